@@ -1,0 +1,82 @@
+#include "model/control.hpp"
+
+#include "model/run.hpp"
+#include "model/screen.hpp"
+
+namespace zarnith {
+
+std::string_view kindName(Kind kind) {
+    switch (kind) {
+    case Kind::Label: return "label";
+    case Kind::Button: return "button";
+    case Kind::Option: return "option button";
+    case Kind::Frame: return "frame";
+    case Kind::Image: return "image";
+    case Kind::Menu: return "menu";
+    case Kind::MenuItem: return "menu item";
+    case Kind::Timer: return "timer";
+    }
+    return "control";
+}
+
+Control::Control(Screen& screen, Kind kind, const Decl& decl)
+    : screen_(screen), kind_(kind), decl_(decl), caption_(decl.caption), enabled_(decl.enabled),
+      visible_(decl.visible) {
+    screen.add(*this);
+}
+
+bool Control::reachable() const {
+    for (const Control* c = this; c != nullptr; c = c->parent_) {
+        if (!c->enabled_ || !c->visible_)
+            return false;
+    }
+    return true;
+}
+
+void Control::touched() { changedAt_ = ++screen_.run().revision_; }
+
+void Control::writeCaption(std::string_view text) {
+    if (caption_ == text)
+        return;
+    caption_.assign(text);
+    touched();
+}
+
+void Control::writeEnabled(bool on) {
+    if (enabled_ == on)
+        return;
+    enabled_ = on;
+    touched();
+}
+
+void Control::writeVisible(bool on) {
+    if (visible_ == on)
+        return;
+    visible_ = on;
+    touched();
+}
+
+// Selecting an option button clears the others of its group: the option buttons that sit
+// directly on the same screen, or inside the same frame.
+void Control::writeSelected(bool on) {
+    if (selected_ == on)
+        return;
+    if (on) {
+        for (Control* other : screen_.controls()) {
+            if (other != this && other->kind_ == Kind::Option && other->parent_ == parent_)
+                other->writeSelected(false);
+        }
+    }
+    selected_ = on;
+    touched();
+}
+
+void Timer::setEnabled(bool on) {
+    if (enabled() == on)
+        return;
+    if (on)
+        startedRound_ = screen().run().rounds();
+    writeEnabled(on);
+}
+
+} // namespace zarnith

@@ -1,0 +1,154 @@
+// Controls: the labels, buttons, option buttons, frames, images, menus and timers of a screen.
+// Every game value is a caption or a flag of one of them.
+#pragma once
+
+#include "model/look.hpp"
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <string_view>
+
+namespace zarnith {
+
+class Screen;
+class Run;
+
+enum class Kind : std::uint8_t { Label, Button, Option, Frame, Image, Menu, MenuItem, Timer };
+
+std::string_view kindName(Kind kind);
+
+// The declaration of a control: everything about it that holds from the moment its screen is
+// created. Places are in twips, relative to the enclosing frame when `parent` names one; a menu
+// item's `parent` is its menu.
+struct Decl {
+    std::string_view name;
+    std::string_view caption{};
+    Place place{};
+    std::string_view parent{};
+    bool enabled = true;
+    bool visible = true;
+    int focus = -1; // place in the screen's focus order; -1 takes no focus
+    int index = -1; // index of the only member of a control array; -1 when not an array
+    Look look{};
+};
+
+using Handler = std::function<void()>;
+
+class Control {
+public:
+    Control(Screen& screen, Kind kind, const Decl& decl);
+    Control(const Control&) = delete;
+    Control& operator=(const Control&) = delete;
+    virtual ~Control() = default;
+
+    Kind kind() const { return kind_; }
+    const Decl& decl() const { return decl_; }
+    std::string_view name() const { return decl_.name; }
+    Screen& screen() const { return screen_; }
+    // The frame or menu that holds this control, or none.
+    Control* parent() const { return parent_; }
+
+    const std::string& caption() const { return caption_; }
+    bool enabled() const { return enabled_; }
+    bool visible() const { return visible_; }
+    bool selected() const { return selected_; }
+
+    // The run revision at which a caption or flag of this control last changed.
+    std::uint64_t changedAt() const { return changedAt_; }
+
+    // Whether a click may reach the control: it and every frame or menu that holds it are
+    // enabled and visible.
+    bool reachable() const;
+    bool takesFocus() const { return decl_.focus >= 0 && reachable(); }
+
+    const Handler& clickHandler() const { return click_; }
+    const Handler& dblClickHandler() const { return dblClick_; }
+    const Handler& timerHandler() const { return timer_; }
+
+protected:
+    void writeCaption(std::string_view text);
+    void writeEnabled(bool on);
+    void writeVisible(bool on);
+
+    Handler click_;
+    Handler dblClick_;
+    Handler timer_;
+
+private:
+    friend class Screen;
+    friend class Run;
+    friend class Timer;
+    void writeSelected(bool on);
+    void touched();
+
+    Screen& screen_;
+    Kind kind_;
+    Decl decl_;
+    Control* parent_ = nullptr;
+    std::string caption_;
+    bool enabled_;
+    bool visible_;
+    bool selected_ = false;
+    std::uint64_t changedAt_ = 0;
+
+    // Timers only: the round in which the timer last started, and whether its handler runs now.
+    std::uint64_t startedRound_ = 0;
+    bool busy_ = false;
+};
+
+class Label final : public Control {
+public:
+    Label(Screen& screen, const Decl& decl) : Control(screen, Kind::Label, decl) {}
+    void setCaption(std::string_view text) { writeCaption(text); }
+    void setVisible(bool on) { writeVisible(on); }
+};
+
+class Button final : public Control {
+public:
+    Button(Screen& screen, const Decl& decl) : Control(screen, Kind::Button, decl) {}
+    void setEnabled(bool on) { writeEnabled(on); }
+    void setVisible(bool on) { writeVisible(on); }
+    void onClick(Handler handler) { click_ = std::move(handler); }
+};
+
+class OptionButton final : public Control {
+public:
+    OptionButton(Screen& screen, const Decl& decl) : Control(screen, Kind::Option, decl) {}
+    void setEnabled(bool on) { writeEnabled(on); }
+    void setVisible(bool on) { writeVisible(on); }
+    void onClick(Handler handler) { click_ = std::move(handler); }
+    void onDblClick(Handler handler) { dblClick_ = std::move(handler); }
+};
+
+class Frame final : public Control {
+public:
+    Frame(Screen& screen, const Decl& decl) : Control(screen, Kind::Frame, decl) {}
+};
+
+class Image final : public Control {
+public:
+    Image(Screen& screen, const Decl& decl) : Control(screen, Kind::Image, decl) {}
+    void setVisible(bool on) { writeVisible(on); }
+};
+
+class Menu final : public Control {
+public:
+    Menu(Screen& screen, const Decl& decl) : Control(screen, Kind::Menu, decl) {}
+};
+
+class MenuItem final : public Control {
+public:
+    MenuItem(Screen& screen, const Decl& decl) : Control(screen, Kind::MenuItem, decl) {}
+    void onClick(Handler handler) { click_ = std::move(handler); }
+};
+
+// A timer ticks about once a millisecond while enabled (see Run::tick).
+class Timer final : public Control {
+public:
+    Timer(Screen& screen, const Decl& decl) : Control(screen, Kind::Timer, decl) {}
+    void setEnabled(bool on);
+    void onTick(Handler handler) { timer_ = std::move(handler); }
+};
+
+} // namespace zarnith

@@ -1,0 +1,76 @@
+#include "model/screen.hpp"
+
+#include "model/run.hpp"
+
+#include <array>
+
+namespace zarnith {
+
+std::string_view screenName(ScreenId id) {
+    static constexpr std::array<std::string_view, screenCount> names = {
+        "Start", "sel", "Inst", "Stats", "inv", "Shop", "camp", "towr", "Bat"};
+    return names[static_cast<std::size_t>(id)];
+}
+
+Screen::Screen(Run& run, const ScreenDecl& decl) : run_(run), decl_(decl) {}
+
+void Screen::add(Control& control) {
+    controls_.push_back(&control);
+    if (control.kind() == Kind::Timer)
+        timers_.push_back(static_cast<Timer*>(&control));
+}
+
+void Screen::finishCreation() {
+    for (Control* control : controls_) {
+        if (!control->decl().parent.empty())
+            control->parent_ = find(control->decl().parent);
+        control->startedRound_ = run_.rounds();
+    }
+}
+
+Control* Screen::find(std::string_view name) const {
+    for (Control* control : controls_) {
+        if (control->name() == name)
+            return control;
+    }
+    return nullptr;
+}
+
+Control* Screen::firstInFocusOrder() const {
+    Control* first = nullptr;
+    for (Control* control : controls_) {
+        if (control->takesFocus() && (first == nullptr || control->decl().focus < first->decl().focus))
+            first = control;
+    }
+    return first;
+}
+
+void Screen::touched() { changedAt_ = ++run_.revision_; }
+
+void Screen::show() {
+    if (visible_)
+        return;
+    visible_ = true;
+    touched();
+    const bool again = everShown_;
+    everShown_ = true;
+    Control* target = again && focused_ != nullptr && focused_->takesFocus() ? focused_
+                                                                             : firstInFocusOrder();
+    run_.focusOn(target);
+}
+
+void Screen::hide() {
+    if (!visible_)
+        return;
+    visible_ = false;
+    touched();
+}
+
+void Screen::setBackground(Background colour) {
+    if (background_ == colour)
+        return;
+    background_ = colour;
+    touched();
+}
+
+} // namespace zarnith

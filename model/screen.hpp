@@ -1,0 +1,86 @@
+// A screen: one window of the game with its controls. Screens are created on first reference
+// (see Run) and live until the run ends.
+#pragma once
+
+#include "model/control.hpp"
+#include "model/look.hpp"
+
+#include <cstdint>
+#include <string_view>
+#include <vector>
+
+namespace zarnith {
+
+class Run;
+
+enum class ScreenId : std::uint8_t { Start, sel, Inst, Stats, inv, Shop, camp, towr, Bat };
+inline constexpr int screenCount = 9;
+
+std::string_view screenName(ScreenId id);
+
+struct ScreenDecl {
+    ScreenId id;
+    std::string_view caption;
+    Place client; // position and size of the client area, in twips
+    bool ownIcon = false;
+};
+
+enum class Background : std::uint8_t { Default, Black };
+
+class Screen {
+public:
+    Screen(Run& run, const ScreenDecl& decl);
+    Screen(const Screen&) = delete;
+    Screen& operator=(const Screen&) = delete;
+    virtual ~Screen() = default;
+
+    const ScreenDecl& decl() const { return decl_; }
+    ScreenId id() const { return decl_.id; }
+    std::string_view name() const { return screenName(decl_.id); }
+    Run& run() const { return run_; }
+
+    bool visible() const { return visible_; }
+    // Showing a hidden screen brings it to the front and hands it the focus: on its first
+    // showing to the first control of its focus order that can take it, later back to the
+    // control that had it last while that one still can.
+    void show();
+    void hide();
+
+    Background background() const { return background_; }
+    void setBackground(Background colour);
+
+    // The controls in their declaration order.
+    const std::vector<Control*>& controls() const { return controls_; }
+    const std::vector<Timer*>& timers() const { return timers_; }
+    Control* find(std::string_view name) const;
+
+    // The control that has, or last had, the focus on this screen.
+    Control* focused() const { return focused_; }
+
+    // The Load event; only the start screen handles it.
+    virtual void load() {}
+
+    // The run revision at which the visible flag or the background last changed.
+    std::uint64_t changedAt() const { return changedAt_; }
+
+private:
+    friend class Control;
+    friend class Run;
+    void add(Control& control);
+    // Links frames and menus to what they hold; runs once every member exists.
+    void finishCreation();
+    Control* firstInFocusOrder() const;
+    void touched();
+
+    Run& run_;
+    ScreenDecl decl_;
+    std::vector<Control*> controls_;
+    std::vector<Timer*> timers_;
+    Control* focused_ = nullptr;
+    bool visible_ = false;
+    bool everShown_ = false;
+    Background background_ = Background::Default;
+    std::uint64_t changedAt_ = 0;
+};
+
+} // namespace zarnith

@@ -1,0 +1,44 @@
+// The base of the game's nine screens: typed access to every screen by its name, creating it on
+// first reference, and the message box.
+#pragma once
+
+#include "model/run.hpp"
+#include "model/screen.hpp"
+
+namespace zarnith {
+
+class StartScreen;
+class SelScreen;
+class InstScreen;
+class StatsScreen;
+class InvScreen;
+class ShopScreen;
+class CampScreen;
+class TowrScreen;
+class BatScreen;
+
+class GameScreen : public Screen {
+public:
+    using Screen::Screen;
+
+protected:
+    StartScreen& Start() const;
+    SelScreen& sel() const;
+    InstScreen& Inst() const;
+    StatsScreen& Stats() const;
+    InvScreen& inv() const;
+    ShopScreen& Shop() const;
+    CampScreen& camp() const;
+    TowrScreen& towr() const;
+    BatScreen& Bat() const;
+
+    // A modal message box; the handler goes on when the player has dismissed it.
+    void box(std::string_view text, Icon icon, std::string_view title = {}) const {
+        run().messageBox(text, icon, title);
+    }
+};
+
+// Makes any of the nine screens; the run calls it on a screen's first reference.
+std::unique_ptr<Screen> makeScreen(ScreenId id, Run& run);
+
+} // namespace zarnith

@@ -1,0 +1,29 @@
+#include "screens/start.hpp"
+
+#include "screens/sel.hpp"
+#include "screens/stats.hpp"
+
+namespace zarnith {
+
+StartScreen::StartScreen(Run& run)
+    : GameScreen(run, {.id = id, .caption = "Starting the game", .client = {60, 345, 6885, 6600}}) {
+    ok.onClick([this] { okClick(); });
+}
+
+void StartScreen::load() { box("Welcome to Zarnith, a Quelbo Production", Icon::None); }
+
+// The four tests are independent; one element is always selected once the screen is shown.
+void StartScreen::okClick() {
+    if (fire.selected())
+        Stats().FX.setCaption("5");
+    if (water.selected())
+        Stats().WX.setCaption("5");
+    if (wind.selected())
+        Stats().AX.setCaption("5");
+    if (earth.selected())
+        Stats().EX.setCaption("5");
+    hide();
+    sel().show();
+}
+
+} // namespace zarnith

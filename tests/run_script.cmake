@@ -1,0 +1,25 @@
+# Runs one console script and checks its exit status and, where given, its exact output.
+file(STRINGS ${SCRIPT} exit_lines REGEX "^# exit: [0-9]+$")
+set(expected_exit 0)
+if(exit_lines)
+    list(GET exit_lines 0 exit_line)
+    string(REGEX REPLACE "^# exit: " "" expected_exit "${exit_line}")
+endif()
+
+execute_process(COMMAND ${CONSOLE} ${SCRIPT} RESULT_VARIABLE status OUTPUT_VARIABLE output
+                ERROR_VARIABLE errors)
+message("${output}${errors}")
+if(NOT status EQUAL expected_exit)
+    message(FATAL_ERROR "exit status ${status}, expected ${expected_exit}")
+endif()
+if(errors)
+    message(FATAL_ERROR "unexpected output on stderr")
+endif()
+
+string(REGEX REPLACE "\\.zs$" ".out" expected_file ${SCRIPT})
+if(EXISTS ${expected_file})
+    file(READ ${expected_file} expected)
+    if(NOT output STREQUAL expected)
+        message(FATAL_ERROR "output differs from ${expected_file}")
+    endif()
+endif()

@@ -1,0 +1,309 @@
+#include "tools/script/console.hpp"
+
+#include "screens/catalogue.hpp"
+#include "screens/game_screen.hpp"
+#include "tools/script/words.hpp"
+
+#include <algorithm>
+#include <charconv>
+#include <istream>
+#include <ostream>
+#include <stdexcept>
+
+namespace zarnith::script {
+namespace {
+
+// A line that cannot be carried out: an unknown command or control, a malformed line, or an
+// action that cannot happen now. It stops the script.
+struct ScriptError : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+struct Target {
+    ScreenId screen;
+    std::string name; // SCREEN.CONTROL as written
+    std::string control;
+};
+
+Target resolve(const std::string& word) {
+    const auto dot = word.find('.');
+    if (dot == std::string::npos)
+        throw ScriptError("expected SCREEN.CONTROL, got \"" + word + "\"");
+    const auto screen = screenByName(word.substr(0, dot));
+    if (!screen)
+        throw ScriptError("unknown screen \"" + word.substr(0, dot) + "\"");
+    std::string control = word.substr(dot + 1);
+    if (declared(*screen).find(control) == nullptr)
+        throw ScriptError("unknown control \"" + word + "\"");
+    return {*screen, word, std::move(control)};
+}
+
+ScreenId screenNamed(const std::string& word) {
+    const auto screen = screenByName(word);
+    if (!screen)
+        throw ScriptError("unknown screen \"" + word + "\"");
+    return *screen;
+}
+
+Icon iconNamed(const std::string& word) {
+    for (Icon icon : {Icon::None, Icon::Error, Icon::Warning, Icon::Information}) {
+        if (iconName(icon) == word)
+            return icon;
+    }
+    throw ScriptError("unknown icon \"" + word + "\" (none, error, warning or information)");
+}
+
+long count(const std::string& word) {
+    long value = 0;
+    const auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), value);
+    if (error != std::errc{} || end != word.data() + word.size() || value < 0)
+        throw ScriptError("expected a count, got \"" + word + "\"");
+    return value;
+}
+
+void arguments(const std::vector<std::string>& words, std::size_t wanted, const char* usage) {
+    if (words.size() != wanted)
+        throw ScriptError(std::string("usage: ") + usage);
+}
+
+std::string flags(const Control& control) {
+    std::string text = control.enabled() ? "enabled" : "disabled";
+    text += control.visible() ? " visible" : " hidden";
+    if (control.kind() == Kind::Option)
+        text += control.selected() ? " selected" : " unselected";
+    return text;
+}
+
+std::string describe(const Box& box) {
+    return "box " + std::string(iconName(box.icon)) + " " + quoted(box.title) + " " +
+           quoted(box.text);
+}
+
+} // namespace
+
+bool StreamSource::next(std::string& line) { return static_cast<bool>(std::getline(in_, line)); }
+
+Console::Console(LineSource& source, std::ostream& out) : source_(source), out_(out) {}
+
+Console::~Console() = default;
+
+ExitStatus Console::play() {
+    run_ = std::make_unique<Run>(*this, makeScreen);
+    run_->start();
+    readLines();
+    out_ << passed_ << " passed, " << failed_ << " failed\n";
+    out_.flush();
+    if (error_)
+        return ExitStatus::Error;
+    return failed_ > 0 ? ExitStatus::Failed : ExitStatus::Held;
+}
+
+void Console::waitOnBox(Run&, const Box& box) {
+    out_ << describe(box) << '\n';
+    readLines();
+}
+
+void Console::readLines() {
+    std::string line;
+    while (!stopped_) {
+        if (!source_.next(line)) {
+            stopped_ = true;
+            break;
+        }
+        ++line_;
+        try {
+            if (execute(line) == Step::Dismiss)
+                return;
+        } catch (const ScriptError& error) {
+            out_ << "error line " << line_ << ": " << error.what() << '\n';
+            error_ = true;
+            stopped_ = true;
+        }
+    }
+}
+
+Console::Step Console::execute(const std::string& line) {
+    if (isBlankOrComment(line))
+        return Step::Next;
+    std::string problem;
+    const auto split = splitWords(line, problem);
+    if (!split)
+        throw ScriptError("malformed line: " + problem);
+    std::vector<std::string> words;
+    for (const auto& word : *split)
+        words.push_back(word.text);
+    const std::string& command = words[0];
+    Run& run = *run_;
+
+    if (command == "click" || command == "dblclick") {
+        arguments(words, 2, "click|dblclick SCREEN.CONTROL");
+        const Target target = resolve(words[1]);
+        Screen* screen = run.existing(target.screen);
+        Refusal refusal = Refusal::NotShown;
+        if (!run.boxes().empty())
+            refusal = Refusal::BoxOpen;
+        else if (run.ended())
+            refusal = Refusal::Ended;
+        else if (screen != nullptr) {
+            Control& control = *screen->find(target.control);
+            refusal = command == "click" ? run.click(control) : run.doubleClick(control);
+        }
+        if (refusal != Refusal::None)
+            throw ScriptError("cannot " + command + " " + target.name + ": " +
+                              std::string(refusalText(refusal)));
+        return Step::Next;
+    }
+    if (command == "tick") {
+        if (words.size() > 2)
+            throw ScriptError("usage: tick [N]");
+        const long rounds = words.size() == 2 ? count(words[1]) : 1;
+        for (long i = 0; i < rounds && !run.ended(); ++i)
+            run.tick();
+        return Step::Next;
+    }
+    if (command == "ok") {
+        arguments(words, 1, "ok");
+        if (run.boxes().empty())
+            throw ScriptError("no message box is open");
+        return Step::Dismiss;
+    }
+    if (command == "print") {
+        arguments(words, 2, "print SCREEN.CONTROL");
+        const Target target = resolve(words[1]);
+        const Screen* screen = run.existing(target.screen);
+        if (screen == nullptr) {
+            out_ << target.name << " absent\n";
+        } else {
+            const Control& control = *screen->find(target.control);
+            out_ << target.name << " = " << quoted(control.caption()) << ' ' << flags(control)
+                 << '\n';
+        }
+        return Step::Next;
+    }
+    if (command == "expect") {
+        expect(words);
+        return Step::Next;
+    }
+    throw ScriptError("unknown command \"" + command + "\"");
+}
+
+void Console::check(bool held, const std::string& expected, const std::string& got) {
+    if (held) {
+        ++passed_;
+        return;
+    }
+    ++failed_;
+    out_ << "FAIL line " << line_ << ": expected " << expected << ", got " << got << '\n';
+}
+
+void Console::expect(const std::vector<std::string>& words) {
+    if (words.size() < 2)
+        throw ScriptError("usage: expect WHAT");
+    const Run& run = *run_;
+    const std::string& what = words[1];
+
+    if (what == "box") {
+        arguments(words, 5, "expect box ICON \"TITLE\" \"TEXT\"");
+        const Box wanted{words[4], iconNamed(words[2]), words[3], nullptr};
+        if (run.boxes().empty())
+            return check(false, describe(wanted), "no box");
+        const Box& box = run.boxes().back();
+        const bool same = box.icon == wanted.icon && box.title == wanted.title &&
+                          box.text == wanted.text;
+        return check(same, describe(wanted), describe(box));
+    }
+    if (what == "boxes" || what == "nobox") {
+        const long wanted = what == "nobox" ? (arguments(words, 2, "expect nobox"), 0)
+                                            : (arguments(words, 3, "expect boxes N"), count(words[2]));
+        const auto open = static_cast<long>(run.boxes().size());
+        return check(open == wanted, "boxes " + std::to_string(wanted),
+                     std::to_string(open));
+    }
+    if (what == "shown") {
+        std::vector<std::string> wanted;
+        for (std::size_t i = 2; i < words.size(); ++i)
+            wanted.emplace_back(screenName(screenNamed(words[i])));
+        std::vector<std::string> shown;
+        for (const Screen* screen : run.created()) {
+            if (screen->visible())
+                shown.emplace_back(screen->name());
+        }
+        auto sortedWanted = wanted;
+        auto sortedShown = shown;
+        std::sort(sortedWanted.begin(), sortedWanted.end());
+        std::sort(sortedShown.begin(), sortedShown.end());
+        const auto join = [](const std::vector<std::string>& names) {
+            std::string text;
+            for (const auto& name : names)
+                text += (text.empty() ? "" : " ") + name;
+            return text.empty() ? std::string("none") : text;
+        };
+        return check(sortedWanted == sortedShown, "shown " + join(wanted), join(shown));
+    }
+    if (what == "exists" || what == "absent") {
+        arguments(words, 3, "expect exists|absent SCREEN");
+        const ScreenId id = screenNamed(words[2]);
+        const bool exists = run.existing(id) != nullptr;
+        return check(exists == (what == "exists"), what + " " + words[2],
+                     exists ? "exists" : "absent");
+    }
+    if (what == "background") {
+        arguments(words, 4, "expect background SCREEN default|black");
+        const ScreenId id = screenNamed(words[2]);
+        if (words[3] != "default" && words[3] != "black")
+            throw ScriptError("unknown colour \"" + words[3] + "\" (default or black)");
+        const Screen* screen = run.existing(id);
+        const std::string expected = "background " + words[2] + " " + words[3];
+        if (screen == nullptr)
+            return check(false, expected, "screen absent");
+        const std::string got = screen->background() == Background::Black ? "black" : "default";
+        return check(got == words[3], expected, got);
+    }
+    if (what == "ended") {
+        arguments(words, 2, "expect ended");
+        return check(run.ended(), "ended", "running");
+    }
+    if (what == "focus") {
+        arguments(words, 3, "expect focus SCREEN.CONTROL");
+        const Target target = resolve(words[2]);
+        const Screen* screen = run.existing(target.screen);
+        if (screen == nullptr)
+            return check(false, "focus " + target.name, "screen absent");
+        const Control* focused = screen->focused();
+        const std::string got = focused == nullptr
+                                    ? std::string("none")
+                                    : std::string(screen->name()) + "." + std::string(focused->name());
+        return check(focused != nullptr && focused->name() == target.control,
+                     "focus " + target.name, got);
+    }
+
+    // expect SCREEN.CONTROL = "TEXT" | FLAG
+    const Target target = resolve(what);
+    const Screen* screen = run.existing(target.screen);
+    const Control* control = screen == nullptr ? nullptr : screen->find(target.control);
+    if (words.size() == 4 && words[2] == "=") {
+        const std::string expected = target.name + " = " + quoted(words[3]);
+        if (control == nullptr)
+            return check(false, expected, "screen absent");
+        return check(control->caption() == words[3], expected, quoted(control->caption()));
+    }
+    arguments(words, 3, "expect SCREEN.CONTROL = \"TEXT\" | enabled|disabled|visible|hidden|selected|unselected");
+    const std::string& flag = words[2];
+    bool (Control::*reader)() const = nullptr;
+    bool wanted = true;
+    const std::pair<const char*, const char*> names[] = {
+        {"enabled", "disabled"}, {"visible", "hidden"}, {"selected", "unselected"}};
+    for (std::size_t i = 0; i < std::size(names); ++i) {
+        if (flag == names[i].first || flag == names[i].second) {
+            reader = i == 0 ? &Control::enabled : i == 1 ? &Control::visible : &Control::selected;
+            wanted = flag == names[i].first;
+            if (control == nullptr)
+                return check(false, target.name + " " + flag, "screen absent");
+            const bool on = (control->*reader)();
+            return check(on == wanted, target.name + " " + flag, on ? names[i].first : names[i].second);
+        }
+    }
+    throw ScriptError("unknown expectation \"" + flag + "\"");
+}
+
+} // namespace zarnith::script

@@ -1,0 +1,69 @@
+// The script console: one headless run of the game, driven line by line by a script of clicks,
+// ticks and dismissed boxes, with expectations on what the screens hold.
+#pragma once
+
+#include "model/host.hpp"
+#include "model/run.hpp"
+
+#include <iosfwd>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace zarnith::script {
+
+class LineSource {
+public:
+    virtual ~LineSource() = default;
+    // Gives the next line of the script; false at its end.
+    virtual bool next(std::string& line) = 0;
+};
+
+class StreamSource final : public LineSource {
+public:
+    explicit StreamSource(std::istream& in) : in_(in) {}
+    bool next(std::string& line) override;
+
+private:
+    std::istream& in_;
+};
+
+enum class ExitStatus { Held = 0, Failed = 1, Error = 2 };
+
+class Console final : public Host {
+public:
+    Console(LineSource& source, std::ostream& out);
+    ~Console() override;
+
+    // Starts a run, plays the whole script in it, dismisses the boxes still open, prints the
+    // summary and tells how the script went.
+    ExitStatus play();
+
+    // The run being played, while play() runs.
+    const Run* run() const { return run_.get(); }
+    int passed() const { return passed_; }
+    int failed() const { return failed_; }
+
+    void waitOnBox(Run& run, const Box& box) override;
+
+private:
+    enum class Step { Next, Dismiss };
+    // Reads and carries out lines until `ok` dismisses the innermost box or the script ends.
+    void readLines();
+    Step execute(const std::string& line);
+    void expect(const std::vector<std::string>& words);
+    void check(bool held, const std::string& expected, const std::string& got);
+    void fail(const std::string& reason);
+
+    LineSource& source_;
+    std::ostream& out_;
+    std::unique_ptr<Run> run_;
+    int line_ = 0;
+    int passed_ = 0;
+    int failed_ = 0;
+    bool stopped_ = false; // the script has ended or hit an error
+    bool error_ = false;
+};
+
+} // namespace zarnith::script
