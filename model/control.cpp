@@ -7,14 +7,22 @@ namespace zarnith {
 
 std::string_view kindName(Kind kind) {
     switch (kind) {
-    case Kind::Label: return "label";
-    case Kind::Button: return "button";
-    case Kind::Option: return "option button";
-    case Kind::Frame: return "frame";
-    case Kind::Image: return "image";
-    case Kind::Menu: return "menu";
-    case Kind::MenuItem: return "menu item";
-    case Kind::Timer: return "timer";
+    case Kind::Label:
+        return "label";
+    case Kind::Button:
+        return "button";
+    case Kind::Option:
+        return "option button";
+    case Kind::Frame:
+        return "frame";
+    case Kind::Image:
+        return "image";
+    case Kind::Menu:
+        return "menu";
+    case Kind::MenuItem:
+        return "menu item";
+    case Kind::Timer:
+        return "timer";
     }
     return "control";
 }
@@ -33,7 +41,9 @@ bool Control::reachable() const {
     return true;
 }
 
-void Control::touched() { changedAt_ = ++screen_.run().revision_; }
+void Control::touched() {
+    changedAt_ = ++screen_.run().revision_;
+}
 
 void Control::writeCaption(std::string_view text) {
     if (caption_ == text)

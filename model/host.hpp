@@ -21,7 +21,7 @@ inline constexpr std::string_view applicationTitle = "Zarnith(v1.3)";
 struct Box {
     std::string text;
     Icon icon = Icon::None;
-    std::string title; // the application title when the handler gave none
+    std::string title;             // the application title when the handler gave none
     const Timer* opener = nullptr; // the timer whose handler opened the box, if any
 };
 

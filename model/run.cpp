@@ -7,22 +7,32 @@ namespace zarnith {
 
 std::string_view iconName(Icon icon) {
     switch (icon) {
-    case Icon::None: return "none";
-    case Icon::Error: return "error";
-    case Icon::Warning: return "warning";
-    case Icon::Information: return "information";
+    case Icon::None:
+        return "none";
+    case Icon::Error:
+        return "error";
+    case Icon::Warning:
+        return "warning";
+    case Icon::Information:
+        return "information";
     }
     return "none";
 }
 
 std::string_view refusalText(Refusal refusal) {
     switch (refusal) {
-    case Refusal::None: return "handled";
-    case Refusal::BoxOpen: return "a message box is open";
-    case Refusal::Ended: return "the run has ended";
-    case Refusal::NotShown: return "its screen is not shown";
-    case Refusal::Unreachable: return "it is disabled or hidden";
-    case Refusal::WrongKind: return "it takes no such event";
+    case Refusal::None:
+        return "handled";
+    case Refusal::BoxOpen:
+        return "a message box is open";
+    case Refusal::Ended:
+        return "the run has ended";
+    case Refusal::NotShown:
+        return "its screen is not shown";
+    case Refusal::Unreachable:
+        return "it is disabled or hidden";
+    case Refusal::WrongKind:
+        return "it takes no such event";
     }
     return "refused";
 }

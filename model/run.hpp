@@ -18,12 +18,12 @@ using ScreenFactory = std::function<std::unique_ptr<Screen>(ScreenId, Run&)>;
 
 // Why a player's event did not reach its handler.
 enum class Refusal : std::uint8_t {
-    None,       // the event was handled
-    BoxOpen,    // a message box is open
-    Ended,      // the run has ended
-    NotShown,   // the control's screen is not shown
+    None,        // the event was handled
+    BoxOpen,     // a message box is open
+    Ended,       // the run has ended
+    NotShown,    // the control's screen is not shown
     Unreachable, // the control, or a frame holding it, is disabled or hidden
-    WrongKind,  // the control takes no such event
+    WrongKind,   // the control takes no such event
 };
 
 std::string_view refusalText(Refusal refusal);

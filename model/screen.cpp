@@ -39,13 +39,16 @@ Control* Screen::find(std::string_view name) const {
 Control* Screen::firstInFocusOrder() const {
     Control* first = nullptr;
     for (Control* control : controls_) {
-        if (control->takesFocus() && (first == nullptr || control->decl().focus < first->decl().focus))
+        if (control->takesFocus() &&
+            (first == nullptr || control->decl().focus < first->decl().focus))
             first = control;
     }
     return first;
 }
 
-void Screen::touched() { changedAt_ = ++run_.revision_; }
+void Screen::touched() {
+    changedAt_ = ++run_.revision_;
+}
 
 void Screen::show() {
     if (visible_)
@@ -54,8 +57,8 @@ void Screen::show() {
     touched();
     const bool again = everShown_;
     everShown_ = true;
-    Control* target = again && focused_ != nullptr && focused_->takesFocus() ? focused_
-                                                                             : firstInFocusOrder();
+    Control* target =
+        again && focused_ != nullptr && focused_->takesFocus() ? focused_ : firstInFocusOrder();
     run_.focusOn(target);
 }
 

@@ -6,8 +6,12 @@
 namespace zarnith {
 namespace {
 
-constexpr bool isBlank(char c) { return c == ' ' || c == '\t'; }
-constexpr bool isDigit(char c) { return c >= '0' && c <= '9'; }
+constexpr bool isBlank(char c) {
+    return c == ' ' || c == '\t';
+}
+constexpr bool isDigit(char c) {
+    return c >= '0' && c <= '9';
+}
 
 // Reads an optional sign and the digits after it from the front of `text`, consuming them.
 // Yields nothing when there is no digit or the number does not fit.
@@ -50,11 +54,17 @@ std::optional<Number> parseWhole(std::string_view text) {
 
 } // namespace
 
-std::string writeNumber(Number value) { return std::to_string(value); }
+std::string writeNumber(Number value) {
+    return std::to_string(value);
+}
 
-Number strictParse(std::string_view text) { return parseWhole(text).value_or(0); }
+Number strictParse(std::string_view text) {
+    return parseWhole(text).value_or(0);
+}
 
-bool isNumber(std::string_view text) { return parseWhole(text).has_value(); }
+bool isNumber(std::string_view text) {
+    return parseWhole(text).has_value();
+}
 
 Number lenientParse(std::string_view text) {
     text = skipBlanks(text);

@@ -26,6 +26,8 @@ Number lenientParse(std::string_view text);
 
 // Text comparison is exact and case-sensitive: "1" differs from "01" and from " 1". It is
 // spelled out so that handlers say which kind of comparison they mean.
-inline bool sameText(std::string_view a, std::string_view b) { return a == b; }
+inline bool sameText(std::string_view a, std::string_view b) {
+    return a == b;
+}
 
 } // namespace zarnith

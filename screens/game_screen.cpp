@@ -12,27 +12,54 @@
 
 namespace zarnith {
 
-StartScreen& GameScreen::Start() const { return run().screen<StartScreen>(); }
-SelScreen& GameScreen::sel() const { return run().screen<SelScreen>(); }
-InstScreen& GameScreen::Inst() const { return run().screen<InstScreen>(); }
-StatsScreen& GameScreen::Stats() const { return run().screen<StatsScreen>(); }
-InvScreen& GameScreen::inv() const { return run().screen<InvScreen>(); }
-ShopScreen& GameScreen::Shop() const { return run().screen<ShopScreen>(); }
-CampScreen& GameScreen::camp() const { return run().screen<CampScreen>(); }
-TowrScreen& GameScreen::towr() const { return run().screen<TowrScreen>(); }
-BatScreen& GameScreen::Bat() const { return run().screen<BatScreen>(); }
+StartScreen& GameScreen::Start() const {
+    return run().screen<StartScreen>();
+}
+SelScreen& GameScreen::sel() const {
+    return run().screen<SelScreen>();
+}
+InstScreen& GameScreen::Inst() const {
+    return run().screen<InstScreen>();
+}
+StatsScreen& GameScreen::Stats() const {
+    return run().screen<StatsScreen>();
+}
+InvScreen& GameScreen::inv() const {
+    return run().screen<InvScreen>();
+}
+ShopScreen& GameScreen::Shop() const {
+    return run().screen<ShopScreen>();
+}
+CampScreen& GameScreen::camp() const {
+    return run().screen<CampScreen>();
+}
+TowrScreen& GameScreen::towr() const {
+    return run().screen<TowrScreen>();
+}
+BatScreen& GameScreen::Bat() const {
+    return run().screen<BatScreen>();
+}
 
 std::unique_ptr<Screen> makeScreen(ScreenId id, Run& run) {
     switch (id) {
-    case ScreenId::Start: return std::make_unique<StartScreen>(run);
-    case ScreenId::sel: return std::make_unique<SelScreen>(run);
-    case ScreenId::Inst: return std::make_unique<InstScreen>(run);
-    case ScreenId::Stats: return std::make_unique<StatsScreen>(run);
-    case ScreenId::inv: return std::make_unique<InvScreen>(run);
-    case ScreenId::Shop: return std::make_unique<ShopScreen>(run);
-    case ScreenId::camp: return std::make_unique<CampScreen>(run);
-    case ScreenId::towr: return std::make_unique<TowrScreen>(run);
-    case ScreenId::Bat: return std::make_unique<BatScreen>(run);
+    case ScreenId::Start:
+        return std::make_unique<StartScreen>(run);
+    case ScreenId::sel:
+        return std::make_unique<SelScreen>(run);
+    case ScreenId::Inst:
+        return std::make_unique<InstScreen>(run);
+    case ScreenId::Stats:
+        return std::make_unique<StatsScreen>(run);
+    case ScreenId::inv:
+        return std::make_unique<InvScreen>(run);
+    case ScreenId::Shop:
+        return std::make_unique<ShopScreen>(run);
+    case ScreenId::camp:
+        return std::make_unique<CampScreen>(run);
+    case ScreenId::towr:
+        return std::make_unique<TowrScreen>(run);
+    case ScreenId::Bat:
+        return std::make_unique<BatScreen>(run);
     }
     return nullptr;
 }

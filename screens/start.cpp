@@ -10,7 +10,9 @@ StartScreen::StartScreen(Run& run)
     ok.onClick([this] { okClick(); });
 }
 
-void StartScreen::load() { box("Welcome to Zarnith, a Quelbo Production", Icon::None); }
+void StartScreen::load() {
+    box("Welcome to Zarnith, a Quelbo Production", Icon::None);
+}
 
 // The four tests are independent; one element is always selected once the screen is shown.
 void StartScreen::okClick() {

@@ -22,11 +22,20 @@ struct ParseCase {
 
 TEST(Text, ParsesStrictlyAndLeniently) {
     const ParseCase cases[] = {
-        {"12", 12, true, 12},      {"-3", -3, true, -3},       {"0", 0, true, 0},
-        {" 7 ", 7, true, 7},       {"+5", 5, true, 5},         {"007", 7, true, 7},
-        {"", 0, false, 0},         {"100%", 0, false, 100},    {"-", 0, false, 0},
-        {"abc", 0, false, 0},      {"5 5", 0, false, 5},       {"  -2x", 0, false, -2},
-        {"1.5", 0, false, 1},      {"%5", 0, false, 0},
+        {"12", 12, true, 12},
+        {"-3", -3, true, -3},
+        {"0", 0, true, 0},
+        {" 7 ", 7, true, 7},
+        {"+5", 5, true, 5},
+        {"007", 7, true, 7},
+        {"", 0, false, 0},
+        {"100%", 0, false, 100},
+        {"-", 0, false, 0},
+        {"abc", 0, false, 0},
+        {"5 5", 0, false, 5},
+        {"  -2x", 0, false, -2},
+        {"1.5", 0, false, 1},
+        {"%5", 0, false, 0},
         {"99999999999999999999", 0, false, 0},
         {"-9223372036854775808", INT64_MIN, true, INT64_MIN},
     };

@@ -81,7 +81,9 @@ std::string describe(const Box& box) {
 
 } // namespace
 
-bool StreamSource::next(std::string& line) { return static_cast<bool>(std::getline(in_, line)); }
+bool StreamSource::next(std::string& line) {
+    return static_cast<bool>(std::getline(in_, line));
+}
 
 Console::Console(LineSource& source, std::ostream& out) : source_(source), out_(out) {}
 
@@ -208,16 +210,16 @@ void Console::expect(const std::vector<std::string>& words) {
         if (run.boxes().empty())
             return check(false, describe(wanted), "no box");
         const Box& box = run.boxes().back();
-        const bool same = box.icon == wanted.icon && box.title == wanted.title &&
-                          box.text == wanted.text;
+        const bool same =
+            box.icon == wanted.icon && box.title == wanted.title && box.text == wanted.text;
         return check(same, describe(wanted), describe(box));
     }
     if (what == "boxes" || what == "nobox") {
-        const long wanted = what == "nobox" ? (arguments(words, 2, "expect nobox"), 0)
-                                            : (arguments(words, 3, "expect boxes N"), count(words[2]));
+        const long wanted = what == "nobox"
+                                ? (arguments(words, 2, "expect nobox"), 0)
+                                : (arguments(words, 3, "expect boxes N"), count(words[2]));
         const auto open = static_cast<long>(run.boxes().size());
-        return check(open == wanted, "boxes " + std::to_string(wanted),
-                     std::to_string(open));
+        return check(open == wanted, "boxes " + std::to_string(wanted), std::to_string(open));
     }
     if (what == "shown") {
         std::vector<std::string> wanted;
@@ -270,9 +272,9 @@ void Console::expect(const std::vector<std::string>& words) {
         if (screen == nullptr)
             return check(false, "focus " + target.name, "screen absent");
         const Control* focused = screen->focused();
-        const std::string got = focused == nullptr
-                                    ? std::string("none")
-                                    : std::string(screen->name()) + "." + std::string(focused->name());
+        const std::string got =
+            focused == nullptr ? std::string("none")
+                               : std::string(screen->name()) + "." + std::string(focused->name());
         return check(focused != nullptr && focused->name() == target.control,
                      "focus " + target.name, got);
     }
@@ -287,7 +289,9 @@ void Console::expect(const std::vector<std::string>& words) {
             return check(false, expected, "screen absent");
         return check(control->caption() == words[3], expected, quoted(control->caption()));
     }
-    arguments(words, 3, "expect SCREEN.CONTROL = \"TEXT\" | enabled|disabled|visible|hidden|selected|unselected");
+    arguments(
+        words, 3,
+        "expect SCREEN.CONTROL = \"TEXT\" | enabled|disabled|visible|hidden|selected|unselected");
     const std::string& flag = words[2];
     bool (Control::*reader)() const = nullptr;
     bool wanted = true;
@@ -300,7 +304,8 @@ void Console::expect(const std::vector<std::string>& words) {
             if (control == nullptr)
                 return check(false, target.name + " " + flag, "screen absent");
             const bool on = (control->*reader)();
-            return check(on == wanted, target.name + " " + flag, on ? names[i].first : names[i].second);
+            return check(on == wanted, target.name + " " + flag,
+                         on ? names[i].first : names[i].second);
         }
     }
     throw ScriptError("unknown expectation \"" + flag + "\"");
