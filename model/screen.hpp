@@ -19,9 +19,9 @@ inline constexpr int screenCount = 9;
 std::string_view screenName(ScreenId id);
 
 struct ScreenDecl {
-    ScreenId id;
-    std::string_view caption;
-    Place client; // position and size of the client area, in twips
+    ScreenId id{};
+    std::string_view caption{};
+    Place client{}; // position and size of the client area, in twips
     bool ownIcon = false;
 };
 
