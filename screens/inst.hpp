@@ -24,6 +24,9 @@ public:
     Label Label1{*this, {.name = "Label1", .caption = "Instructions", .place = {2160, 600, 2175, 375},
         .look = {.text = colour::red, .font = {.points = 18, .bold = true, .italic = true, .charset = 161}}}};
     // clang-format on
+
+private:
+    void backClick();
 };
 
 } // namespace zarnith

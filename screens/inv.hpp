@@ -37,6 +37,9 @@ public:
     Label Label1{*this, {.name = "Label1", .caption = "Inventory", .place = {2520, 240, 1455, 615},
         .look = {.text = Paint::fixed(255, 192, 192), .font = {.points = 13.5, .bold = true, .italic = true, .charset = 161}}}};
     // clang-format on
+
+private:
+    void unlockWatch();
 };
 
 } // namespace zarnith

@@ -39,6 +39,14 @@ public:
     MenuItem htpm{*this, {.name = "htpm", .caption = "How to play Zarnith", .parent = "hel"}};
     MenuItem cr{*this, {.name = "cr", .caption = "Credits", .parent = "hel"}};
     // clang-format on
+
+private:
+    // Leaves the main menu for another screen, which creates it on its first opening.
+    void leaveFor(Screen& other);
+    void restClick();
+    void exitClick();
+    void towerWatch();
+    void conditionWatch();
 };
 
 } // namespace zarnith

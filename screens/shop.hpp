@@ -1,6 +1,7 @@
 // The shop: four goods for sale any number of times and the death powder once.
 #pragma once
 
+#include "model/text.hpp"
 #include "screens/game_screen.hpp"
 
 namespace zarnith {
@@ -38,6 +39,12 @@ public:
     Label Label1{*this, {.name = "Label1", .caption = "The Items' Shop", .place = {1800, 360, 3495, 495},
         .look = {.text = Paint::fixed(255, 192, 128), .font = {.points = 18, .bold = true, .italic = true, .charset = 161}}}};
     // clang-format on
+
+private:
+    // Sells one of an item if the player's money covers the price; tells whether it did.
+    bool buy(Number price, Label& count);
+    void deathPowderClick();
+    void displayWatch();
 };
 
 } // namespace zarnith

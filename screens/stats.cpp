@@ -1,8 +1,225 @@
 #include "screens/stats.hpp"
 
+#include "model/text.hpp"
+#include "screens/sel.hpp"
+#include "screens/towr.hpp"
+
+#include <array>
+#include <string_view>
+
 namespace zarnith {
 
+namespace {
+
+using S = StatsScreen;
+
+// The mark that a complete element level, or a maximum HP or MP at its limit, shows instead of
+// a number. Nothing parses a label once it holds the mark.
+constexpr std::string_view completeMark = "100%";
+
+struct Spell {
+    Button S::*button;
+    std::string_view description;
+};
+
+// An element: its level, the button that raises it, the watcher that teaches its spells, the
+// four spells from level 1 to level 4 and the key that allows the level-4 spell.
+struct Element {
+    Label S::*level;
+    Button S::*give;
+    Timer S::*watcher;
+    std::array<Spell, 4> spells;
+    OptionButton S::*key;
+};
+
+constexpr std::array<Element, 4> elements{{
+    {&S::FX,
+     &S::FE,
+     &S::Timer1,
+     {{{&S::F1, "Level1 fire spell"},
+       {&S::F2, "Level2 fire spell"},
+       {&S::F3, "Level3 fire spell"},
+       {&S::F4, "Level4 fire spell"}}},
+     &S::rk},
+    {&S::WX,
+     &S::WE,
+     &S::Timer2,
+     {{{&S::W1, "Level1 water spell"},
+       {&S::W2, "Level2 water spell"},
+       {&S::W3, "Level3 water spell"},
+       {&S::W4, "Level4 water spell"}}},
+     &S::blk},
+    {&S::AX,
+     &S::AE,
+     &S::Timer3,
+     {{{&S::A1, "Level1 wind spell"},
+       {&S::A2, "Level2 wind spell"},
+       {&S::A3, "Level3 wind spell"},
+       {&S::A4, "Level4 wind spell"}}},
+     &S::gk},
+    {&S::EX,
+     &S::EE,
+     &S::Timer4,
+     {{{&S::E1, "Level1 earth spell"},
+       {&S::E2, "Level2 earth spell"},
+       {&S::E3, "Level3 earth spell"},
+       {&S::E4, "Level4 earth spell"}}},
+     &S::yk},
+}};
+
+// The levels at which the level-1, level-2 and level-3 spells are learned, and the level at
+// which an element is complete.
+constexpr std::array<Number, 3> spellThresholds{5, 20, 35};
+constexpr Number completeLevel = 50;
+
+// What one Give EXP adds: to the target first, then to the EXP spent on it (HP and MP only).
+struct Growth {
+    Button S::*button;
+    Label S::*target;
+    Number step;
+    Label S::*spent; // null for an element, whose level is itself the EXP spent
+    Number spentStep;
+};
+
+constexpr std::array<Growth, 6> growths{{
+    {&S::FE, &S::FX, 5, nullptr, 0},
+    {&S::WE, &S::WX, 5, nullptr, 0},
+    {&S::AE, &S::AX, 5, nullptr, 0},
+    {&S::EE, &S::EX, 5, nullptr, 0},
+    {&S::HE, &S::HP, 1, &S::HX, 5},
+    {&S::MPE, &S::MP, 1, &S::MX, 5},
+}};
+
+constexpr Number expCost = 5;
+
+// Maximum HP and MP stop at 25: the watcher marks the EXP spent and closes the Give EXP button.
+struct Limit {
+    Label S::*maximum;
+    Label S::*spent;
+    Timer S::*watcher;
+    Button S::*give;
+};
+
+constexpr std::array<Limit, 2> limits{{
+    {&S::HP, &S::HX, &S::Timer5, &S::HE},
+    {&S::MP, &S::MX, &S::Timer6, &S::MPE},
+}};
+
+constexpr Number maximumLimit = 25;
+
+struct KeyText {
+    OptionButton S::*key;
+    std::string_view description;
+};
+
+constexpr std::array<KeyText, 6> keys{{
+    {&S::wk, "The key that symbolizes life"},
+    {&S::blk, "The key that symbolizes water"},
+    {&S::rk, "The key that symbolizes fire"},
+    {&S::gk, "The key that symbolizes wind"},
+    {&S::yk, "The key that symbolizes earth"},
+    {&S::bk, "The key that symbolizes death"},
+}};
+
+// The tower's progress once its tenth floor has been cleared; it teaches Life.
+constexpr Number towerCleared = 100;
+
+void raise(Label& label, Number step) {
+    label.setCaption(writeNumber(strictParse(label.caption()) + step));
+}
+
+} // namespace
+
 StatsScreen::StatsScreen(Run& run)
-    : GameScreen(run, {.id = id, .caption = "Status", .client = {60, 345, 6885, 6600}}) {}
+    : GameScreen(run, {.id = id, .caption = "Status", .client = {60, 345, 6885, 6600}}) {
+    for (const Growth& growth : growths) {
+        Button S::*button = growth.button;
+        (this->*button).onClick([this, button] { giveExp(button); });
+    }
+    for (int e = 0; e < static_cast<int>(elements.size()); ++e) {
+        const Element& element = elements[static_cast<std::size_t>(e)];
+        (this->*element.watcher).onTick([this, e] { elementWatch(e); });
+        for (const Spell& spell : element.spells) {
+            const std::string_view text = spell.description;
+            (this->*spell.button).onClick([this, text] { Help.setCaption(text); });
+        }
+    }
+    for (int l = 0; l < static_cast<int>(limits.size()); ++l)
+        (this->*limits[static_cast<std::size_t>(l)].watcher).onTick([this, l] { limitWatch(l); });
+    for (const KeyText& key : keys) {
+        const std::string_view text = key.description;
+        (this->*key.key).onClick([this, text] { Help.setCaption(text); });
+    }
+    LIFE.onClick([this] { Help.setCaption("Recovers own HP"); });
+    death.onClick([this] { Help.setCaption("Kills the enemy"); });
+    Timer7.onTick([this] { superSpellWatch(); });
+    Timer8.onTick([this] { levelFourWatch(); });
+    back.onClick([this] {
+        hide();
+        sel().show();
+    });
+}
+
+// Every Give EXP costs 5 EXP. The button does not check the limits of 50 and 25: the watchers
+// apply them on their next tick.
+void StatsScreen::giveExp(Button S::*button) {
+    if (strictParse(exp.caption()) == 0) {
+        box("Not enough exp", Icon::Error);
+        return;
+    }
+    for (const Growth& growth : growths) {
+        if (growth.button != button)
+            continue;
+        raise(this->*growth.target, growth.step);
+        if (growth.spent != nullptr)
+            raise(this->*growth.spent, growth.spentStep);
+    }
+    raise(exp, -expCost);
+}
+
+// The lower three spells follow the level on every tick. The level-4 spell is held back while
+// the element is incomplete; at 50 the level becomes the mark and the watcher stops for good,
+// leaving the level-4 spell to the key watcher.
+void StatsScreen::elementWatch(int e) {
+    const Element& element = elements[static_cast<std::size_t>(e)];
+    Label& level = this->*element.level;
+    const Number value = strictParse(level.caption());
+    for (std::size_t s = 0; s < spellThresholds.size(); ++s)
+        (this->*element.spells[s].button).setEnabled(value >= spellThresholds[s]);
+    if (value < completeLevel) {
+        (this->*element.spells[3].button).setEnabled(false);
+        return;
+    }
+    level.setCaption(completeMark);
+    (this->*element.watcher).setEnabled(false);
+    (this->*element.give).setEnabled(false);
+}
+
+void StatsScreen::limitWatch(int l) {
+    const Limit& limit = limits[static_cast<std::size_t>(l)];
+    if (strictParse((this->*limit.maximum).caption()) < maximumLimit)
+        return;
+    (this->*limit.spent).setCaption(completeMark);
+    (this->*limit.watcher).setEnabled(false);
+    (this->*limit.give).setEnabled(false);
+}
+
+// A complete element and its key teach the level-4 spell, in whichever order they come. The
+// level is compared as text: once complete it no longer holds a number.
+void StatsScreen::levelFourWatch() {
+    for (const Element& element : elements) {
+        if (sameText((this->*element.level).caption(), completeMark) &&
+            (this->*element.key).enabled())
+            (this->*element.spells[3].button).setEnabled(true);
+    }
+}
+
+// Death comes with the Black Key, Life with the cleared tower; neither is forgotten.
+void StatsScreen::superSpellWatch() {
+    if (bk.enabled())
+        death.setVisible(true);
+    if (strictParse(towr().l.caption()) == towerCleared)
+        LIFE.setVisible(true);
+}
 
 } // namespace zarnith

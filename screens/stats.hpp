@@ -79,6 +79,13 @@ public:
     Label Label2{*this, {.name = "Label2", .caption = "Water", .place = {2520, 0, 495, 255}, .look = {.text = colour::blue}}};
     Label Label1{*this, {.name = "Label1", .caption = "Fire", .place = {1440, 0, 375, 255}, .look = {.text = colour::red}}};
     // clang-format on
+
+private:
+    void giveExp(Button StatsScreen::*button);
+    void elementWatch(int element);
+    void limitWatch(int limit);
+    void levelFourWatch();
+    void superSpellWatch();
 };
 
 } // namespace zarnith
