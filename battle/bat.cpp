@@ -1,9 +1,97 @@
 #include "battle/bat.hpp"
 
+#include "battle/count.hpp"
+#include "battle/items.hpp"
+#include "battle/spells.hpp"
+#include "screens/inv.hpp"
+#include "screens/sel.hpp"
+#include "screens/stats.hpp"
+
 namespace zarnith {
 
 BatScreen::BatScreen(Run& run)
     : GameScreen(
-          run, {.id = id, .caption = "Battle", .client = {60, 345, 7185, 6720}, .ownIcon = true}) {}
+          run, {.id = id, .caption = "Battle", .client = {60, 345, 7185, 6720}, .ownIcon = true}) {
+    st.onTick([this] { stTick(); });
+    oi.onTick([this] { oiTick(); });
+    os.onTick([this] { osTick(); });
+    tpo.onTick([this] { tpoTick(); });
+    Timer1.onTick([this] { timer1Tick(); });
+    th.onTick([this] { thTick(); });
+    ot.onTick([this] { otTick(); });
+    ta.onTick([this] { taTick(); });
+    tk.onTick([this] { tkTick(); });
+    Command2.onClick([this] { focusClick(); });
+    Command1.onClick([this] { retreatClick(); });
+    for (const Spell& spell : spells)
+        (this->*spell.button).onClick([this, &spell] { cast(spell); });
+    S1.onClick([this] { castLife(); });
+    S2.onClick([this] { castDeath(); });
+    for (const Item& item : items)
+        (this->*item.button).onClick([this, &item] { use(item); });
+}
+
+// Focus gathers 4 MP, never above the maximum, and always ends the turn.
+void BatScreen::focusClick() {
+    MP.setCaption(writeNumber(strictParse(MP.caption()) + 4));
+    if (!(lenientParse(Stats().MP.caption()) > lenientParse(MP.caption())))
+        MP.setCaption(Stats().MP.caption());
+    box("MP increased", Icon::Warning, "Focus");
+    ot.setEnabled(true);
+}
+
+// Retreat leaves the battle at once and costs nothing; the opponent does not strike.
+void BatScreen::retreatClick() {
+    box("You retreated the battle!", Icon::None);
+    hide();
+    sel().show();
+}
+
+// After every carried-out action the opponent strikes back while it stands, else the battle is
+// won.
+void BatScreen::otTick() {
+    if (strictParse(OH.caption()) > 0)
+        ta.setEnabled(true);
+    else
+        tk.setEnabled(true);
+    ot.setEnabled(false);
+}
+
+// A player at 0 HP or below is defeated: back to the main menu with 1 HP and 5 money less. The
+// watch shows its message once, because it does not tick while its own box is open.
+void BatScreen::thTick() {
+    if (lenientParse(HP.caption()) > 0)
+        return;
+    box("You were defeated", Icon::Error, "R.I.P.");
+    hide();
+    sel().show();
+    HP.setCaption("1");
+    addTo(sel().money, -5);
+}
+
+void BatScreen::timer1Tick() {
+    mh.setCaption(Stats().HP.caption());
+    mm.setCaption(Stats().MP.caption());
+}
+
+// A spell learned on the status screen shows its battle button for good.
+void BatScreen::osTick() {
+    StatsScreen& stats = Stats();
+    for (const Spell& spell : spells) {
+        if ((stats.*spell.learned).enabled())
+            (this->*spell.button).setVisible(true);
+    }
+    if (stats.LIFE.visible())
+        S1.setVisible(true);
+    if (stats.death.visible())
+        S2.setVisible(true);
+}
+
+// An item's button shows exactly while the player holds one.
+void BatScreen::tpoTick() {
+    InvScreen& inventory = inv();
+    for (const Item& item : items)
+        (this->*item.button).setVisible(strictParse((inventory.*item.count).caption()) != 0);
+}
 
 } // namespace zarnith

@@ -6,6 +6,11 @@
 
 namespace zarnith {
 
+struct Spell;
+struct Item;
+struct LevelReward;
+struct FloorReward;
+
 class BatScreen final : public GameScreen {
 public:
     static constexpr ScreenId id = ScreenId::Bat;
@@ -81,6 +86,34 @@ public:
     Timer tk{*this, {.name = "tk", .enabled = false}};
     Timer tm{*this, {.name = "tm"}}; // it has no handler
     // clang-format on
+
+private:
+    // The set-up of a battle and the opponent's portrait.
+    void stTick();
+    void oiTick();
+    // The turn cycle: the player's fixed actions, the after-turn step and the defeat watch.
+    void focusClick();
+    void retreatClick();
+    void otTick();
+    void thTick();
+    // What the screen shows of the player: maximums, spells learned and items held.
+    void timer1Tick();
+    void osTick();
+    void tpoTick();
+    // The player's spells and items.
+    void cast(const Spell& spell);
+    void castLife();
+    void castDeath();
+    void use(const Item& item);
+    // The opponent's turn.
+    void taTick();
+    // The victory and its rewards.
+    void tkTick();
+    void pay(std::string_view code);
+    void payLevel(const LevelReward& reward);
+    void payFinal();
+    void payFloor(const FloorReward& reward);
+    void payTopFloor();
 };
 
 } // namespace zarnith

@@ -5,6 +5,8 @@
 
 namespace zarnith {
 
+struct CampLevel;
+
 class CampScreen final : public GameScreen {
 public:
     static constexpr ScreenId id = ScreenId::camp;
@@ -34,6 +36,10 @@ public:
     Label lv{*this, {.name = "lv", .caption = "1", .place = {240, 240, 615, 375}, .visible = false}};
     Timer Timer1{*this, {.name = "Timer1"}};
     // clang-format on
+
+private:
+    void enter(const CampLevel& level);
+    void watch();
 };
 
 } // namespace zarnith

@@ -5,6 +5,8 @@
 
 namespace zarnith {
 
+struct TowerFloor;
+
 class TowrScreen final : public GameScreen {
 public:
     static constexpr ScreenId id = ScreenId::towr;
@@ -38,6 +40,11 @@ public:
     Timer Timer1{*this, {.name = "Timer1"}};
     Timer Timer2{*this, {.name = "Timer2"}};
     // clang-format on
+
+private:
+    void enter(const TowerFloor& floor);
+    void openFloors();
+    void closeFloors();
 };
 
 } // namespace zarnith

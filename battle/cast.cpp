@@ -1,0 +1,51 @@
+#include "battle/bat.hpp"
+#include "battle/spells.hpp"
+
+#include "model/text.hpp"
+#include "screens/stats.hpp"
+
+#include <string>
+
+namespace zarnith {
+
+// An elemental spell is refused without enough MP and the turn stays with the player; cast, it
+// hurts the opponent by its element's weakness, charges its MP and ends the turn.
+void BatScreen::cast(const Spell& spell) {
+    const std::string_view caption = (this->*spell.button).decl().caption;
+    const int cost = spellCost(spell);
+    if (strictParse(MP.caption()) < cost) {
+        box(notEnoughMp, Icon::Error, caption);
+        return;
+    }
+    box(std::string(castPrefix) + std::string(caption), Icon::Warning, spellTitle);
+    const int damage = spellDamage(spell, (this->*spell.flag).caption());
+    OH.setCaption(writeNumber(strictParse(OH.caption()) - damage));
+    MP.setCaption(writeNumber(strictParse(MP.caption()) - cost));
+    ot.setEnabled(true);
+}
+
+// Life heals the player to the maximum HP; the opponent strikes back as after any spell.
+void BatScreen::castLife() {
+    if (strictParse(MP.caption()) < lifeCost) {
+        box(notEnoughMp, Icon::Error, S1.decl().caption);
+        return;
+    }
+    box(std::string(castPrefix) + std::string(S1.decl().caption), Icon::Warning, superSpellTitle);
+    HP.setCaption(Stats().HP.caption());
+    MP.setCaption(writeNumber(strictParse(MP.caption()) - lifeCost));
+    ot.setEnabled(true);
+}
+
+// Death fells the opponent but keeps the turn with the player: the battle is won after the
+// player's next carried-out action.
+void BatScreen::castDeath() {
+    if (strictParse(MP.caption()) < deathCost) {
+        box(notEnoughMp, Icon::Error, S2.decl().caption);
+        return;
+    }
+    box(std::string(castPrefix) + std::string(S2.decl().caption), Icon::Warning, superSpellTitle);
+    OH.setCaption("0");
+    MP.setCaption(writeNumber(strictParse(MP.caption()) - deathCost));
+}
+
+} // namespace zarnith

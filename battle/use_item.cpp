@@ -1,0 +1,41 @@
+#include "battle/bat.hpp"
+#include "battle/count.hpp"
+#include "battle/items.hpp"
+
+#include "model/text.hpp"
+#include "screens/inv.hpp"
+
+namespace zarnith {
+
+// Every item takes the whole turn: its effect, one item fewer, its message, then the turn
+// passes. The button shows only while the player holds one, so the count is not tested here.
+void BatScreen::use(const Item& item) {
+    switch (item.effect) {
+    case ItemEffect::Heal:
+        addTo(HP, item.amount);
+        if (strictParse(HP.caption()) >= strictParse(mh.caption()))
+            HP.setCaption(mh.caption());
+        break;
+    case ItemEffect::Restore:
+        HP.setCaption(mh.caption());
+        MP.setCaption(mm.caption());
+        break;
+    case ItemEffect::Damage:
+        addTo(OH, -item.amount);
+        break;
+    case ItemEffect::RemoveResistances:
+        for (Label BatScreen::*flag : resistanceOrder) {
+            if (sameText((this->*flag).caption(), "0"))
+                (this->*flag).setCaption("");
+        }
+        break;
+    case ItemEffect::Kill:
+        OH.setCaption("0");
+        break;
+    }
+    addTo(inv().*item.count, -1);
+    box(item.message, Icon::Warning, itemTitle);
+    ot.setEnabled(true);
+}
+
+} // namespace zarnith

@@ -1,0 +1,89 @@
+#include "battle/bat.hpp"
+#include "battle/count.hpp"
+#include "battle/rewards.hpp"
+
+#include "model/text.hpp"
+#include "screens/camp.hpp"
+#include "screens/inv.hpp"
+#include "screens/sel.hpp"
+#include "screens/stats.hpp"
+#include "screens/towr.hpp"
+
+#include <string>
+
+namespace zarnith {
+
+// The victory pays the reward of the beaten opponent and always closes the battle, even for a
+// code that names no opponent.
+void BatScreen::tkTick() {
+    const std::string code = OPP.caption();
+    pay(code);
+    tk.setEnabled(false);
+    hide();
+    sel().show();
+}
+
+void BatScreen::pay(std::string_view code) {
+    for (const LevelReward& reward : levelRewards) {
+        if (sameText(code, reward.code))
+            return payLevel(reward);
+    }
+    if (sameText(code, finalReward.code))
+        return payFinal();
+    for (const FloorReward& reward : floorRewards) {
+        if (sameText(code, reward.code))
+            return payFloor(reward);
+    }
+    if (sameText(code, topFloorReward.code))
+        payTopFloor();
+}
+
+void BatScreen::payLevel(const LevelReward& reward) {
+    box(reward.message, Icon::Warning, reward.title);
+    StatsScreen& stats = Stats();
+    (stats.*reward.key).setEnabled(true);
+    addTo(stats.exp, reward.exp);
+    if (reward.element != nullptr && !sameText((stats.*reward.element).caption(), completeMark))
+        addTo(stats.*reward.element, 5);
+    camp().lv.setCaption(writeNumber(reward.nextLevel));
+    for (const Gift& gift : reward.gifts) {
+        if (gift.count != nullptr)
+            addTo(inv().*gift.count, gift.amount);
+    }
+    addTo(sel().money, reward.money);
+}
+
+void BatScreen::payFinal() {
+    box(finalReward.message, Icon::Warning, finalReward.title);
+    (Stats().*finalReward.key).setEnabled(true);
+    addTo(Stats().exp, finalReward.exp);
+    box(finalReward.congratulation, Icon::Warning);
+    sel().me.setVisible(true);
+    addTo(sel().money, finalReward.money);
+}
+
+// A floor opens the next one only when it is the highest open; a lower floor changes no
+// progress.
+void BatScreen::payFloor(const FloorReward& reward) {
+    box(floorMessage, Icon::Warning, towerTitle);
+    addTo(Stats().exp, reward.exp);
+    TowrScreen& tower = towr();
+    if (strictParse(tower.l.caption()) <= reward.floor) {
+        tower.l.setCaption(writeNumber(reward.floor + 1));
+        if (reward.moneyOnOpening != 0)
+            addTo(sel().money, reward.moneyOnOpening);
+    }
+    if (reward.counter != nullptr)
+        addTo(tower.*reward.counter, 1);
+    if (reward.moneyEveryWin != 0)
+        addTo(sel().money, reward.moneyEveryWin);
+}
+
+void BatScreen::payTopFloor() {
+    box(topFloorReward.message, Icon::Warning, towerTitle);
+    addTo(Stats().exp, topFloorReward.exp);
+    towr().l.setCaption(writeNumber(topFloorReward.cleared));
+    addTo(sel().money, topFloorReward.money);
+}
+
+} // namespace zarnith
