@@ -1,0 +1,67 @@
+// A headless run for the town screens' tests: it dismisses every message box at once and keeps
+// what each box said, and gives typed access to the screens.
+#pragma once
+
+#include "battle/bat.hpp"
+#include "model/run.hpp"
+#include "screens/game_screen.hpp"
+#include "screens/inv.hpp"
+#include "screens/sel.hpp"
+#include "screens/shop.hpp"
+#include "screens/start.hpp"
+#include "screens/stats.hpp"
+#include "screens/towr.hpp"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace zarnith::town {
+
+class BoxRecorder final : public Host {
+public:
+    void waitOnBox(Run&, const Box& box) override { boxes.push_back(box); }
+    std::vector<Box> boxes;
+};
+
+// A run past the start screen, water chosen, with the main menu shown and a few ticks done.
+class TownRun {
+public:
+    TownRun() {
+        run.start();
+        click(start().ok);
+        ticks(3);
+        host.boxes.clear();
+    }
+
+    StartScreen& start() { return run.screen<StartScreen>(); }
+    SelScreen& sel() { return run.screen<SelScreen>(); }
+    StatsScreen& stats() { return run.screen<StatsScreen>(); }
+    InvScreen& inv() { return run.screen<InvScreen>(); }
+    ShopScreen& shop() { return run.screen<ShopScreen>(); }
+    TowrScreen& towr() { return run.screen<TowrScreen>(); }
+    BatScreen& bat() { return run.screen<BatScreen>(); }
+
+    // A click that the player can make: the control is reachable on the screen shown.
+    void click(Control& control) {
+        EXPECT_EQ(run.click(control), Refusal::None) << "click on " << control.name();
+    }
+    void ticks(int rounds = 1) {
+        for (int i = 0; i < rounds; ++i)
+            run.tick();
+    }
+    // The boxes shown since the last call, as "icon|title|text" lines.
+    std::vector<std::string> takeBoxes() {
+        std::vector<std::string> said;
+        for (const Box& box : host.boxes)
+            said.push_back(std::string(iconName(box.icon)) + "|" + box.title + "|" + box.text);
+        host.boxes.clear();
+        return said;
+    }
+
+    BoxRecorder host;
+    Run run{host, makeScreen};
+};
+
+} // namespace zarnith::town
