@@ -1,0 +1,66 @@
+// A headless game whose battle screen is set up directly: each test writes the values it needs
+// into the screens and lets the real handlers and timers play.
+#pragma once
+
+#include "battle/bat.hpp"
+#include "model/run.hpp"
+#include "model/text.hpp"
+#include "screens/camp.hpp"
+#include "screens/inv.hpp"
+#include "screens/sel.hpp"
+#include "screens/stats.hpp"
+#include "screens/towr.hpp"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace zarnith::battle_test {
+
+// Dismisses every box at once, after letting a test look behind it.
+class DismissingHost final : public Host {
+public:
+    std::vector<Box> shown;
+    std::function<void(zarnith::Run&, const Box&)> behind = [](zarnith::Run&, const Box&) {};
+    void waitOnBox(zarnith::Run& run, const Box& box) override {
+        shown.push_back(box);
+        behind(run, box);
+    }
+};
+
+struct Game {
+    DismissingHost host;
+    zarnith::Run run{host, makeScreen};
+    BatScreen& bat = run.screen<BatScreen>();
+    StatsScreen& stats = run.screen<StatsScreen>();
+    InvScreen& inv = run.screen<InvScreen>();
+    SelScreen& sel = run.screen<SelScreen>();
+
+    Game() { bat.show(); }
+
+    // Enters a battle the way the maps do and lets the set-up run.
+    void enter(const std::string& code) {
+        bat.OPP.setCaption(code);
+        bat.st.setEnabled(true);
+        ticks(2);
+    }
+    void ticks(int n) {
+        for (int i = 0; i < n; ++i)
+            run.tick();
+    }
+    // The texts of the boxes shown since the last call.
+    std::vector<std::string> boxTexts() {
+        std::vector<std::string> texts;
+        for (const Box& box : host.shown)
+            texts.push_back(box.text);
+        host.shown.clear();
+        return texts;
+    }
+    void click(Control& control) { ASSERT_EQ(run.click(control), Refusal::None); }
+};
+
+struct BattleTest : ::testing::Test, Game {};
+
+} // namespace zarnith::battle_test
