@@ -293,20 +293,22 @@ void Console::expect(const std::vector<std::string>& words) {
         words, 3,
         "expect SCREEN.CONTROL = \"TEXT\" | enabled|disabled|visible|hidden|selected|unselected");
     const std::string& flag = words[2];
-    bool (Control::*reader)() const = nullptr;
-    bool wanted = true;
-    const std::pair<const char*, const char*> names[] = {
-        {"enabled", "disabled"}, {"visible", "hidden"}, {"selected", "unselected"}};
-    for (std::size_t i = 0; i < std::size(names); ++i) {
-        if (flag == names[i].first || flag == names[i].second) {
-            reader = i == 0 ? &Control::enabled : i == 1 ? &Control::visible : &Control::selected;
-            wanted = flag == names[i].first;
-            if (control == nullptr)
-                return check(false, target.name + " " + flag, "screen absent");
-            const bool on = (control->*reader)();
-            return check(on == wanted, target.name + " " + flag,
-                         on ? names[i].first : names[i].second);
-        }
+    struct FlagWords {
+        const char* on;
+        const char* off;
+        bool (Control::*read)() const;
+    };
+    static constexpr FlagWords flagWords[] = {{"enabled", "disabled", &Control::enabled},
+                                              {"visible", "hidden", &Control::visible},
+                                              {"selected", "unselected", &Control::selected}};
+    for (const auto& [on, off, read] : flagWords) {
+        if (flag != on && flag != off)
+            continue;
+        const std::string expected = target.name + " " + flag;
+        if (control == nullptr)
+            return check(false, expected, "screen absent");
+        const bool set = (control->*read)();
+        return check(set == (flag == on), expected, set ? on : off);
     }
     throw ScriptError("unknown expectation \"" + flag + "\"");
 }
