@@ -16,12 +16,14 @@ Screen::Screen(Run& run, const ScreenDecl& decl) : run_(run), decl_(decl) {}
 
 void Screen::add(Control& control) {
     controls_.push_back(&control);
-    if (control.kind() == Kind::Timer)
-        timers_.push_back(static_cast<Timer*>(&control));
 }
 
+// A control adds itself while it is still being built, so its timers are picked out only here,
+// once every control is complete and may be seen as what it is.
 void Screen::finishCreation() {
     for (Control* control : controls_) {
+        if (control->kind() == Kind::Timer)
+            timers_.push_back(static_cast<Timer*>(control));
         if (!control->decl().parent.empty())
             control->parent_ = find(control->decl().parent);
         control->startedRound_ = run_.rounds();
