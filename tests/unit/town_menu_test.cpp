@@ -69,6 +69,10 @@ TEST(MainMenu, TheWhiteKeyOpensTheTowerAndTheFinalButtonThanksThePlayer) {
     game.stats().wk.setEnabled(true);
     game.ticks();
     EXPECT_TRUE(sel.twr.enabled());
+    // The watcher only ever opens the tower: without the key it leaves the button as it is.
+    game.stats().wk.setEnabled(false);
+    game.ticks(2);
+    EXPECT_TRUE(sel.twr.enabled());
     sel.me.setVisible(true);
     game.click(sel.me);
     EXPECT_EQ(game.takeBoxes(),

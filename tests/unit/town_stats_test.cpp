@@ -91,6 +91,10 @@ TEST(StatusWatchers, AnElementCompleteAtFiftyIsMarkedAndItsLevelFourSpellWaitsFo
         game.ticks();
         EXPECT_TRUE((stats.*element.spells[3]).enabled());
         EXPECT_EQ((stats.*element.level).caption(), "100%");
+        // Once learned, the spell stays: the key watcher never takes one away.
+        (stats.*element.key).setEnabled(false);
+        game.ticks(3);
+        EXPECT_TRUE((stats.*element.spells[3]).enabled());
     }
 }
 
@@ -223,6 +227,9 @@ TEST(StatusWatchers, LifeComesWithTheClearedTowerAndDeathWithTheBlackKey) {
     stats.bk.setEnabled(true);
     game.ticks();
     EXPECT_TRUE(stats.death.visible());
+    // The watcher only ever reveals: nothing it reads can take a super spell away.
+    game.towr().l.setCaption("1");
+    stats.bk.setEnabled(false);
     game.ticks(5);
     EXPECT_TRUE(stats.LIFE.visible());
     EXPECT_TRUE(stats.death.visible());

@@ -9,10 +9,16 @@ expect sel.money = "10"
 expect sel.twr disabled
 expect sel.me hidden
 # The first tick of the menu's mirror creates the battle screen, and the status screen's tick
-# creates the tower; the screens the player opens do not exist yet.
-tick 2
+# creates the tower; the battle's item watcher creates the inventory a tick later. The screens
+# the player opens do not exist yet.
+expect absent Bat
+expect absent towr
+tick
 expect exists Bat
 expect exists towr
+expect absent inv
+tick
+expect exists inv
 expect absent camp
 expect absent Shop
 expect absent Inst
