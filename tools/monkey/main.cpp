@@ -1,0 +1,212 @@
+// zarnith-monkey: a seeded monkey player over the headless game. It plays runs of the game with
+// random clicks, double clicks, dismissed boxes and tick rounds, and checks after every round
+// that nothing it did broke the game. A failure prints the seed, the step and a transcript that
+// zarnith-script replays.
+#include "tools/monkey/monkey.hpp"
+#include "tools/monkey/player.hpp"
+
+#include <charconv>
+#include <chrono>
+#include <fstream>
+#include <iostream>
+#include <sstream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace {
+
+using namespace zarnith::monkey;
+
+constexpr const char* usage =
+    "usage: zarnith-monkey [--seed N] [--seeds K] [--steps N] [--run-steps N]\n"
+    "                      [--pace hasty|brisk|patient] [--from SCRIPT] [--shrink] [--trace]\n"
+    "                      [--out FILE]\n"
+    "       zarnith-monkey --replay FILE\n"
+    "Plays K seeds from N (default 1 seed, 1), each for --steps lines (default 100000), in\n"
+    "runs of at most --run-steps lines (default 20000); --trace prints every line as played.\n"
+    "--from starts every run with the first lines of SCRIPT, as many as the seed says, so\n"
+    "that the monkey also plays from deep in the game. --replay plays a script with the same\n"
+    "checks after every round.\n";
+
+struct Options {
+    std::uint64_t seed = 1;
+    std::uint64_t seeds = 1;
+    std::uint64_t steps = 100000;
+    std::uint64_t runSteps = 20000;
+    Pace pace = Pace::Brisk;
+    bool shrink = false;
+    bool trace = false;
+    std::string out;
+    std::string replay;
+    std::string from;
+};
+
+bool number(std::string_view text, std::uint64_t& value) {
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    return error == std::errc{} && end == text.data() + text.size();
+}
+
+bool parse(int argc, char** argv, Options& options) {
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view word = argv[i];
+        const bool hasValue = i + 1 < argc;
+        const std::string_view value = hasValue ? argv[i + 1] : "";
+        bool ok = true;
+        if (word == "--seed")
+            ok = hasValue && number(value, options.seed);
+        else if (word == "--seeds")
+            ok = hasValue && number(value, options.seeds);
+        else if (word == "--steps")
+            ok = hasValue && number(value, options.steps);
+        else if (word == "--run-steps")
+            ok = hasValue && number(value, options.runSteps) && options.runSteps > 0;
+        else if (word == "--pace") {
+            const auto pace = paceNamed(value);
+            ok = hasValue && pace.has_value();
+            if (ok)
+                options.pace = *pace;
+        } else if (word == "--out")
+            ok = hasValue && (options.out = value, true);
+        else if (word == "--replay")
+            ok = hasValue && (options.replay = value, true);
+        else if (word == "--from")
+            ok = hasValue && (options.from = value, true);
+        else if (word == "--shrink" || word == "--trace") {
+            (word == "--shrink" ? options.shrink : options.trace) = true;
+            continue;
+        } else
+            ok = false;
+        if (!ok)
+            return false;
+        ++i;
+    }
+    return true;
+}
+
+void report(const Options& options, const std::string& text) {
+    std::cout << text;
+    if (!options.out.empty()) {
+        std::ofstream file(options.out);
+        file << text;
+    }
+}
+
+bool readLines(const std::string& path, std::vector<std::string>& lines) {
+    std::ifstream file(path);
+    if (!file) {
+        std::cout << "cannot open " << path << '\n';
+        return false;
+    }
+    for (std::string line; std::getline(file, line);)
+        lines.push_back(line);
+    return true;
+}
+
+int replayFile(const Options& options) {
+    std::vector<std::string> lines;
+    if (!readLines(options.replay, lines))
+        return 2;
+    const RunResult result = replay(lines);
+    if (result.broken.empty()) {
+        std::cout << options.replay << ": every rule held over " << result.steps << " lines, "
+                  << result.rounds << " rounds\n";
+        return 0;
+    }
+    std::cout << options.replay << ": broken after " << result.steps << " lines: " << result.broken
+              << '\n';
+    return 1;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    Options options;
+    if (!parse(argc, argv, options)) {
+        std::cout << usage;
+        return 2;
+    }
+    if (!options.replay.empty())
+        return replayFile(options);
+
+    // The actions of the starting script; each run plays a part of it before the monkey.
+    std::vector<std::string> prefix;
+    if (!options.from.empty()) {
+        std::vector<std::string> lines;
+        if (!readLines(options.from, lines))
+            return 2;
+        for (const auto& line : lines) {
+            if (line.rfind("click ", 0) == 0 || line.rfind("dblclick ", 0) == 0 ||
+                line.rfind("tick", 0) == 0 || line == "ok")
+                prefix.push_back(line);
+        }
+    }
+
+    const auto began = std::chrono::steady_clock::now();
+    std::uint64_t totalSteps = 0;
+    for (std::uint64_t seed = options.seed; seed < options.seed + options.seeds; ++seed) {
+        SeededChooser chooser(seed);
+        Player player(chooser, options.pace);
+        std::uint64_t steps = 0;
+        std::uint64_t rounds = 0;
+        std::uint64_t runs = 0;
+        std::string deepestCampaign = "none";
+        std::string deepestTower = "none";
+        const auto deeper = [](const std::string& now, std::string& deepest) {
+            if (now.empty())
+                return;
+            if (deepest == "none" || now.size() > deepest.size() ||
+                (now.size() == deepest.size() && now > deepest))
+                deepest = now;
+        };
+        while (steps < options.steps) {
+            ++runs;
+            const std::uint64_t budget = std::min(options.runSteps, options.steps - steps);
+            std::ostream* trace = options.trace ? &std::cout : nullptr;
+            RunResult result;
+            if (prefix.empty()) {
+                result = playMonkeyRun(player, budget, trace);
+            } else {
+                player.newRun();
+                std::size_t first = *chooser.pick(static_cast<std::uint32_t>(prefix.size() + 1));
+                std::size_t at = 0;
+                const LineMaker make = [&](const zarnith::Run& run) -> std::optional<std::string> {
+                    if (at < first)
+                        return prefix[at++];
+                    return player.next(run);
+                };
+                result = playRun(make, budget, trace);
+            }
+            steps += result.steps;
+            rounds += result.rounds;
+            deeper(result.campaign, deepestCampaign);
+            deeper(result.tower, deepestTower);
+            if (!result.broken.empty()) {
+                std::ostringstream header;
+                header << "zarnith-monkey --seed " << seed << " --pace " << paceName(options.pace)
+                       << ": run " << runs << ", step " << result.steps;
+                std::vector<std::string> lines = result.transcript.lines();
+                if (options.shrink) {
+                    lines = shrink(lines, 4000);
+                    header << " (shrunk to " << lines.size() << " lines)";
+                }
+                std::ostringstream text;
+                text << "FAIL seed " << seed << " run " << runs << " step " << result.steps << ": "
+                     << result.broken << "\n"
+                     << scriptText(lines, header.str(), result.broken);
+                report(options, text.str());
+                return 1;
+            }
+            if (result.steps == 0)
+                break;
+        }
+        totalSteps += steps;
+        std::cout << "seed " << seed << ": " << steps << " steps, " << rounds << " rounds, " << runs
+                  << " runs; deepest campaign level " << deepestCampaign << ", tower progress "
+                  << deepestTower << "\n";
+    }
+    const double seconds =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
+    std::cout << "every rule held over " << totalSteps << " steps in " << seconds << " s\n";
+    return 0;
+}

@@ -1,0 +1,204 @@
+#include "tools/monkey/player.hpp"
+
+#include "model/text.hpp"
+
+#include <array>
+#include <vector>
+
+namespace zarnith::monkey {
+namespace {
+
+std::uint64_t splitMix(std::uint64_t& x) {
+    std::uint64_t z = (x += 0x9e3779b97f4a7c15ULL);
+    z = (z ^ (z >> 30)) * 0xbf58476d1ce4e5b9ULL;
+    z = (z ^ (z >> 27)) * 0x94d049bb133111ebULL;
+    return z ^ (z >> 31);
+}
+
+constexpr std::uint64_t rotl(std::uint64_t x, int k) {
+    return (x << k) | (x >> (64 - k));
+}
+
+struct Candidate {
+    const Control* control;
+    bool doubleClick;
+    std::uint32_t weight;
+};
+
+// How often the player picks a control, relative to the others on its screen. Exit ends the
+// run and Retreat ends the battle, so they are rarer, which lets runs go deeper into the game.
+std::uint32_t weightOf(const Control& control, bool doubleClick) {
+    const std::string_view screen = control.screen().name();
+    const std::string_view name = control.name();
+    if (screen == "sel" && name == "Exit")
+        return 1;
+    if (screen == "Bat" && name == "Command1")
+        return 64;
+    if (control.kind() == Kind::Option)
+        return doubleClick ? 256 : 128;
+    return 256;
+}
+
+} // namespace
+
+SeededChooser::SeededChooser(std::uint64_t seed) {
+    for (auto& word : state_)
+        word = splitMix(seed);
+}
+
+std::uint64_t SeededChooser::next() {
+    const std::uint64_t result = rotl(state_[1] * 5, 7) * 9;
+    const std::uint64_t t = state_[1] << 17;
+    state_[2] ^= state_[0];
+    state_[3] ^= state_[1];
+    state_[1] ^= state_[2];
+    state_[0] ^= state_[3];
+    state_[2] ^= t;
+    state_[3] = rotl(state_[3], 45);
+    return result;
+}
+
+std::optional<std::uint32_t> SeededChooser::pick(std::uint32_t n) {
+    const std::uint64_t high = next() >> 32;
+    return static_cast<std::uint32_t>((high * n) >> 32);
+}
+
+std::optional<std::uint32_t> ByteChooser::pick(std::uint32_t n) {
+    if (at_ >= size_)
+        return std::nullopt;
+    std::uint32_t value = data_[at_++];
+    if (n > 256 && at_ < size_)
+        value = value << 8 | data_[at_++];
+    return value % n;
+}
+
+std::optional<Pace> paceNamed(std::string_view name) {
+    for (Pace pace : {Pace::Hasty, Pace::Brisk, Pace::Patient}) {
+        if (paceName(pace) == name)
+            return pace;
+    }
+    return std::nullopt;
+}
+
+std::string_view paceName(Pace pace) {
+    switch (pace) {
+    case Pace::Hasty:
+        return "hasty";
+    case Pace::Brisk:
+        return "brisk";
+    case Pace::Patient:
+        return "patient";
+    }
+    return "brisk";
+}
+
+bool Player::turnInMotion(const Run& run) {
+    const Screen* bat = run.existing(ScreenId::Bat);
+    if (bat == nullptr)
+        return false;
+    for (std::string_view timer : {"st", "ot", "ta", "tk"}) {
+        const Control* control = bat->find(timer);
+        if (control != nullptr && control->enabled())
+            return true;
+    }
+    const Control* hp = bat->find("HP");
+    return hp != nullptr && lenientParse(hp->caption()) <= 0;
+}
+
+void Player::newRun() {
+    roundsAtAction_ = 0;
+    acted_ = false;
+    lastWasTick_ = false;
+    revisionBeforeTick_ = 0;
+    settled_ = false;
+    unsettledRounds_ = 0;
+}
+
+bool Player::mayAct(const Run& run) const {
+    if (run.ended())
+        return false;
+    if (acted_ && run.rounds() == roundsAtAction_)
+        return false;
+    if (pace_ == Pace::Hasty)
+        return true;
+    if (run.boxes().empty() && turnInMotion(run))
+        return false;
+    // A patient player waits for the screens to settle, but not for ever.
+    constexpr int patience = 64;
+    return pace_ == Pace::Brisk || settled_ || unsettledRounds_ >= patience;
+}
+
+std::optional<std::string> Player::next(const Run& run) {
+    settled_ = lastWasTick_ && run.revision() == revisionBeforeTick_;
+    if (mayAct(run)) {
+        const auto actNow = chooser_.pick(4);
+        if (!actNow)
+            return std::nullopt;
+        if (*actNow != 0) {
+            auto line = act(run);
+            if (!line)
+                return std::nullopt;
+            if (!line->empty()) {
+                roundsAtAction_ = run.rounds();
+                acted_ = true;
+                lastWasTick_ = false;
+                unsettledRounds_ = 0;
+                return line;
+            }
+        }
+    }
+    return tick(run);
+}
+
+std::string Player::tick(const Run& run) {
+    lastWasTick_ = true;
+    revisionBeforeTick_ = run.revision();
+    if (!settled_)
+        ++unsettledRounds_;
+    return "tick";
+}
+
+// An action: `ok` on the open box, or a click or double click on a control of a shown screen.
+// Yields an empty line when nothing can be clicked.
+std::optional<std::string> Player::act(const Run& run) {
+    if (!run.boxes().empty())
+        return std::string("ok");
+    std::vector<Candidate> candidates;
+    std::uint32_t total = 0;
+    for (const Screen* screen : run.created()) {
+        if (!screen->visible())
+            continue;
+        for (const Control* control : screen->controls()) {
+            const Kind kind = control->kind();
+            if ((kind != Kind::Button && kind != Kind::Option && kind != Kind::MenuItem) ||
+                !control->reachable())
+                continue;
+            for (bool twice : {false, true}) {
+                if (twice && kind != Kind::Option)
+                    continue;
+                const std::uint32_t weight = weightOf(*control, twice);
+                candidates.push_back({control, twice, weight});
+                total += weight;
+            }
+        }
+    }
+    if (candidates.empty())
+        return std::string();
+    const auto drawn = chooser_.pick(total);
+    if (!drawn)
+        return std::nullopt;
+    std::uint32_t left = *drawn;
+    for (const Candidate& candidate : candidates) {
+        if (left < candidate.weight) {
+            std::string line = candidate.doubleClick ? "dblclick " : "click ";
+            line += candidate.control->screen().name();
+            line += '.';
+            line += candidate.control->name();
+            return line;
+        }
+        left -= candidate.weight;
+    }
+    return std::string();
+}
+
+} // namespace zarnith::monkey

@@ -1,0 +1,88 @@
+// The monkey player: at every step it does one thing that a player at the window could do
+// now, a click or double click on an enabled, visible control of the shown screen, `ok` on an
+// open box, or one tick round, and writes it as a line of the script console.
+#pragma once
+
+#include "model/run.hpp"
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace zarnith::monkey {
+
+// Where the player's choices come from: a seeded generator or a fuzzer's bytes.
+class Chooser {
+public:
+    virtual ~Chooser() = default;
+    // A number from 0 to n - 1 (n > 0), or nothing once the choices have run out.
+    virtual std::optional<std::uint32_t> pick(std::uint32_t n) = 0;
+};
+
+// Choices drawn from a seed: the same seed gives the same choices on every machine.
+class SeededChooser final : public Chooser {
+public:
+    explicit SeededChooser(std::uint64_t seed);
+    std::optional<std::uint32_t> pick(std::uint32_t n) override;
+
+private:
+    std::uint64_t next();
+    std::uint64_t state_[4];
+};
+
+// Choices read from bytes, one or two per choice, until they run out.
+class ByteChooser final : public Chooser {
+public:
+    ByteChooser(const std::uint8_t* data, std::size_t size) : data_(data), size_(size) {}
+    std::optional<std::uint32_t> pick(std::uint32_t n) override;
+
+private:
+    const std::uint8_t* data_;
+    std::size_t size_;
+    std::size_t at_ = 0;
+};
+
+// How soon after one action the player acts again. Every pace lets at least one tick round
+// pass between two actions (clicks, double clicks and `ok`), as any window does.
+enum class Pace : std::uint8_t {
+    Hasty,   // as soon as one round has passed
+    Brisk,   // ... and never while the battle is between turns (see Player::turnInMotion)
+    Patient, // ... and only once a round has changed nothing
+};
+
+std::optional<Pace> paceNamed(std::string_view name);
+std::string_view paceName(Pace pace);
+
+class Player {
+public:
+    Player(Chooser& chooser, Pace pace) : chooser_(chooser), pace_(pace) {}
+
+    // The next line for the run as it stands, or nothing once the choices have run out.
+    std::optional<std::string> next(const Run& run);
+
+    // Forgets the run that was played; the next line belongs to a new one.
+    void newRun();
+
+    // Whether the battle is between turns: a set-up, after-turn, attack or victory timer is
+    // pending, or the player's HP is down to 0 and the defeat watch has not yet acted. A
+    // click then lands in the middle of the turn sequence.
+    static bool turnInMotion(const Run& run);
+
+private:
+    bool mayAct(const Run& run) const;
+    std::optional<std::string> act(const Run& run);
+    std::string tick(const Run& run);
+
+    Chooser& chooser_;
+    Pace pace_;
+    std::uint64_t roundsAtAction_ = 0; // Run::rounds() at the last action
+    bool acted_ = false;               // an action has been taken in this run
+    bool lastWasTick_ = false;
+    std::uint64_t revisionBeforeTick_ = 0;
+    bool settled_ = false;    // the last round changed nothing
+    int unsettledRounds_ = 0; // rounds since the player last could have acted when patient
+};
+
+} // namespace zarnith::monkey
