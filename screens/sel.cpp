@@ -36,8 +36,7 @@ SelScreen::SelScreen(Run& run)
     cam.onClick([this] { leaveFor(camp()); });
     twr.onClick([this] { leaveFor(towr()); });
     sh.onClick([this] { leaveFor(Shop()); });
-    // The inventory comes up before the menu goes, so that its focus rule has already picked
-    // an entry when the player sees it.
+    // Unlike the other moves, the inventory is shown first and the menu hidden after it.
     i.onClick([this] {
         inv().show();
         hide();
