@@ -84,11 +84,12 @@ bool parse(int argc, char** argv, Options& options) {
     return true;
 }
 
-void report(const Options& options, const std::string& text) {
-    std::cout << text;
+// Prints the failure and its transcript, and writes the transcript alone to --out.
+void report(const Options& options, const std::string& failure, const std::string& script) {
+    std::cout << failure << script;
     if (!options.out.empty()) {
         std::ofstream file(options.out);
-        file << text;
+        file << script;
     }
 }
 
@@ -190,11 +191,10 @@ int main(int argc, char** argv) {
                     lines = shrink(lines, 4000);
                     header << " (shrunk to " << lines.size() << " lines)";
                 }
-                std::ostringstream text;
-                text << "FAIL seed " << seed << " run " << runs << " step " << result.steps << ": "
-                     << result.broken << "\n"
-                     << scriptText(lines, header.str(), result.broken);
-                report(options, text.str());
+                std::ostringstream failure;
+                failure << "FAIL seed " << seed << " run " << runs << " step " << result.steps
+                        << ": " << result.broken << "\n";
+                report(options, failure.str(), scriptText(lines, header.str(), result.broken));
                 return 1;
             }
             if (result.steps == 0)

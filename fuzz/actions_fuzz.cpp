@@ -1,0 +1,30 @@
+// A libFuzzer target: its input bytes are the choices of the monkey player, one byte (two for
+// a long list) per choice, so every input is a sequence of legal actions: clicks and double
+// clicks on enabled, visible controls of the shown screen, `ok` on the open box and tick
+// rounds, with at least one round between two actions and none while the battle is between
+// turns. After every line the run is checked as the monkey checks it; a broken rule prints the
+// transcript of the input and aborts.
+#include "tools/monkey/monkey.hpp"
+#include "tools/monkey/player.hpp"
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    using namespace zarnith::monkey;
+    ByteChooser chooser(data, size);
+    Player player(chooser, Pace::Brisk);
+    // Every action takes a byte; the ticks that the pace forces take none, so bound them too.
+    const std::uint64_t budget = 64 * static_cast<std::uint64_t>(size) + 1024;
+    const RunResult result = playMonkeyRun(player, budget);
+    if (!result.broken.empty()) {
+        const std::string text =
+            scriptText(result.transcript.lines(),
+                       "zarnith-fuzz input, step " + std::to_string(result.steps), result.broken);
+        std::fprintf(stderr, "broken: %s\n%s", result.broken.c_str(), text.c_str());
+        std::abort();
+    }
+    return 0;
+}
