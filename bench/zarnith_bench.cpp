@@ -1,0 +1,146 @@
+// Benchmarks: one tick round of a run with all nine screens created and every watcher running,
+// the full scripted walkthrough of the campaign and the tower, and writing a caption that
+// already holds its value (which every mirror timer does on every tick).
+#include "model/run.hpp"
+#include "screens/game_screen.hpp"
+#include "tools/script/console.hpp"
+
+#include <benchmark/benchmark.h>
+
+#include <fstream>
+#include <memory>
+#include <ostream>
+#include <sstream>
+#include <streambuf>
+#include <string>
+#include <vector>
+
+namespace {
+
+using namespace zarnith;
+
+// Dismisses every box at once.
+class QuietHost final : public Host {
+public:
+    void waitOnBox(Run&, const Box&) override {}
+};
+
+// A run past the start screen with all nine screens created and their timers ticking.
+struct FullRun {
+    QuietHost host;
+    Run run{host, makeScreen};
+
+    FullRun() {
+        run.start();
+        run.click(*run.screen(ScreenId::Start).find("ok"));
+        for (ScreenId id : {ScreenId::camp, ScreenId::Shop, ScreenId::Inst})
+            run.screen(id);
+        // Let the watchers settle, so that every measured round is the steady state.
+        for (int i = 0; i < 16; ++i)
+            run.tick();
+    }
+
+    // The timers that tick in a round: every enabled timer of every screen.
+    long ticking() const {
+        long count = 0;
+        for (const Screen* screen : run.created()) {
+            for (const Timer* timer : screen->timers())
+                count += timer->enabled() ? 1 : 0;
+        }
+        return count;
+    }
+};
+
+void tickRound(benchmark::State& state) {
+    FullRun full;
+    const long timers = full.ticking();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(full.run.tick());
+    state.counters["screens"] = static_cast<double>(full.run.created().size());
+    state.counters["timers"] = static_cast<double>(timers);
+    // The time of one timer's tick: the inverse of the rate of timer ticks.
+    state.counters["per_timer_tick"] =
+        benchmark::Counter(static_cast<double>(state.iterations() * timers),
+                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(tickRound);
+
+class NullBuffer final : public std::streambuf {
+protected:
+    int_type overflow(int_type c) override { return c; }
+    std::streamsize xsputn(const char*, std::streamsize n) override { return n; }
+};
+
+class LinesSource final : public script::LineSource {
+public:
+    explicit LinesSource(const std::vector<std::string>& lines) : lines_(lines) {}
+    bool next(std::string& line) override {
+        if (at_ == lines_.size())
+            return false;
+        line = lines_[at_++];
+        return true;
+    }
+
+private:
+    const std::vector<std::string>& lines_;
+    std::size_t at_ = 0;
+};
+
+void walkthrough(benchmark::State& state) {
+    std::ifstream file(ZARNITH_WALKTHROUGH);
+    if (!file) {
+        state.SkipWithError("tests/scripts/walkthrough.zs is missing");
+        return;
+    }
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(file, line);)
+        lines.push_back(line);
+    NullBuffer nothing;
+    std::ostream out(&nothing);
+    std::uint64_t rounds = 0;
+    for (auto _ : state) {
+        LinesSource source(lines);
+        script::Console console(source, out);
+        if (console.play() != script::ExitStatus::Held) {
+            state.SkipWithError("the walkthrough does not hold");
+            return;
+        }
+        rounds = console.run()->rounds();
+    }
+    state.counters["lines"] = static_cast<double>(lines.size());
+    state.counters["rounds"] = static_cast<double>(rounds);
+}
+BENCHMARK(walkthrough)->Unit(benchmark::kMillisecond);
+
+Label& money(FullRun& full) {
+    return static_cast<Label&>(*full.run.screen(ScreenId::sel).find("money"));
+}
+
+void sameCaption(benchmark::State& state) {
+    FullRun full;
+    Label& label = money(full);
+    const std::string text = label.caption();
+    for (auto _ : state) {
+        label.setCaption(text);
+        benchmark::ClobberMemory();
+    }
+}
+BENCHMARK(sameCaption);
+
+// For comparison: a caption that changes on every write.
+void newCaption(benchmark::State& state) {
+    FullRun full;
+    Label& label = money(full);
+    const std::string texts[2] = {"10", "15"};
+    int which = 0;
+    for (auto _ : state) {
+        label.setCaption(texts[which]);
+        which ^= 1;
+        benchmark::ClobberMemory();
+    }
+}
+BENCHMARK(newCaption);
+
+} // namespace
+
+BENCHMARK_MAIN();
