@@ -21,21 +21,25 @@ ok
 expect Bat.OH = "8"
 click Bat.W1
 ok
+expect Bat.OH = "6"
 tick 2
 expect box warning "Opponent attacks" "The enemy used strike"
 ok
 click Bat.W1
 ok
+expect Bat.OH = "4"
 tick 2
 expect box warning "Opponent attacks" "The enemy used strike"
 ok
 click Bat.W1
 ok
+expect Bat.OH = "2"
 tick 2
 expect box warning "Opponent attacks" "The enemy used strike"
 ok
 click Bat.W1
 ok
+expect Bat.OH = "0"
 tick 2
 expect box warning "Holy Sage" "Good.Now take this key and this bag to continue your journey"
 ok
@@ -71,16 +75,19 @@ expect Bat.ONA = "Mad Beast"
 expect Bat.OH = "3"
 click Bat.W1
 ok
+expect Bat.OH = "2"
 tick 2
 expect box warning "Opponent attacks" "The enemy used strike"
 ok
 click Bat.W1
 ok
+expect Bat.OH = "1"
 tick 2
 expect box warning "Opponent attacks" "The enemy used strike"
 ok
 click Bat.W1
 ok
+expect Bat.OH = "0"
 tick 2
 expect box warning "Tower" "Defeated the enemy"
 ok
@@ -112,16 +119,19 @@ expect Bat.ONA = "Holy Sage"
 expect Bat.OH = "8"
 click Bat.W1
 ok
+expect Bat.OH = "6"
 tick 2
 expect box warning "Opponent attacks" "The enemy used strike"
 ok
 click Bat.W1
 ok
+expect Bat.OH = "4"
 tick 2
 expect box warning "Opponent attacks" "The enemy used strike"
 ok
 click Bat.W2
 ok
+expect Bat.OH = "-1"
 tick 2
 expect box warning "Tower" "Defeated the enemy"
 ok
@@ -157,16 +167,19 @@ expect Bat.ONA = "Aquatic Serpent"
 expect Bat.OH = "6"
 click Bat.W2
 ok
+expect Bat.OH = "3"
 tick 2
 expect box warning "Opponent attacks" "The enemy used Water Strike"
 ok
 click Bat.Command2
 ok
+expect Bat.OH = "3"
 tick 2
 expect box warning "Opponent attacks" "The enemy used Water Strike"
 ok
 click Bat.W2
 ok
+expect Bat.OH = "0"
 tick 2
 expect box warning "Tower" "Defeated the enemy"
 ok
@@ -204,61 +217,73 @@ ok
 expect Bat.OH = "9"
 click Bat.W1
 ok
+expect Bat.OH = "8"
 tick 2
 expect box warning "Opponent attacks" "The enemy used Aqua breath"
 ok
 click Bat.W1
 ok
+expect Bat.OH = "7"
 tick 2
 expect box warning "Opponent attacks" "The enemy used Aqua breath"
 ok
 click Bat.W1
 ok
+expect Bat.OH = "6"
 tick 2
 expect box warning "Opponent attacks" "The enemy used Aqua breath"
 ok
 click Bat.i2
 ok
+expect Bat.OH = "6"
 tick 2
 expect box warning "Opponent attacks" "The enemy used Aqua breath"
 ok
 click Bat.W1
 ok
+expect Bat.OH = "5"
 tick 2
 expect box warning "Opponent attacks" "The enemy used Aqua breath"
 ok
 click Bat.W1
 ok
+expect Bat.OH = "4"
 tick 2
 expect box warning "Opponent attacks" "The enemy used Aqua breath"
 ok
 click Bat.i3
 ok
+expect Bat.OH = "4"
 tick 2
 expect box warning "Opponent attacks" "The enemy used Aqua breath"
 ok
 click Bat.W1
 ok
+expect Bat.OH = "3"
 tick 2
 expect box warning "Opponent attacks" "The enemy used Aqua breath"
 ok
 click Bat.W1
 ok
+expect Bat.OH = "2"
 tick 2
 expect box warning "Opponent attacks" "The enemy used Aqua breath"
 ok
 click Bat.i1
 ok
+expect Bat.OH = "2"
 tick 2
 expect box warning "Opponent attacks" "The enemy used Aqua breath"
 ok
 click Bat.W1
 ok
+expect Bat.OH = "1"
 tick 2
 expect box warning "Opponent attacks" "The enemy used Aqua breath"
 ok
 click Bat.W1
 ok
+expect Bat.OH = "0"
 tick 2
 expect box warning "Water Mage" "Noo.Well the other mages will crush you!"
 ok
@@ -300,26 +325,31 @@ ok
 expect Bat.OH = "13"
 click Bat.W2
 ok
+expect Bat.OH = "8"
 tick 2
 expect box warning "Opponent attacks" "The enemy used Flame breath"
 ok
 click Bat.Command2
 ok
+expect Bat.OH = "8"
 tick 2
 expect box warning "Opponent attacks" "The enemy used Flame breath"
 ok
 click Bat.i1
 ok
+expect Bat.OH = "8"
 tick 2
 expect box warning "Opponent attacks" "The enemy used Flame breath"
 ok
 click Bat.W2
 ok
+expect Bat.OH = "3"
 tick 2
 expect box warning "Opponent attacks" "The enemy used Flame breath"
 ok
 click Bat.i4
 ok
+expect Bat.OH = "0"
 tick 2
 expect box warning "Fire Mage" "Very well, but the other mages will show you no mercy!"
 ok
@@ -351,72 +381,6 @@ click sel.Command1
 expect box none "Rest" "HP and MP fully recovered"
 ok
 tick 2
-# Fight the Wind Mage.
-click sel.cam
-dblclick camp.Option4
-expect box none "Wind Mage " "I'll cast a twister that will blow you to the hell!"
-tick
-expect Bat.ONA = "Wind Mage"
-ok
-expect Bat.OH = "17"
-click Bat.F1
-ok
-tick 2
-expect box warning "Opponent attacks" "The enemy used Air breath"
-ok
-click Bat.W2
-ok
-tick 2
-expect box warning "Opponent attacks" "The enemy used Air breath"
-ok
-click Bat.i4
-ok
-tick 2
-expect box warning "Opponent attacks" "The enemy used Air breath"
-ok
-click Bat.i2
-ok
-tick 2
-expect box warning "Opponent attacks" "The enemy used Air breath"
-ok
-click Bat.i4
-ok
-tick 2
-expect box warning "Opponent attacks" "The enemy used Whirlwind"
-ok
-click Bat.i5
-ok
-tick 2
-expect box warning "Wind Mage" "...The final mage will beat you for sure!"
-ok
-expect shown sel
-tick
-# The Wind Mage is beaten: the next level opens.
-expect camp.lv = "5"
-expect Stats.gk enabled
-tick
-expect camp.Option5 enabled
-expect camp.Option4 disabled
-
-# Grow on the status screen.
-click sel.sta
-click Stats.MPE
-tick
-click Stats.MPE
-tick
-expect Stats.exp = "0"
-click Stats.back
-tick
-
-click sel.sh
-tick
-click Shop.Command3
-click Shop.Command5
-tick
-click sel.Command1
-expect box none "Rest" "HP and MP fully recovered"
-ok
-tick 2
 # Fight the Water Mage.
 click sel.twr
 dblclick towr.Option4
@@ -425,11 +389,13 @@ expect Bat.ONA = "Water Mage"
 expect Bat.OH = "9"
 click Bat.i4
 ok
+expect Bat.OH = "6"
 tick 2
 expect box warning "Opponent attacks" "The enemy used Aqua breath"
 ok
 click Bat.i5
 ok
+expect Bat.OH = "0"
 tick 2
 expect box warning "Tower" "Defeated the enemy"
 ok
@@ -465,11 +431,13 @@ expect Bat.ONA = "Electric Buffalo"
 expect Bat.OH = "10"
 click Bat.W2
 ok
+expect Bat.OH = "5"
 tick 2
 expect box warning "Opponent attacks" "The enemy used Power Strike"
 ok
 click Bat.W2
 ok
+expect Bat.OH = "0"
 tick 2
 expect box warning "Tower" "Defeated the enemy"
 ok
@@ -503,18 +471,21 @@ dblclick towr.Option6
 tick
 expect Bat.ONA = "Fire Mage"
 expect Bat.OH = "13"
-click Bat.W1
+click Bat.W2
 ok
+expect Bat.OH = "8"
 tick 2
 expect box warning "Opponent attacks" "The enemy used Flame breath"
 ok
 click Bat.W2
 ok
+expect Bat.OH = "3"
 tick 2
 expect box warning "Opponent attacks" "The enemy used Flame breath"
 ok
-click Bat.i5
+click Bat.i4
 ok
+expect Bat.OH = "0"
 tick 2
 expect box warning "Tower" "Defeated the enemy"
 ok
@@ -524,6 +495,70 @@ tick
 expect towr.l = "7"
 tick
 expect towr.Option7 enabled
+
+# Grow on the status screen.
+click sel.sta
+click Stats.MPE
+tick
+expect Stats.exp = "0"
+click Stats.back
+tick
+
+click sel.sh
+tick
+click Shop.Command3
+click Shop.Command5
+tick
+click sel.Command1
+expect box none "Rest" "HP and MP fully recovered"
+ok
+tick 2
+# Fight the Mad Beast.
+click sel.twr
+dblclick towr.Option1
+tick
+expect Bat.ONA = "Mad Beast"
+expect Bat.OH = "3"
+click Bat.W2
+ok
+expect Bat.OH = "0"
+tick 2
+expect box warning "Tower" "Defeated the enemy"
+ok
+expect shown sel
+tick
+
+# Grow on the status screen.
+click sel.sta
+click Stats.MPE
+tick
+expect Stats.exp = "0"
+click Stats.back
+tick
+
+click sel.sh
+tick
+click Shop.Command3
+click Shop.Command5
+tick
+click sel.Command1
+expect box none "Rest" "HP and MP fully recovered"
+ok
+tick 2
+# Fight the Mad Beast.
+click sel.twr
+dblclick towr.Option1
+tick
+expect Bat.ONA = "Mad Beast"
+expect Bat.OH = "3"
+click Bat.W2
+ok
+expect Bat.OH = "0"
+tick 2
+expect box warning "Tower" "Defeated the enemy"
+ok
+expect shown sel
+tick
 
 # Grow on the status screen.
 click sel.sta
@@ -550,6 +585,7 @@ expect Bat.ONA = "Mad Beast"
 expect Bat.OH = "3"
 click Bat.W2
 ok
+expect Bat.OH = "0"
 tick 2
 expect box warning "Tower" "Defeated the enemy"
 ok
@@ -582,6 +618,7 @@ expect Bat.ONA = "Aquatic Serpent"
 expect Bat.OH = "6"
 click Bat.W3
 ok
+expect Bat.OH = "0"
 tick 2
 expect box warning "Tower" "Defeated the enemy"
 ok
@@ -605,84 +642,75 @@ click sel.Command1
 expect box none "Rest" "HP and MP fully recovered"
 ok
 tick 2
-# Fight the Aquatic Serpent.
-click sel.twr
-dblclick towr.Option3
+# Fight the Wind Mage.
+click sel.cam
+dblclick camp.Option4
+expect box none "Wind Mage " "I'll cast a twister that will blow you to the hell!"
 tick
-expect Bat.ONA = "Aquatic Serpent"
-expect Bat.OH = "6"
+expect Bat.ONA = "Wind Mage"
+ok
+expect Bat.OH = "17"
+click Bat.F1
+ok
+expect Bat.OH = "15"
+tick 2
+expect box warning "Opponent attacks" "The enemy used Air breath"
+ok
+click Bat.F1
+ok
+expect Bat.OH = "13"
+tick 2
+expect box warning "Opponent attacks" "The enemy used Air breath"
+ok
 click Bat.W3
 ok
+expect Bat.OH = "7"
 tick 2
-expect box warning "Tower" "Defeated the enemy"
+expect box warning "Opponent attacks" "The enemy used Air breath"
+ok
+click Bat.i1
+ok
+expect Bat.OH = "7"
+tick 2
+expect box warning "Opponent attacks" "The enemy used Air breath"
+ok
+click Bat.Command2
+ok
+expect Bat.OH = "7"
+tick 2
+expect box warning "Opponent attacks" "The enemy used Air breath"
+ok
+click Bat.i2
+ok
+expect Bat.OH = "7"
+tick 2
+expect box warning "Opponent attacks" "The enemy used Air breath"
+ok
+click Bat.W1
+ok
+expect Bat.OH = "6"
+tick 2
+expect box warning "Opponent attacks" "The enemy used Whirlwind"
+ok
+click Bat.W3
+ok
+expect Bat.OH = "0"
+tick 2
+expect box warning "Wind Mage" "...The final mage will beat you for sure!"
 ok
 expect shown sel
 tick
+# The Wind Mage is beaten: the next level opens.
+expect camp.lv = "5"
+expect Stats.gk enabled
+tick
+expect camp.Option5 enabled
+expect camp.Option4 disabled
 
 # Grow on the status screen.
 click sel.sta
 click Stats.HE
 tick
-expect Stats.exp = "0"
-click Stats.back
-tick
-
-click sel.sh
-tick
-click Shop.Command3
-click Shop.Command5
-tick
-click sel.Command1
-expect box none "Rest" "HP and MP fully recovered"
-ok
-tick 2
-# Fight the Aquatic Serpent.
-click sel.twr
-dblclick towr.Option3
-tick
-expect Bat.ONA = "Aquatic Serpent"
-expect Bat.OH = "6"
-click Bat.W3
-ok
-tick 2
-expect box warning "Tower" "Defeated the enemy"
-ok
-expect shown sel
-tick
-
-# Grow on the status screen.
-click sel.sta
-click Stats.HE
-tick
-expect Stats.exp = "0"
-click Stats.back
-tick
-
-click sel.sh
-tick
-click Shop.Command3
-click Shop.Command5
-tick
-click sel.Command1
-expect box none "Rest" "HP and MP fully recovered"
-ok
-tick 2
-# Fight the Aquatic Serpent.
-click sel.twr
-dblclick towr.Option3
-tick
-expect Bat.ONA = "Aquatic Serpent"
-expect Bat.OH = "6"
-click Bat.W3
-ok
-tick 2
-expect box warning "Tower" "Defeated the enemy"
-ok
-expect shown sel
-tick
-
-# Grow on the status screen.
-click sel.sta
 click Stats.HE
 tick
 expect Stats.exp = "0"
@@ -704,43 +732,21 @@ dblclick towr.Option7
 tick
 expect Bat.ONA = "Tree of Hell"
 expect Bat.OH = "15"
-click Bat.F1
-ok
-tick 2
-expect box warning "Opponent attacks" "The enemy used Power Strike"
-ok
-click Bat.F1
-ok
-tick 2
-expect box warning "Opponent attacks" "The enemy used Power Strike"
-ok
-click Bat.F1
-ok
-tick 2
-expect box warning "Opponent attacks" "The enemy used Power Strike"
-ok
-click Bat.i2
-ok
-tick 2
-expect box warning "Opponent attacks" "The enemy used Power Strike"
-ok
-click Bat.F1
-ok
-tick 2
-expect box warning "Opponent attacks" "The enemy used Power Strike"
-ok
-click Bat.i1
-ok
-tick 2
-expect box warning "Opponent attacks" "The enemy used Power Strike"
-ok
 click Bat.W3
 ok
+expect Bat.OH = "11"
 tick 2
 expect box warning "Opponent attacks" "The enemy used Power Strike"
 ok
-click Bat.i4
+click Bat.i5
 ok
+expect Bat.OH = "5"
+tick 2
+expect box warning "Opponent attacks" "The enemy used Power Strike"
+ok
+click Bat.i5
+ok
+expect Bat.OH = "-1"
 tick 2
 expect box warning "Tower" "Defeated the enemy"
 ok
@@ -776,16 +782,19 @@ expect Bat.ONA = "The Frost Freak"
 expect Bat.OH = "18"
 click Bat.W3
 ok
+expect Bat.OH = "10"
 tick 2
 expect box warning "Opponent attacks" "The enemy used frost strike"
 ok
 click Bat.W3
 ok
+expect Bat.OH = "2"
 tick 2
 expect box warning "Opponent attacks" "The enemy used frost strike"
 ok
 click Bat.i4
 ok
+expect Bat.OH = "-1"
 tick 2
 expect box warning "Tower" "Defeated the enemy"
 ok
@@ -821,6 +830,39 @@ expect Bat.ONA = "Aquatic Serpent"
 expect Bat.OH = "6"
 click Bat.W3
 ok
+expect Bat.OH = "0"
+tick 2
+expect box warning "Tower" "Defeated the enemy"
+ok
+expect shown sel
+tick
+
+# Grow on the status screen.
+click sel.sta
+click Stats.HE
+tick
+expect Stats.exp = "0"
+click Stats.back
+tick
+
+click sel.sh
+tick
+click Shop.Command3
+click Shop.Command5
+tick
+click sel.Command1
+expect box none "Rest" "HP and MP fully recovered"
+ok
+tick 2
+# Fight the Aquatic Serpent.
+click sel.twr
+dblclick towr.Option3
+tick
+expect Bat.ONA = "Aquatic Serpent"
+expect Bat.OH = "6"
+click Bat.W3
+ok
+expect Bat.OH = "0"
 tick 2
 expect box warning "Tower" "Defeated the enemy"
 ok
@@ -852,6 +894,7 @@ expect Bat.ONA = "Aquatic Serpent"
 expect Bat.OH = "6"
 click Bat.W3
 ok
+expect Bat.OH = "0"
 tick 2
 expect box warning "Tower" "Defeated the enemy"
 ok
@@ -883,6 +926,7 @@ expect Bat.ONA = "Aquatic Serpent"
 expect Bat.OH = "6"
 click Bat.W3
 ok
+expect Bat.OH = "0"
 tick 2
 expect box warning "Tower" "Defeated the enemy"
 ok
@@ -914,6 +958,7 @@ expect Bat.ONA = "Aquatic Serpent"
 expect Bat.OH = "6"
 click Bat.W3
 ok
+expect Bat.OH = "0"
 tick 2
 expect box warning "Tower" "Defeated the enemy"
 ok
@@ -945,6 +990,71 @@ expect Bat.ONA = "Aquatic Serpent"
 expect Bat.OH = "6"
 click Bat.W3
 ok
+expect Bat.OH = "0"
+tick 2
+expect box warning "Tower" "Defeated the enemy"
+ok
+expect shown sel
+tick
+
+# Grow on the status screen.
+click sel.sta
+click Stats.MPE
+tick
+expect Stats.exp = "0"
+click Stats.back
+tick
+
+click sel.sh
+tick
+click Shop.Command3
+click Shop.Command5
+tick
+click sel.Command1
+expect box none "Rest" "HP and MP fully recovered"
+ok
+tick 2
+# Fight the Aquatic Serpent.
+click sel.twr
+dblclick towr.Option3
+tick
+expect Bat.ONA = "Aquatic Serpent"
+expect Bat.OH = "6"
+click Bat.W3
+ok
+expect Bat.OH = "0"
+tick 2
+expect box warning "Tower" "Defeated the enemy"
+ok
+expect shown sel
+tick
+
+# Grow on the status screen.
+click sel.sta
+click Stats.MPE
+tick
+expect Stats.exp = "0"
+click Stats.back
+tick
+
+click sel.sh
+tick
+click Shop.Command3
+click Shop.Command5
+tick
+click sel.Command1
+expect box none "Rest" "HP and MP fully recovered"
+ok
+tick 2
+# Fight the Aquatic Serpent.
+click sel.twr
+dblclick towr.Option3
+tick
+expect Bat.ONA = "Aquatic Serpent"
+expect Bat.OH = "6"
+click Bat.W3
+ok
+expect Bat.OH = "0"
 tick 2
 expect box warning "Tower" "Defeated the enemy"
 ok
@@ -957,7 +1067,7 @@ expect towr.Option3 disabled
 
 # Grow on the status screen.
 click sel.sta
-click Stats.MPE
+click Stats.WE
 tick
 expect Stats.exp = "0"
 click Stats.back
@@ -980,37 +1090,7 @@ expect Bat.ONA = "Holy Sage"
 expect Bat.OH = "8"
 click Bat.W3
 ok
-tick 2
-expect box warning "Tower" "Defeated the enemy"
-ok
-expect shown sel
-tick
-
-# Grow on the status screen.
-click sel.sta
-click Stats.MPE
-tick
-expect Stats.exp = "0"
-click Stats.back
-tick
-
-click sel.sh
-tick
-click Shop.Command3
-click Shop.Command5
-tick
-click sel.Command1
-expect box none "Rest" "HP and MP fully recovered"
-ok
-tick 2
-# Fight the Holy Sage.
-click sel.twr
-dblclick towr.Option2
-tick
-expect Bat.ONA = "Holy Sage"
-expect Bat.OH = "8"
-click Bat.W3
-ok
+expect Bat.OH = "0"
 tick 2
 expect box warning "Tower" "Defeated the enemy"
 ok
@@ -1042,37 +1122,7 @@ expect Bat.ONA = "Holy Sage"
 expect Bat.OH = "8"
 click Bat.W3
 ok
-tick 2
-expect box warning "Tower" "Defeated the enemy"
-ok
-expect shown sel
-tick
-
-# Grow on the status screen.
-click sel.sta
-click Stats.WE
-tick
-expect Stats.exp = "0"
-click Stats.back
-tick
-
-click sel.sh
-tick
-click Shop.Command3
-click Shop.Command5
-tick
-click sel.Command1
-expect box none "Rest" "HP and MP fully recovered"
-ok
-tick 2
-# Fight the Holy Sage.
-click sel.twr
-dblclick towr.Option2
-tick
-expect Bat.ONA = "Holy Sage"
-expect Bat.OH = "8"
-click Bat.W3
-ok
+expect Bat.OH = "0"
 tick 2
 expect box warning "Tower" "Defeated the enemy"
 ok
@@ -1098,6 +1148,300 @@ click sel.Command1
 expect box none "Rest" "HP and MP fully recovered"
 ok
 tick 2
+# Fight the Electric Buffalo.
+click sel.twr
+dblclick towr.Option5
+tick
+expect Bat.ONA = "Electric Buffalo"
+expect Bat.OH = "10"
+click Bat.W4
+ok
+expect Bat.OH = "-2"
+tick 2
+expect box warning "Tower" "Defeated the enemy"
+ok
+expect shown sel
+tick
+
+# Grow on the status screen.
+click sel.sta
+click Stats.HE
+tick
+expect Stats.exp = "0"
+click Stats.back
+tick
+
+click sel.sh
+tick
+click Shop.Command3
+click Shop.Command5
+tick
+click sel.Command1
+expect box none "Rest" "HP and MP fully recovered"
+ok
+tick 2
+# Fight the Electric Buffalo.
+click sel.twr
+dblclick towr.Option5
+tick
+expect Bat.ONA = "Electric Buffalo"
+expect Bat.OH = "10"
+click Bat.W4
+ok
+expect Bat.OH = "-2"
+tick 2
+expect box warning "Tower" "Defeated the enemy"
+ok
+expect shown sel
+tick
+
+# Grow on the status screen.
+click sel.sta
+click Stats.HE
+tick
+expect Stats.exp = "0"
+click Stats.back
+tick
+
+click sel.sh
+tick
+click Shop.Command3
+click Shop.Command5
+tick
+click sel.Command1
+expect box none "Rest" "HP and MP fully recovered"
+ok
+tick 2
+# Fight the Electric Buffalo.
+click sel.twr
+dblclick towr.Option5
+tick
+expect Bat.ONA = "Electric Buffalo"
+expect Bat.OH = "10"
+click Bat.W4
+ok
+expect Bat.OH = "-2"
+tick 2
+expect box warning "Tower" "Defeated the enemy"
+ok
+expect shown sel
+tick
+
+# Grow on the status screen.
+click sel.sta
+click Stats.HE
+tick
+expect Stats.exp = "0"
+click Stats.back
+tick
+
+click sel.sh
+tick
+click Shop.Command3
+click Shop.Command5
+tick
+click sel.Command1
+expect box none "Rest" "HP and MP fully recovered"
+ok
+tick 2
+# Fight the Electric Buffalo.
+click sel.twr
+dblclick towr.Option5
+tick
+expect Bat.ONA = "Electric Buffalo"
+expect Bat.OH = "10"
+click Bat.W4
+ok
+expect Bat.OH = "-2"
+tick 2
+expect box warning "Tower" "Defeated the enemy"
+ok
+expect shown sel
+tick
+
+# Grow on the status screen.
+click sel.sta
+click Stats.HE
+tick
+expect Stats.exp = "0"
+click Stats.back
+tick
+
+click sel.sh
+tick
+click Shop.Command3
+click Shop.Command5
+tick
+click sel.Command1
+expect box none "Rest" "HP and MP fully recovered"
+ok
+tick 2
+# Fight the Electric Buffalo.
+click sel.twr
+dblclick towr.Option5
+tick
+expect Bat.ONA = "Electric Buffalo"
+expect Bat.OH = "10"
+click Bat.W4
+ok
+expect Bat.OH = "-2"
+tick 2
+expect box warning "Tower" "Defeated the enemy"
+ok
+expect shown sel
+tick
+
+# Grow on the status screen.
+click sel.sta
+click Stats.HE
+tick
+expect Stats.exp = "0"
+click Stats.back
+tick
+
+click sel.sh
+tick
+click Shop.Command3
+click Shop.Command5
+tick
+click sel.Command1
+expect box none "Rest" "HP and MP fully recovered"
+ok
+tick 2
+# Fight the Electric Buffalo.
+click sel.twr
+dblclick towr.Option5
+tick
+expect Bat.ONA = "Electric Buffalo"
+expect Bat.OH = "10"
+click Bat.W4
+ok
+expect Bat.OH = "-2"
+tick 2
+expect box warning "Tower" "Defeated the enemy"
+ok
+expect shown sel
+tick
+
+# Grow on the status screen.
+click sel.sta
+click Stats.HE
+tick
+expect Stats.exp = "0"
+click Stats.back
+tick
+
+click sel.sh
+tick
+click Shop.Command3
+click Shop.Command5
+tick
+click sel.Command1
+expect box none "Rest" "HP and MP fully recovered"
+ok
+tick 2
+# Fight the Electric Buffalo.
+click sel.twr
+dblclick towr.Option5
+tick
+expect Bat.ONA = "Electric Buffalo"
+expect Bat.OH = "10"
+click Bat.W4
+ok
+expect Bat.OH = "-2"
+tick 2
+expect box warning "Tower" "Defeated the enemy"
+ok
+expect shown sel
+tick
+
+# Grow on the status screen.
+click sel.sta
+click Stats.HE
+tick
+expect Stats.exp = "0"
+click Stats.back
+tick
+
+click sel.sh
+tick
+click Shop.Command3
+click Shop.Command5
+tick
+click sel.Command1
+expect box none "Rest" "HP and MP fully recovered"
+ok
+tick 2
+# Fight the Electric Buffalo.
+click sel.twr
+dblclick towr.Option5
+tick
+expect Bat.ONA = "Electric Buffalo"
+expect Bat.OH = "10"
+click Bat.W4
+ok
+expect Bat.OH = "-2"
+tick 2
+expect box warning "Tower" "Defeated the enemy"
+ok
+expect shown sel
+tick
+
+# Grow on the status screen.
+click sel.sta
+click Stats.HE
+tick
+expect Stats.exp = "0"
+click Stats.back
+tick
+
+click sel.sh
+tick
+click Shop.Command3
+click Shop.Command5
+tick
+click sel.Command1
+expect box none "Rest" "HP and MP fully recovered"
+ok
+tick 2
+# Fight the Electric Buffalo.
+click sel.twr
+dblclick towr.Option5
+tick
+expect Bat.ONA = "Electric Buffalo"
+expect Bat.OH = "10"
+click Bat.W4
+ok
+expect Bat.OH = "-2"
+tick 2
+expect box warning "Tower" "Defeated the enemy"
+ok
+expect shown sel
+tick
+# The tenth victory on floor 5 closes it for good.
+expect towr.to5 = "10"
+tick
+expect towr.Option5 disabled
+
+# Grow on the status screen.
+click sel.sta
+click Stats.HE
+tick
+expect Stats.HX = "100%"
+expect Stats.HE disabled
+expect Stats.exp = "0"
+click Stats.back
+tick
+
+click sel.sh
+tick
+click Shop.Command3
+click Shop.Command5
+tick
+click sel.Command1
+expect box none "Rest" "HP and MP fully recovered"
+ok
+tick 2
 # Fight the Earth Mage.
 click sel.cam
 dblclick camp.Option5
@@ -1106,13 +1450,39 @@ tick
 expect Bat.ONA = "Earth Mage"
 ok
 expect Bat.OH = "20"
-click Bat.W4
+click Bat.F1
 ok
+expect Bat.OH = "19"
 tick 2
 expect box warning "Opponent attacks" "The enemy used Sandstorm"
 ok
 click Bat.W4
 ok
+expect Bat.OH = "9"
+tick 2
+expect box warning "Opponent attacks" "The enemy used Sandstorm"
+ok
+click Bat.Command2
+ok
+expect Bat.OH = "9"
+tick 2
+expect box warning "Opponent attacks" "The enemy used Sandstorm"
+ok
+click Bat.i2
+ok
+expect Bat.OH = "9"
+tick 2
+expect box warning "Opponent attacks" "The enemy used Sandstorm"
+ok
+click Bat.F1
+ok
+expect Bat.OH = "8"
+tick 2
+expect box warning "Opponent attacks" "The enemy used Gaia"
+ok
+click Bat.W4
+ok
+expect Bat.OH = "-2"
 tick 2
 expect box warning "Earth Mage" "You are really a good wizard,but now starts the real thing..."
 ok
@@ -1130,11 +1500,11 @@ expect camp.Label7 visible
 
 # Grow on the status screen.
 click sel.sta
-click Stats.HE
+click Stats.MPE
 tick
-click Stats.HE
+click Stats.MPE
 tick
-click Stats.HE
+click Stats.MPE
 tick
 expect Stats.exp = "0"
 click Stats.back
@@ -1159,28 +1529,39 @@ ok
 expect Bat.OH = "25"
 click Bat.i6
 ok
+expect Bat.OH = "25"
 expect Bat.of = ""
 expect Bat.oe = ""
 tick 2
 expect box warning "Opponent attacks" "The enemy used Death strike"
 ok
+click Bat.F1
+ok
+expect Bat.OH = "24"
+tick 2
+expect box warning "Opponent attacks" "The enemy used Death strike"
+ok
 click Bat.W3
 ok
+expect Bat.OH = "18"
 tick 2
 expect box warning "Opponent attacks" "The enemy used Death strike"
 ok
 click Bat.i3
 ok
+expect Bat.OH = "18"
 tick 2
 expect box warning "Opponent attacks" "The enemy used Death strike"
 ok
 click Bat.W4
 ok
+expect Bat.OH = "8"
 tick 2
 expect box warning "Opponent attacks" "The enemy used Death strike"
 ok
 click Bat.W4
 ok
+expect Bat.OH = "-2"
 tick 2
 expect box warning "Hades" "Be damned wizard,you stopped me now,but I will return someday!!!"
 ok
@@ -1199,13 +1580,13 @@ expect camp.Option6 enabled
 
 # Grow on the status screen.
 click sel.sta
-click Stats.HE
+click Stats.MPE
 tick
-click Stats.HE
+click Stats.MPE
 tick
-click Stats.HE
+click Stats.MPE
 tick
-click Stats.HE
+click Stats.MPE
 tick
 expect Stats.exp = "0"
 click Stats.back
@@ -1226,18 +1607,14 @@ dblclick towr.Option9
 tick
 expect Bat.ONA = "Wizard of the Lightness"
 expect Bat.OH = "20"
-click Bat.W4
+click Bat.S2
 ok
-tick 2
-expect box warning "Opponent attacks" "The enemy used Drain"
+expect Bat.OH = "0"
+tick 3
+expect nobox
+click Bat.F1
 ok
-click Bat.W4
-ok
-tick 2
-expect box warning "Opponent attacks" "The enemy used Drain"
-ok
-click Bat.i5
-ok
+expect Bat.OH = "-1"
 tick 2
 expect box warning "Tower" "Defeated the enemy"
 ok
@@ -1250,7 +1627,7 @@ expect towr.Option10 enabled
 
 # Grow on the status screen.
 click sel.sta
-click Stats.HE
+click Stats.MPE
 tick
 expect Stats.exp = "0"
 click Stats.back
@@ -1273,26 +1650,25 @@ expect Bat.ONA = "Wizard of the Darkness"
 expect Bat.OH = "25"
 click Bat.W4
 ok
+expect Bat.OH = "17"
 tick 2
 expect box warning "Opponent attacks" "The enemy used Death strike"
 ok
 click Bat.i4
 ok
-tick 2
-expect box warning "Opponent attacks" "The enemy used Death strike"
-ok
-click Bat.i2
-ok
+expect Bat.OH = "14"
 tick 2
 expect box warning "Opponent attacks" "The enemy used Death strike"
 ok
 click Bat.i5
 ok
+expect Bat.OH = "8"
 tick 2
 expect box warning "Opponent attacks" "The enemy used Death strike"
 ok
 click Bat.W4
 ok
+expect Bat.OH = "0"
 tick 2
 expect box warning "Tower" "Congratulations,you cleared the 10th level of the Tower"
 ok
@@ -1307,11 +1683,9 @@ expect towr.Option10 enabled
 
 # Grow on the status screen.
 click sel.sta
-click Stats.HE
-tick
-expect Stats.HX = "100%"
-expect Stats.HE disabled
 click Stats.MPE
+tick
+click Stats.FE
 tick
 expect Stats.exp = "0"
 click Stats.back
@@ -1327,130 +1701,6 @@ expect box none "Rest" "HP and MP fully recovered"
 ok
 tick 2
 # The campaign and the tower are done. Train on the tower until Death can be cast.
-# Fight the Electric Buffalo.
-click sel.twr
-dblclick towr.Option5
-tick
-expect Bat.ONA = "Electric Buffalo"
-expect Bat.OH = "10"
-click Bat.W4
-ok
-tick 2
-expect box warning "Tower" "Defeated the enemy"
-ok
-expect shown sel
-tick
-
-# Grow on the status screen.
-click sel.sta
-click Stats.MPE
-tick
-expect Stats.exp = "0"
-click Stats.back
-tick
-
-click sel.sh
-tick
-click Shop.Command3
-click Shop.Command5
-tick
-click sel.Command1
-expect box none "Rest" "HP and MP fully recovered"
-ok
-tick 2
-# Fight the Electric Buffalo.
-click sel.twr
-dblclick towr.Option5
-tick
-expect Bat.ONA = "Electric Buffalo"
-expect Bat.OH = "10"
-click Bat.W4
-ok
-tick 2
-expect box warning "Tower" "Defeated the enemy"
-ok
-expect shown sel
-tick
-
-# Grow on the status screen.
-click sel.sta
-click Stats.MPE
-tick
-expect Stats.exp = "0"
-click Stats.back
-tick
-
-click sel.sh
-tick
-click Shop.Command3
-click Shop.Command5
-tick
-click sel.Command1
-expect box none "Rest" "HP and MP fully recovered"
-ok
-tick 2
-# Fight the Electric Buffalo.
-click sel.twr
-dblclick towr.Option5
-tick
-expect Bat.ONA = "Electric Buffalo"
-expect Bat.OH = "10"
-click Bat.W4
-ok
-tick 2
-expect box warning "Tower" "Defeated the enemy"
-ok
-expect shown sel
-tick
-
-# Grow on the status screen.
-click sel.sta
-click Stats.MPE
-tick
-expect Stats.exp = "0"
-click Stats.back
-tick
-
-click sel.sh
-tick
-click Shop.Command3
-click Shop.Command5
-tick
-click sel.Command1
-expect box none "Rest" "HP and MP fully recovered"
-ok
-tick 2
-# Fight the Electric Buffalo.
-click sel.twr
-dblclick towr.Option5
-tick
-expect Bat.ONA = "Electric Buffalo"
-expect Bat.OH = "10"
-click Bat.W4
-ok
-tick 2
-expect box warning "Tower" "Defeated the enemy"
-ok
-expect shown sel
-tick
-
-# Grow on the status screen.
-click sel.sta
-click Stats.MPE
-tick
-expect Stats.exp = "0"
-click Stats.back
-tick
-
-click sel.sh
-tick
-click Shop.Command3
-click Shop.Command5
-tick
-click sel.Command1
-expect box none "Rest" "HP and MP fully recovered"
-ok
-tick 2
 # Life at full HP still costs 5 MP, and the Wizard of the Lightness drains 6 HP for 3 of his own.
 click sel.twr
 dblclick towr.Option9
@@ -1461,16 +1711,12 @@ click Bat.S1
 expect box warning "Super Spell" "Casted Life"
 ok
 expect Bat.HP = "25"
-expect Bat.MP = "16"
+expect Bat.MP = "20"
 tick 2
 expect box warning "Opponent attacks" "The enemy used Drain"
 ok
 expect Bat.HP = "19"
 expect Bat.OH = "23"
-click Bat.Command2
-ok
-tick 2
-ok
 click Bat.S2
 ok
 expect Bat.OH = "0"
@@ -1507,14 +1753,14 @@ click Bat.S2
 expect box warning "Super Spell" "Casted Death"
 ok
 expect Bat.OH = "0"
-expect Bat.MP = "1"
+expect Bat.MP = "5"
 tick 5
 expect nobox
 expect shown Bat
 click Bat.Command2
 expect box warning "Focus" "MP increased"
 ok
-expect Bat.MP = "5"
+expect Bat.MP = "9"
 tick 2
 expect box warning "Hades" "Be damned wizard,you stopped me now,but I will return someday!!!"
 ok
