@@ -1,0 +1,269 @@
+#include "controlwidgets.h"
+
+#include "artwork.h"
+#include "geometry.h"
+
+#include <QApplication>
+#include <QFontDatabase>
+#include <QHash>
+#include <QKeyEvent>
+#include <QPainter>
+#include <QStyleOptionButton>
+#include <QStylePainter>
+#include <QSvgRenderer>
+
+#include <algorithm>
+
+namespace zarnith {
+
+namespace {
+
+// Faces close to the game's sans-serif when it is missing, nearest in width first.
+QString family(std::string_view face) {
+    static QHash<QString, QString> chosen;
+    const QString wanted = QString::fromUtf8(face.data(), static_cast<qsizetype>(face.size()));
+    if (const auto found = chosen.constFind(wanted); found != chosen.constEnd())
+        return *found;
+    QString result = QApplication::font().family();
+    const QStringList families = QFontDatabase::families();
+    for (const QString& candidate :
+         {wanted, QStringLiteral("Liberation Sans"), QStringLiteral("Arimo"),
+          QStringLiteral("Arial"), QStringLiteral("DejaVu Sans")}) {
+        if (families.contains(candidate, Qt::CaseInsensitive)) {
+            result = candidate;
+            break;
+        }
+    }
+    chosen.insert(wanted, result);
+    return result;
+}
+
+QSvgRenderer* rendererFor(const QString& path) {
+    static QHash<QString, QSvgRenderer*> renderers;
+    if (path.isEmpty())
+        return nullptr;
+    QSvgRenderer*& renderer = renderers[path];
+    if (renderer == nullptr)
+        renderer = new QSvgRenderer(path, qApp);
+    return renderer->isValid() ? renderer : nullptr;
+}
+
+} // namespace
+
+QFont fontFor(const Font& font) {
+    QFont result(family(font.face));
+    result.setPointSizeF(font.points);
+    result.setBold(font.bold);
+    result.setItalic(font.italic);
+    return result;
+}
+
+QColor colourFor(const Paint& paint, const QPalette& palette) {
+    switch (paint.kind) {
+    case Paint::Kind::Default:
+        return {};
+    case Paint::Kind::Fixed:
+        return {paint.rgb.red, paint.rgb.green, paint.rgb.blue};
+    case Paint::Kind::MenuText:
+        return palette.color(QPalette::Active, QPalette::WindowText);
+    case Paint::Kind::Highlight:
+        return palette.color(QPalette::Active, QPalette::Highlight);
+    }
+    return {};
+}
+
+void ControlWidget::build(QPalette::ColorRole textRole, QPalette::ColorRole backRole) {
+    QWidget& w = widget();
+    const Decl& decl = control_.decl();
+    w.setObjectName(QString::fromUtf8(decl.name.data(), static_cast<qsizetype>(decl.name.size())));
+    w.setGeometry(toPixels(decl.place));
+    w.setFont(fontFor(decl.look.font));
+    QPalette palette = w.palette();
+    if (const QColor text = colourFor(decl.look.text, palette); text.isValid()) {
+        palette.setColor(QPalette::Active, textRole, text);
+        palette.setColor(QPalette::Inactive, textRole, text);
+    }
+    if (const QColor back = colourFor(decl.look.back, palette); back.isValid()) {
+        palette.setColor(backRole, back);
+        w.setAutoFillBackground(true);
+    }
+    w.setPalette(palette);
+}
+
+void ControlWidget::sync() {
+    QWidget& w = widget();
+    w.setEnabled(control_.enabled());
+    w.setVisible(control_.visible());
+}
+
+LabelWidget::LabelWidget(Control& control, QWidget* parent)
+    : QLabel(parent), ControlWidget(control) {
+    build(QPalette::WindowText, QPalette::Window);
+    setTextFormat(Qt::PlainText);
+    setWordWrap(true);
+    setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    if (control.decl().look.border)
+        setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    setText(QString::fromStdString(control.caption()));
+    fitOneLine();
+    sync();
+}
+
+void LabelWidget::sync() {
+    ControlWidget::sync();
+    const QString text = QString::fromStdString(control().caption());
+    if (text != this->text()) {
+        setText(text);
+        fitOneLine();
+    }
+}
+
+void LabelWidget::fitOneLine() {
+    const QRect box = toPixels(control().decl().place);
+    const QFontMetrics metrics(font());
+    const int frame = 2 * frameWidth();
+    const int needed = metrics.horizontalAdvance(text()) + frame + 1;
+    const bool oneLine = box.height() - frame < 2 * metrics.lineSpacing();
+    setGeometry(box.x(), box.y(), oneLine ? std::max(box.width(), needed) : box.width(),
+                box.height());
+}
+
+ButtonWidget::ButtonWidget(Control& control, QWidget* parent)
+    : QPushButton(parent), ControlWidget(control) {
+    build(QPalette::ButtonText, QPalette::Button);
+    setText(QString::fromStdString(control.caption()));
+    setFocusPolicy(Qt::StrongFocus);
+    setAutoDefault(false);
+    sync();
+}
+
+void ButtonWidget::paintEvent(QPaintEvent*) {
+    QStylePainter painter(this);
+    QStyleOptionButton option;
+    initStyleOption(&option);
+    option.text.clear();
+    painter.drawControl(QStyle::CE_PushButton, option);
+    QRect area = rect().adjusted(2, 1, -2, -1);
+    if (isDown())
+        area.translate(style()->pixelMetric(QStyle::PM_ButtonShiftHorizontal, &option, this),
+                       style()->pixelMetric(QStyle::PM_ButtonShiftVertical, &option, this));
+    style()->drawItemText(&painter, area, Qt::AlignCenter | Qt::TextWordWrap, palette(),
+                          isEnabled(), text(), QPalette::ButtonText);
+}
+
+void ButtonWidget::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        click();
+        return;
+    }
+    QPushButton::keyPressEvent(event);
+}
+
+OptionWidget::OptionWidget(Control& control, QWidget* parent)
+    : QRadioButton(parent), ControlWidget(control) {
+    build(QPalette::WindowText, QPalette::Window);
+    setAutoExclusive(false);
+    setText(QString::fromStdString(control.caption()));
+    setFocusPolicy(Qt::StrongFocus);
+    sync();
+}
+
+void OptionWidget::sync() {
+    ControlWidget::sync();
+    if (isChecked() != control().selected())
+        setChecked(control().selected());
+}
+
+bool OptionWidget::hitButton(const QPoint& pos) const {
+    return rect().contains(pos);
+}
+
+void OptionWidget::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    QStyleOptionButton option;
+    initStyleOption(&option);
+    QRect indicator = style()->subElementRect(QStyle::SE_RadioButtonIndicator, &option, this);
+    indicator.moveTop((height() - indicator.height()) / 2);
+    const QRect textArea(indicator.right() + 4, 0, width() - indicator.right() - 4, height());
+    QStyleOptionButton mark = option;
+    mark.rect = indicator;
+    style()->drawPrimitive(QStyle::PE_IndicatorRadioButton, &mark, &painter, this);
+    const int flags = Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap;
+    style()->drawItemText(&painter, textArea, flags, palette(), isEnabled(), text(),
+                          QPalette::WindowText);
+    if (hasFocus()) {
+        QStyleOptionFocusRect focus;
+        focus.initFrom(this);
+        focus.rect = painter.boundingRect(textArea, flags, text()).adjusted(-1, 0, 1, 0) &
+                     textArea.adjusted(-1, 0, 0, 0);
+        style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, &painter, this);
+    }
+}
+
+void OptionWidget::mouseDoubleClickEvent(QMouseEvent* event) {
+    // The first click of the pair has already been reported; this is the second half only, and
+    // the release that follows it is no click.
+    event->accept();
+    setDown(false);
+    emit doubleClicked();
+}
+
+void OptionWidget::keyPressEvent(QKeyEvent* event) {
+    switch (event->key()) {
+    case Qt::Key_Up:
+    case Qt::Key_Left:
+        emit stepped(-1);
+        return;
+    case Qt::Key_Down:
+    case Qt::Key_Right:
+        emit stepped(1);
+        return;
+    default:
+        QRadioButton::keyPressEvent(event);
+    }
+}
+
+FrameWidget::FrameWidget(Control& control, QWidget* parent)
+    : QGroupBox(parent), ControlWidget(control) {
+    build(QPalette::WindowText, QPalette::Window);
+    setTitle(QString::fromStdString(control.caption()));
+    sync();
+}
+
+void FrameWidget::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    const QFontMetrics metrics(font());
+    const int top = metrics.height() / 2;
+    const QRect border = rect().adjusted(0, top, -2, -2);
+    painter.setPen(palette().color(QPalette::Mid));
+    painter.drawRect(border);
+    painter.setPen(palette().color(QPalette::Light));
+    painter.drawRect(border.translated(1, 1));
+    if (title().isEmpty())
+        return;
+    const QRect caption(8, 0, metrics.horizontalAdvance(title()) + 4, metrics.height());
+    painter.fillRect(caption, palette().window());
+    style()->drawItemText(&painter, caption, Qt::AlignCenter, palette(), isEnabled(), title(),
+                          QPalette::WindowText);
+}
+
+ImageWidget::ImageWidget(Control& control, QWidget* parent)
+    : QWidget(parent), ControlWidget(control),
+      renderer_(rendererFor(Artwork::pictureFor(control))) {
+    build(QPalette::WindowText, QPalette::Window);
+    sync();
+}
+
+bool ImageWidget::hasPicture() const {
+    return renderer_ != nullptr;
+}
+
+void ImageWidget::paintEvent(QPaintEvent*) {
+    if (renderer_ == nullptr)
+        return;
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    renderer_->render(&painter, QRectF(rect()));
+}
+
+} // namespace zarnith

@@ -1,0 +1,119 @@
+// The widgets that show the controls of a screen: each one is built from its control's
+// declaration and shows the caption and flags that the model holds.
+#pragma once
+
+#include "model/control.hpp"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+
+class QSvgRenderer;
+
+namespace zarnith {
+
+// A font as the control declares it; a close match (same size, bold and italic) where the
+// declared face is missing.
+QFont fontFor(const Font& font);
+QColor colourFor(const Paint& paint, const QPalette& palette);
+
+class ControlWidget {
+public:
+    explicit ControlWidget(Control& control) : control_(control) {}
+    ControlWidget(const ControlWidget&) = delete;
+    ControlWidget& operator=(const ControlWidget&) = delete;
+    virtual ~ControlWidget() = default;
+
+    Control& control() const { return control_; }
+    virtual QWidget& widget() = 0;
+    // Brings the widget in line with the control's caption and flags.
+    virtual void sync();
+
+protected:
+    // Place, font and colours from the declaration; called once by each widget's constructor.
+    void build(QPalette::ColorRole textRole, QPalette::ColorRole backRole);
+
+private:
+    Control& control_;
+};
+
+class LabelWidget : public QLabel, public ControlWidget {
+    Q_OBJECT
+
+public:
+    LabelWidget(Control& control, QWidget* parent);
+    QWidget& widget() override { return *this; }
+    void sync() override;
+
+private:
+    // A one-line box keeps its caption on one line: where the stand-in face is a little wider
+    // than the game's own, the box grows to the right rather than break the caption.
+    void fitOneLine();
+};
+
+// A button whose caption wraps within its box, as the game's captions expect.
+class ButtonWidget : public QPushButton, public ControlWidget {
+    Q_OBJECT
+
+public:
+    ButtonWidget(Control& control, QWidget* parent);
+    QWidget& widget() override { return *this; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+};
+
+// An option button whose selected flag belongs to the model: Qt never checks or unchecks it on
+// its own. A click, a double click and an arrow key are reported as signals.
+class OptionWidget : public QRadioButton, public ControlWidget {
+    Q_OBJECT
+
+public:
+    OptionWidget(Control& control, QWidget* parent);
+    QWidget& widget() override { return *this; }
+    void sync() override;
+
+signals:
+    void doubleClicked();
+    // An arrow key: -1 for the previous option of the group, +1 for the next.
+    void stepped(int step);
+
+protected:
+    void nextCheckState() override {}
+    bool hitButton(const QPoint& pos) const override;
+    void paintEvent(QPaintEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+};
+
+// A frame drawn in the classic way: an etched border with the caption set into its top line.
+class FrameWidget : public QGroupBox, public ControlWidget {
+    Q_OBJECT
+
+public:
+    FrameWidget(Control& control, QWidget* parent);
+    QWidget& widget() override { return *this; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+};
+
+// A 133 x 100 picture drawn from its SVG file at the screen's resolution.
+class ImageWidget : public QWidget, public ControlWidget {
+    Q_OBJECT
+
+public:
+    ImageWidget(Control& control, QWidget* parent);
+    QWidget& widget() override { return *this; }
+    bool hasPicture() const;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QSvgRenderer* renderer_ = nullptr;
+};
+
+} // namespace zarnith

@@ -1,0 +1,63 @@
+// The window of one screen: its controls at their places, its menu bar, its background, and
+// the player's clicks and keys reported as signals naming the control.
+#pragma once
+
+#include "model/screen.hpp"
+
+#include <QMainWindow>
+
+#include <cstdint>
+#include <vector>
+
+class QAction;
+
+namespace zarnith {
+
+class ControlWidget;
+
+class ScreenWindow : public QMainWindow {
+    Q_OBJECT
+
+public:
+    explicit ScreenWindow(Screen& screen, QWidget* parent = nullptr);
+    ~ScreenWindow() override;
+
+    Screen& screen() const { return screen_; }
+    // The widget that shows a control; null for timers, menus and unknown names.
+    QWidget* widgetFor(std::string_view name) const;
+    QAction* actionFor(std::string_view name) const;
+    QWidget* client() const { return client_; }
+
+    // Brings the window in line with the model: every control changed after `since`, and the
+    // background. Showing, hiding and the focus are the host's.
+    void sync(std::uint64_t since);
+    // Gives the keyboard focus to the widget of the model's focused control.
+    void syncFocus();
+
+    // Once the run has ended the close box closes the window.
+    void allowClose() { closable_ = true; }
+
+signals:
+    void clicked(zarnith::Control& control);
+    void doubleClicked(zarnith::Control& control);
+    void focusMoved(zarnith::Control& control);
+    void closeRequested();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    bool focusNextPrevChild(bool next) override;
+
+private:
+    void buildControls();
+    void buildMenus();
+    void step(Control& from, int step);
+    void applyBackground();
+
+    Screen& screen_;
+    QWidget* client_;
+    std::vector<ControlWidget*> widgets_; // owned by their Qt parents
+    std::vector<std::pair<const Control*, QAction*>> actions_;
+    bool closable_ = false;
+};
+
+} // namespace zarnith

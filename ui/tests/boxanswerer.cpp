@@ -1,0 +1,50 @@
+#include "boxanswerer.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QTest>
+
+void doubleClick(QWidget* widget) {
+    QTest::mouseClick(widget, Qt::LeftButton);
+    QTest::mousePress(widget, Qt::LeftButton);
+    QTest::mouseDClick(widget, Qt::LeftButton);
+    QTest::mouseRelease(widget, Qt::LeftButton);
+}
+
+BoxAnswerer::BoxAnswerer(QObject* parent) : QObject(parent) {
+    connect(&poll_, &QTimer::timeout, this, &BoxAnswerer::poll);
+    poll_.start(5);
+}
+
+std::vector<SeenBox> BoxAnswerer::take() {
+    std::vector<SeenBox> boxes;
+    boxes.swap(seen_);
+    return boxes;
+}
+
+bool BoxAnswerer::anyOpen() const {
+    return qobject_cast<QMessageBox*>(QApplication::activeModalWidget()) != nullptr;
+}
+
+void BoxAnswerer::poll() {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    if (box == nullptr || !box->isVisible())
+        return;
+    if (!box->property("noted").toBool()) {
+        box->setProperty("noted", true);
+        seen_.push_back({box->icon(), box->windowTitle(), box->text(),
+                         static_cast<int>(box->buttons().size())});
+    }
+    if (hold_) {
+        if (!hold_())
+            return;
+        hold_ = nullptr;
+    }
+    QAbstractButton* ok = box->button(QMessageBox::Ok);
+    if (ok == nullptr)
+        return;
+    if (box->property("answered").toBool())
+        return;
+    box->setProperty("answered", true);
+    QTest::mouseClick(ok, Qt::LeftButton);
+}

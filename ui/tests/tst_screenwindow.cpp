@@ -1,0 +1,161 @@
+#include "screenwindow.h"
+
+#include "controlwidgets.h"
+#include "geometry.h"
+#include "screens/camp.hpp"
+#include "screens/game_screen.hpp"
+
+#include <QApplication>
+#include <QLabel>
+#include <QMenuBar>
+#include <QSignalSpy>
+#include <QTest>
+
+using namespace zarnith;
+
+Q_DECLARE_METATYPE(zarnith::ScreenId)
+
+namespace {
+struct QuietHost : Host {
+    void waitOnBox(Run&, const Box&) override {}
+};
+} // namespace
+
+class TestScreenWindow : public QObject {
+    Q_OBJECT
+
+private slots:
+    void everyControlAtItsPlace_data();
+    void everyControlAtItsPlace();
+    void tabFollowsTheFocusOrder();
+    void updatesOnlyWhatChanged();
+    void backgroundTurnsBlack();
+    void closeBoxIsReported();
+
+private:
+    QuietHost host_;
+    Run run_{host_, makeScreen};
+};
+
+void TestScreenWindow::everyControlAtItsPlace_data() {
+    QTest::addColumn<ScreenId>("id");
+    for (int i = 0; i < screenCount; ++i) {
+        const auto id = static_cast<ScreenId>(i);
+        QTest::newRow(screenName(id).data()) << id;
+    }
+}
+
+// Each screen is built from its declarations alone: caption, client area, and every control at
+// its place, inside its frame when it has one, with its caption and flags.
+void TestScreenWindow::everyControlAtItsPlace() {
+    QFETCH(ScreenId, id);
+    Screen& screen = run_.screen(id);
+    ScreenWindow window(screen);
+    QCOMPARE(window.windowTitle().toStdString(), std::string(screen.decl().caption));
+    QCOMPARE(window.client()->size(), toPixels(screen.decl().client).size());
+    int built = 0;
+    for (const Control* control : screen.controls()) {
+        QWidget* widget = window.widgetFor(control->name());
+        const Kind kind = control->kind();
+        if (kind == Kind::Timer || kind == Kind::Menu || kind == Kind::MenuItem) {
+            QVERIFY(widget == nullptr);
+            continue;
+        }
+        const QString name = QString::fromUtf8(control->name().data());
+        QVERIFY2(widget != nullptr, qPrintable(name));
+        ++built;
+        // A one-line label may be wider than its box where the stand-in face is wider.
+        const QRect place = toPixels(control->decl().place);
+        if (kind == Kind::Label) {
+            QCOMPARE(widget->pos(), place.topLeft());
+            QCOMPARE(widget->height(), place.height());
+            QVERIFY(widget->width() >= place.width());
+            QVERIFY2(widget->width() <= place.width() * 5 / 4, qPrintable(name));
+        } else {
+            QCOMPARE(widget->geometry(), place);
+        }
+        QWidget* holder = control->parent() == nullptr
+                              ? window.client()
+                              : window.widgetFor(control->parent()->name());
+        QCOMPARE(widget->parentWidget(), holder);
+        QCOMPARE(widget->isHidden(), !control->visible());
+        QCOMPARE(widget->isEnabled(), control->enabled());
+        if (auto* label = qobject_cast<QLabel*>(widget))
+            QCOMPARE(label->text().toStdString(), control->caption());
+        if (auto* button = qobject_cast<QAbstractButton*>(widget))
+            QCOMPARE(button->text().toStdString(), control->caption());
+        QCOMPARE(widget->focusPolicy() == Qt::StrongFocus, control->decl().focus >= 0);
+    }
+    QVERIFY(built > 0);
+    QCOMPARE(window.menuBar()->actions().isEmpty(), id != ScreenId::sel);
+}
+
+// Tab goes round the controls that can take the focus, in the screen's order; a disabled or
+// hidden control is passed over.
+void TestScreenWindow::tabFollowsTheFocusOrder() {
+    Screen& menu = run_.screen(ScreenId::sel);
+    ScreenWindow window(menu);
+    QStringList visited;
+    connect(&window, &ScreenWindow::focusMoved, this, [&](Control& control) {
+        visited << QString::fromUtf8(control.name().data());
+        run_.moveFocus(control);
+    });
+    menu.show();
+    window.show();
+    for (int i = 0; i < 6; ++i)
+        QTest::keyClick(&window, Qt::Key_Tab);
+    QCOMPARE(visited, QStringList({"cam", "sh", "i", "Command1", "sta", "cam"}));
+    QTest::keyClick(&window, Qt::Key_Backtab);
+    QCOMPARE(visited.last(), QStringLiteral("sta"));
+    menu.hide();
+}
+
+// A sync touches only the widgets of controls that changed since the revision given.
+void TestScreenWindow::updatesOnlyWhatChanged() {
+    auto& camp = run_.screen<CampScreen>();
+    ScreenWindow window(camp);
+    auto* progress = qobject_cast<QLabel*>(window.widgetFor("lv"));
+    auto* place = qobject_cast<QLabel*>(window.widgetFor("Label3"));
+    std::uint64_t before = run_.revision();
+    place->setText(QStringLiteral("drawn over"));
+    camp.lv.setCaption("3");
+    camp.Label3.setCaption("Temple of water"); // the same text: no change
+    window.sync(before);
+    QCOMPARE(progress->text(), QStringLiteral("3"));
+    QCOMPARE(place->text(), QStringLiteral("drawn over"));
+
+    before = run_.revision();
+    camp.Label3.setCaption("Temple of the sea");
+    window.sync(before);
+    QCOMPARE(place->text(), QStringLiteral("Temple of the sea"));
+    camp.Label3.setCaption("Temple of water");
+}
+
+void TestScreenWindow::backgroundTurnsBlack() {
+    auto& camp = run_.screen<CampScreen>();
+    ScreenWindow window(camp);
+    QVERIFY(!window.client()->autoFillBackground());
+    const std::uint64_t before = run_.revision();
+    camp.setBackground(Background::Black);
+    window.sync(before);
+    QVERIFY(window.client()->autoFillBackground());
+    QCOMPARE(window.client()->palette().color(QPalette::Window), QColor(Qt::black));
+    const QImage picture = window.client()->grab().toImage();
+    QCOMPARE(picture.pixelColor(2, picture.height() - 3), QColor(Qt::black));
+    camp.setBackground(Background::Default);
+}
+
+void TestScreenWindow::closeBoxIsReported() {
+    ScreenWindow window(run_.screen(ScreenId::Bat));
+    window.show();
+    QSignalSpy requests(&window, &ScreenWindow::closeRequested);
+    QVERIFY(!window.close());
+    QCOMPARE(requests.count(), 1);
+    QVERIFY(window.isVisible());
+    window.allowClose();
+    QVERIFY(window.close());
+    QCOMPARE(requests.count(), 1);
+}
+
+QTEST_MAIN(TestScreenWindow)
+#include "tst_screenwindow.moc"
