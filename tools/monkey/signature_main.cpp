@@ -44,11 +44,12 @@ private:
 
 int main(int argc, char** argv) {
     std::string expected;
+    bool expecting = false;
     std::string path;
     for (int i = 1; i < argc; ++i) {
         const std::string_view word = argv[i];
         if (word == "--expect" && i + 1 < argc)
-            expected = argv[++i];
+            expected = argv[++i], expecting = true;
         else if (path.empty() && !word.starts_with("--"))
             path = word;
         else
@@ -74,7 +75,7 @@ int main(int argc, char** argv) {
     }
     const std::string got = monkey::signatureText(source.value());
     std::cout << "signature " << got << '\n';
-    if (!expected.empty() && got != expected) {
+    if (expecting && got != expected) {
         std::cout << "the behaviour signature changed: expected " << expected << ", got " << got
                   << "\nIf the game's behaviour was changed on purpose, record the new "
                      "signature and say so in the commit message.\n";

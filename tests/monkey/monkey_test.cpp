@@ -1,0 +1,254 @@
+// The monkey's own parts: the invariant checks catch each kind of broken rule, the player keeps
+// its pace and clicks only what a player can click, transcripts replay, and the signature tells
+// states apart.
+#include "battle/bat.hpp"
+#include "model/run.hpp"
+#include "screens/game_screen.hpp"
+#include "screens/inv.hpp"
+#include "screens/sel.hpp"
+#include "screens/start.hpp"
+#include "screens/stats.hpp"
+#include "tools/monkey/invariants.hpp"
+#include "tools/monkey/monkey.hpp"
+#include "tools/monkey/player.hpp"
+#include "tools/monkey/signature.hpp"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace zarnith::monkey {
+namespace {
+
+using ::testing::HasSubstr;
+
+// Dismisses every box at once, after running `inside` while the box is open.
+class BoxHost final : public Host {
+public:
+    std::function<void(Run&, const Box&)> inside = [](Run&, const Box&) {};
+    void waitOnBox(Run& run, const Box& box) override { inside(run, box); }
+};
+
+// A run past the start screen with the main menu shown, and a checker that has seen it all.
+struct Checked : ::testing::Test {
+    BoxHost host;
+    zarnith::Run run{host, makeScreen};
+    Invariants invariants;
+
+    void SetUp() override {
+        run.start();
+        ASSERT_EQ(invariants.check(run), "");
+        ASSERT_EQ(run.click(run.screen<StartScreen>().ok), Refusal::None);
+        rounds(3);
+    }
+    // Tick rounds, with the checks after each; the first broken rule, or "".
+    std::string rounds(int count) {
+        for (int i = 0; i < count; ++i) {
+            run.tick();
+            if (std::string broken = invariants.check(run); !broken.empty())
+                return broken;
+        }
+        return {};
+    }
+    Label& label(ScreenId screen, std::string_view name) {
+        return static_cast<Label&>(*run.screen(screen).find(name));
+    }
+};
+
+TEST_F(Checked, AGameLeftAloneBreaksNothing) {
+    EXPECT_EQ(rounds(50), "");
+}
+
+TEST_F(Checked, CountsMoneyAndExpMustBeNumbersOfZeroOrMore) {
+    label(ScreenId::inv, "i1").setCaption("-1");
+    EXPECT_EQ(invariants.check(run), "inv.i1 reads \"-1\", below 0");
+    label(ScreenId::inv, "i1").setCaption("0");
+    label(ScreenId::inv, "if").setCaption("");
+    EXPECT_THAT(invariants.check(run), HasSubstr("inv.if reads \"\", which is not a number"));
+    label(ScreenId::inv, "if").setCaption("2");
+    label(ScreenId::Stats, "exp").setCaption("-5");
+    EXPECT_THAT(invariants.check(run), HasSubstr("Stats.exp reads \"-5\", below 0"));
+    label(ScreenId::Stats, "exp").setCaption("15");
+    EXPECT_EQ(invariants.check(run), "");
+    label(ScreenId::Stats, "exp").setCaption("12");
+    EXPECT_THAT(invariants.check(run), HasSubstr("not a multiple of 5"));
+    label(ScreenId::Stats, "exp").setCaption("0");
+    label(ScreenId::sel, "money").setCaption("ten");
+    EXPECT_THAT(invariants.check(run), HasSubstr("sel.money reads \"ten\", which is not a number"));
+}
+
+TEST_F(Checked, ElementLevelsAreNumbersOrTheCompleteMark) {
+    label(ScreenId::Stats, "AX").setCaption("100%");
+    label(ScreenId::Stats, "HX").setCaption("100%");
+    EXPECT_EQ(invariants.check(run), "");
+    label(ScreenId::Stats, "FX").setCaption("100 %");
+    EXPECT_THAT(invariants.check(run), HasSubstr("Stats.FX reads \"100 %\", neither a number"));
+}
+
+TEST_F(Checked, MoneyBelowZeroIsAllowedOnlyUntilTheNextTickOfTheMainMenusTimer) {
+    label(ScreenId::sel, "money").setCaption("-3");
+    EXPECT_EQ(invariants.check(run), "");
+    EXPECT_EQ(rounds(1), "");
+    EXPECT_EQ(label(ScreenId::sel, "money").caption(), "0");
+}
+
+TEST(Money, AMainMenuTimerThatLeavesMoneyBelowZeroIsCaught) {
+    BoxHost host;
+    zarnith::Run run{host, makeScreen};
+    Invariants invariants;
+    run.start();
+    run.click(run.screen<StartScreen>().ok);
+    // A main menu whose timer has lost its floor at 0.
+    run.screen<SelScreen>().Timer2.onTick([] {});
+    EXPECT_EQ(invariants.check(run), "");
+    run.screen<SelScreen>().money.setCaption("-3");
+    run.tick();
+    EXPECT_EQ(invariants.check(run), "sel.money reads \"-3\", below 0 after a tick of sel.Timer2");
+}
+
+TEST_F(Checked, FlagsThatWereSetMustStaySet) {
+    auto& stats = run.screen<StatsScreen>();
+    EXPECT_TRUE(stats.W1.enabled()); // water, chosen at the start
+    stats.W1.setEnabled(false);
+    EXPECT_EQ(invariants.check(run), "Stats.W1 was enabled and is now disabled again");
+
+    stats.W1.setEnabled(true);
+    auto& bat = run.screen<BatScreen>();
+    EXPECT_EQ(invariants.check(run), "");
+    EXPECT_TRUE(bat.W1.visible());
+    bat.W1.setVisible(false);
+    EXPECT_EQ(invariants.check(run), "Bat.W1 was shown and is now hidden again");
+    bat.W1.setVisible(true);
+
+    // A flag never set may stay clear.
+    EXPECT_FALSE(stats.wk.enabled());
+    EXPECT_EQ(invariants.check(run), "");
+}
+
+TEST_F(Checked, ExactlyOneScreenIsShownOutsideABox) {
+    run.screen<StatsScreen>().show();
+    EXPECT_EQ(invariants.check(run), "2 screens are shown outside a box: Stats sel");
+    run.screen<StatsScreen>().hide();
+    run.screen<SelScreen>().hide();
+    EXPECT_EQ(invariants.check(run), "0 screens are shown outside a box: none");
+}
+
+TEST_F(Checked, AtMostOneBoxIsOpen) {
+    std::string seen;
+    host.inside = [&](zarnith::Run& r, const Box& box) {
+        if (box.text == "outer")
+            r.messageBox("inner", Icon::Error);
+        else
+            seen = invariants.check(r);
+    };
+    run.messageBox("outer", Icon::None, "One");
+    EXPECT_EQ(seen, "2 message boxes are open at once: \"One\" \"outer\"; \"Zarnith(v1.3)\" "
+                    "\"inner\"");
+}
+
+TEST_F(Checked, ABattleTurnThatNeverComesToRestIsCaught) {
+    auto& bat = run.screen<BatScreen>();
+    bat.OPP.setCaption("nobody"); // the set-up finds no such opponent and keeps trying
+    bat.st.setEnabled(true);
+    EXPECT_THAT(rounds(1100), HasSubstr("has not come to rest"));
+}
+
+// The player, watched at every line it makes.
+struct Watched {
+    std::vector<std::string> problems;
+    std::uint64_t actions = 0;
+
+    void play(Pace pace, std::uint64_t seed, std::uint64_t steps) {
+        SeededChooser chooser(seed);
+        Player player(chooser, pace);
+        player.newRun();
+        bool acted = false;
+        std::uint64_t roundsAtAction = 0;
+        const LineMaker make = [&](const Run& run) -> std::optional<std::string> {
+            auto line = player.next(run);
+            if (!line || *line == "tick")
+                return line;
+            ++actions;
+            if (acted && run.rounds() == roundsAtAction)
+                problems.push_back("no round before " + *line);
+            if (pace != Pace::Hasty && run.boxes().empty() && Player::turnInMotion(run))
+                problems.push_back("acted while the turn was in motion: " + *line);
+            acted = true;
+            roundsAtAction = run.rounds();
+            return line;
+        };
+        const RunResult result = playRun(make, steps);
+        if (!result.broken.empty())
+            problems.push_back(result.broken);
+    }
+};
+
+TEST(Player, KeepsItsPaceAndClicksOnlyWhatCanBeClicked) {
+    for (Pace pace : {Pace::Hasty, Pace::Brisk, Pace::Patient}) {
+        Watched watched;
+        watched.play(pace, 3, pace == Pace::Hasty ? 60 : 5000);
+        // A refused click would be "the console refused a line"; a hasty player may open two
+        // boxes, but never acts without a round between.
+        for (const auto& problem : watched.problems) {
+            if (pace != Pace::Hasty || problem.find("message boxes") == std::string::npos)
+                ADD_FAILURE() << paceName(pace) << ": " << problem;
+        }
+        EXPECT_GT(watched.actions, 10u) << paceName(pace);
+    }
+}
+
+TEST(Player, TheSameSeedPlaysTheSameRun) {
+    const auto transcript = [](std::uint64_t seed) {
+        SeededChooser chooser(seed);
+        Player player(chooser, Pace::Brisk);
+        return playMonkeyRun(player, 3000).transcript.lines();
+    };
+    EXPECT_EQ(transcript(9), transcript(9));
+    EXPECT_NE(transcript(9), transcript(10));
+}
+
+TEST(Transcript, KeepsTicksTogetherAndReplaysToTheSameState) {
+    Transcript transcript;
+    for (const char* line : {"ok", "tick", "tick", "tick", "click Start.ok", "tick"})
+        transcript.add(line);
+    EXPECT_EQ(transcript.lines(),
+              (std::vector<std::string>{"ok", "tick 3", "click Start.ok", "tick"}));
+
+    SeededChooser chooser(4);
+    Player player(chooser, Pace::Brisk);
+    const RunResult played = playMonkeyRun(player, 4000);
+    ASSERT_EQ(played.broken, "");
+    const RunResult replayed = replay(played.transcript.lines());
+    EXPECT_EQ(replayed.broken, "");
+    EXPECT_EQ(replayed.rounds, played.rounds);
+    EXPECT_EQ(replayed.campaign, played.campaign);
+}
+
+TEST(Transcript, APacedReplayRefusesTwoActionsWithNoRoundBetween) {
+    EXPECT_EQ(replay({"ok", "tick", "click Start.ok", "tick 2"}, true).broken, "");
+    EXPECT_THAT(replay({"ok", "click Start.ok"}, true).broken,
+                HasSubstr("two actions with no round between them"));
+}
+
+TEST(Signature, TellsStatesApartAndIsTheSameForTheSameState) {
+    const auto signed_ = [](bool giveExp) {
+        BoxHost host;
+        zarnith::Run run{host, makeScreen};
+        run.start();
+        run.click(run.screen<StartScreen>().ok);
+        run.tick();
+        if (giveExp)
+            run.screen<StatsScreen>().exp.setCaption("5");
+        run.tick();
+        return signature(run);
+    };
+    EXPECT_EQ(signed_(false), signed_(false));
+    EXPECT_NE(signed_(false), signed_(true));
+    EXPECT_EQ(signatureText(0x0123456789abcdefULL), "0123456789abcdef");
+}
+
+} // namespace
+} // namespace zarnith::monkey
