@@ -25,14 +25,20 @@ void BatScreen::tkTick() {
 
 void BatScreen::pay(std::string_view code) {
     for (const LevelReward& reward : levelRewards) {
-        if (sameText(code, reward.code))
-            return payLevel(reward);
+        if (sameText(code, reward.code)) {
+            payLevel(reward);
+            return;
+        }
     }
-    if (sameText(code, finalReward.code))
-        return payFinal();
+    if (sameText(code, finalReward.code)) {
+        payFinal();
+        return;
+    }
     for (const FloorReward& reward : floorRewards) {
-        if (sameText(code, reward.code))
-            return payFloor(reward);
+        if (sameText(code, reward.code)) {
+            payFloor(reward);
+            return;
+        }
     }
     if (sameText(code, topFloorReward.code))
         payTopFloor();

@@ -9,11 +9,13 @@
 namespace zarnith {
 
 // The ten floors. Floors 1 to 8 close for good after ten victories; floors 9 and 10 have no
-// counter and stay open.
+// counter and stay open. The tenth floor is entered by a single click, the others by a double
+// click.
 struct TowerFloor {
     OptionButton TowrScreen::*button;
     std::string_view code;
     Label TowrScreen::*counter;
+    bool singleClick = false;
 };
 
 namespace {
@@ -28,7 +30,7 @@ constexpr auto floors = std::to_array<TowerFloor>({
     {&TowrScreen::Option7, "t7", &TowrScreen::to7},
     {&TowrScreen::Option8, "t8", &TowrScreen::to8},
     {&TowrScreen::Option9, "t9", nullptr},
-    {&TowrScreen::Option10, "t10", nullptr},
+    {&TowrScreen::Option10, "t10", nullptr, true},
 });
 static_assert(floors.size() == 10, "ten floors");
 
@@ -39,10 +41,9 @@ constexpr Number victoriesToClose = 10;
 
 TowrScreen::TowrScreen(Run& run)
     : GameScreen(run, {.id = id, .caption = "The tower", .client = {60, 345, 6885, 6600}}) {
-    // Floors 1 to 9 are entered by a double click, the tenth floor by a single click.
     for (const TowerFloor& floor : floors) {
         OptionButton& button = this->*floor.button;
-        if (&floor == &floors.back())
+        if (floor.singleClick)
             button.onClick([this, &floor] { enter(floor); });
         else
             button.onDblClick([this, &floor] { enter(floor); });
