@@ -2,8 +2,9 @@
 // a long list) per choice, so every input is a sequence of legal actions: clicks and double
 // clicks on enabled, visible controls of the shown screen, `ok` on the open box and tick
 // rounds, with at least one round between two actions and none while the battle is between
-// turns. After every line the run is checked as the monkey checks it; a broken rule prints the
-// transcript of the input and aborts.
+// turns. The first two bytes say how much of the walkthrough to play first, so that inputs
+// also start deep in the game. After every line the run is checked as the monkey checks it; a
+// broken rule prints the transcript of the input and aborts.
 #include "tools/monkey/monkey.hpp"
 #include "tools/monkey/player.hpp"
 
@@ -11,14 +12,37 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <fstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+std::vector<std::string> walkthrough;
+
+} // namespace
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    std::ifstream file(ZARNITH_WALKTHROUGH);
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(file, line);)
+        lines.push_back(line);
+    walkthrough = zarnith::monkey::actionLines(lines);
+    return 0;
+}
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     using namespace zarnith::monkey;
-    ByteChooser chooser(data, size);
+    if (size < 2)
+        return 0;
+    // Half of the inputs start from the beginning of the game.
+    const std::size_t from =
+        data[0] < 128 ? 0 : (data[0] << 8 | data[1]) % (walkthrough.size() + 1);
+    ByteChooser chooser(data + 2, size - 2);
     Player player(chooser, Pace::Brisk);
     // Every action takes a byte; the ticks that the pace forces take none, so bound them too.
-    const std::uint64_t budget = 64 * static_cast<std::uint64_t>(size) + 1024;
-    const RunResult result = playMonkeyRun(player, budget);
+    const std::uint64_t budget = from + 64 * static_cast<std::uint64_t>(size) + 1024;
+    const RunResult result = playMonkeyRun(player, budget, nullptr, walkthrough, from);
     if (!result.broken.empty()) {
         const std::string text =
             scriptText(result.transcript.lines(),

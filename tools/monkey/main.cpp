@@ -136,11 +136,7 @@ int main(int argc, char** argv) {
         std::vector<std::string> lines;
         if (!readLines(options.from, lines))
             return 2;
-        for (const auto& line : lines) {
-            if (line.rfind("click ", 0) == 0 || line.rfind("dblclick ", 0) == 0 ||
-                line.rfind("tick", 0) == 0 || line == "ok")
-                prefix.push_back(line);
-        }
+        prefix = actionLines(lines);
     }
 
     const auto began = std::chrono::steady_clock::now();
@@ -164,20 +160,9 @@ int main(int argc, char** argv) {
             ++runs;
             const std::uint64_t budget = std::min(options.runSteps, options.steps - steps);
             std::ostream* trace = options.trace ? &std::cout : nullptr;
-            RunResult result;
-            if (prefix.empty()) {
-                result = playMonkeyRun(player, budget, trace);
-            } else {
-                player.newRun();
-                std::size_t first = *chooser.pick(static_cast<std::uint32_t>(prefix.size() + 1));
-                std::size_t at = 0;
-                const LineMaker make = [&](const zarnith::Run& run) -> std::optional<std::string> {
-                    if (at < first)
-                        return prefix[at++];
-                    return player.next(run);
-                };
-                result = playRun(make, budget, trace);
-            }
+            const std::size_t count =
+                prefix.empty() ? 0 : *chooser.pick(static_cast<std::uint32_t>(prefix.size() + 1));
+            RunResult result = playMonkeyRun(player, budget, trace, prefix, count);
             steps += result.steps;
             rounds += result.rounds;
             deeper(result.campaign, deepestCampaign);

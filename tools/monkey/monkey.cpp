@@ -120,10 +120,31 @@ RunResult playRun(const LineMaker& make, std::uint64_t budget, std::ostream* tra
     return result;
 }
 
-RunResult playMonkeyRun(Player& player, std::uint64_t budget, std::ostream* trace) {
+RunResult playMonkeyRun(Player& player, std::uint64_t budget, std::ostream* trace,
+                        const std::vector<std::string>& prefix, std::size_t count) {
     player.newRun();
-    const LineMaker make = [&player](const Run& run) { return player.next(run); };
+    std::size_t at = 0;
+    count = std::min(count, prefix.size());
+    const LineMaker make = [&](const Run& run) -> std::optional<std::string> {
+        if (at < count)
+            return prefix[at++];
+        return player.next(run);
+    };
     return playRun(make, budget, trace);
+}
+
+std::vector<std::string> actionLines(const std::vector<std::string>& script) {
+    std::vector<std::string> actions;
+    for (const auto& line : script) {
+        if (const auto ticks = tickCount(line)) {
+            // One round per line, so that the checks run after every round.
+            actions.insert(actions.end(), static_cast<std::size_t>(*ticks), "tick");
+        } else if (line == "ok" || line.rfind("click ", 0) == 0 ||
+                   line.rfind("dblclick ", 0) == 0) {
+            actions.push_back(line);
+        }
+    }
+    return actions;
 }
 
 RunResult replay(const std::vector<std::string>& script, bool paced) {

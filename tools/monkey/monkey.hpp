@@ -48,8 +48,13 @@ using LineMaker = std::function<std::optional<std::string>(const Run&)>;
 // played.
 RunResult playRun(const LineMaker& make, std::uint64_t budget, std::ostream* trace = nullptr);
 
-// Plays one run with the monkey player.
-RunResult playMonkeyRun(Player& player, std::uint64_t budget, std::ostream* trace = nullptr);
+// Plays one run with the monkey player, after the first `count` lines of `prefix`.
+RunResult playMonkeyRun(Player& player, std::uint64_t budget, std::ostream* trace = nullptr,
+                        const std::vector<std::string>& prefix = {}, std::size_t count = 0);
+
+// The actions of a script (clicks, double clicks, ticks and `ok`), without its expectations,
+// with `tick N` as N lines of one round each.
+std::vector<std::string> actionLines(const std::vector<std::string>& script);
 
 // Replays a script, checking the invariants after every tick round: `tick N` is played as N
 // single rounds. With `paced`, two actions (clicks, double clicks, `ok`) with no round between
