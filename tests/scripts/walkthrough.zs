@@ -1787,3 +1787,1055 @@ expect Stats.yk enabled
 expect Stats.bk enabled
 expect Stats.W4 enabled
 expect Stats.WX = "100%"
+
+# Earn the Death Powder in the tower and buy it: it fells Hades for the full reward.
+# Grow on the status screen.
+click sel.sta
+click Stats.FE
+tick
+click Stats.FE
+tick
+click Stats.FE
+tick
+click Stats.FE
+tick
+click Stats.FE
+tick
+expect Stats.exp = "0"
+click Stats.back
+tick
+
+click sel.sh
+tick
+click Shop.Command3
+click Shop.Command5
+tick
+click sel.Command1
+expect box none "Rest" "HP and MP fully recovered"
+ok
+tick 2
+# Fight the Holy Sage.
+click sel.twr
+dblclick towr.Option2
+tick
+expect Bat.ONA = "Holy Sage"
+expect Bat.OH = "8"
+click Bat.F3
+ok
+expect Bat.OH = "0"
+tick 2
+expect box warning "Tower" "Defeated the enemy"
+ok
+expect shown sel
+tick
+
+# Grow on the status screen.
+click sel.sta
+click Stats.FE
+tick
+expect Stats.exp = "0"
+click Stats.back
+tick
+
+click sel.sh
+tick
+click Shop.Command3
+click Shop.Command5
+tick
+click sel.Command1
+expect box none "Rest" "HP and MP fully recovered"
+ok
+tick 2
+# Fight the Holy Sage.
+click sel.twr
+dblclick towr.Option2
+tick
+expect Bat.ONA = "Holy Sage"
+expect Bat.OH = "8"
+click Bat.F3
+ok
+expect Bat.OH = "0"
+tick 2
+expect box warning "Tower" "Defeated the enemy"
+ok
+expect shown sel
+tick
+
+# Grow on the status screen.
+click sel.sta
+click Stats.FE
+tick
+expect Stats.exp = "0"
+click Stats.back
+tick
+
+click sel.sh
+tick
+click Shop.Command3
+click Shop.Command5
+tick
+click sel.Command1
+expect box none "Rest" "HP and MP fully recovered"
+ok
+tick 2
+# Fight the Holy Sage.
+click sel.twr
+dblclick towr.Option2
+tick
+expect Bat.ONA = "Holy Sage"
+expect Bat.OH = "8"
+click Bat.F3
+ok
+expect Bat.OH = "0"
+tick 2
+expect box warning "Tower" "Defeated the enemy"
+ok
+expect shown sel
+tick
+
+# Grow on the status screen.
+click sel.sta
+click Stats.FE
+tick
+expect Stats.exp = "0"
+click Stats.back
+tick
+
+click sel.sh
+tick
+click Shop.Command3
+click Shop.Command5
+tick
+click sel.Command1
+expect box none "Rest" "HP and MP fully recovered"
+ok
+tick 2
+# Fight the Holy Sage.
+click sel.twr
+dblclick towr.Option2
+tick
+expect Bat.ONA = "Holy Sage"
+expect Bat.OH = "8"
+click Bat.F3
+ok
+expect Bat.OH = "0"
+tick 2
+expect box warning "Tower" "Defeated the enemy"
+ok
+expect shown sel
+tick
+
+# Grow on the status screen.
+click sel.sta
+click Stats.AE
+tick
+expect Stats.exp = "0"
+click Stats.back
+tick
+
+click sel.sh
+tick
+click Shop.Command3
+click Shop.Command5
+tick
+click sel.Command1
+expect box none "Rest" "HP and MP fully recovered"
+ok
+tick 2
+# Fight the Holy Sage.
+click sel.twr
+dblclick towr.Option2
+tick
+expect Bat.ONA = "Holy Sage"
+expect Bat.OH = "8"
+click Bat.F3
+ok
+expect Bat.OH = "0"
+tick 2
+expect box warning "Tower" "Defeated the enemy"
+ok
+expect shown sel
+tick
+
+# Grow on the status screen.
+click sel.sta
+click Stats.AE
+tick
+expect Stats.exp = "0"
+click Stats.back
+tick
+
+click sel.sh
+tick
+click Shop.Command3
+click Shop.Command5
+tick
+click sel.Command1
+expect box none "Rest" "HP and MP fully recovered"
+ok
+tick 2
+# Fight the Holy Sage.
+click sel.twr
+dblclick towr.Option2
+tick
+expect Bat.ONA = "Holy Sage"
+expect Bat.OH = "8"
+click Bat.F3
+ok
+expect Bat.OH = "0"
+tick 2
+expect box warning "Tower" "Defeated the enemy"
+ok
+expect shown sel
+tick
+
+# Grow on the status screen.
+click sel.sta
+click Stats.AE
+tick
+expect Stats.exp = "0"
+click Stats.back
+tick
+
+click sel.sh
+tick
+click Shop.Command3
+click Shop.Command5
+tick
+click sel.Command1
+expect box none "Rest" "HP and MP fully recovered"
+ok
+tick 2
+# Fight the Holy Sage.
+click sel.twr
+dblclick towr.Option2
+tick
+expect Bat.ONA = "Holy Sage"
+expect Bat.OH = "8"
+click Bat.F3
+ok
+expect Bat.OH = "0"
+tick 2
+expect box warning "Tower" "Defeated the enemy"
+ok
+expect shown sel
+tick
+# The tenth victory on floor 2 closes it for good.
+expect towr.to2 = "10"
+tick
+expect towr.Option2 disabled
+
+# Grow on the status screen.
+click sel.sta
+click Stats.AE
+tick
+expect Stats.exp = "0"
+click Stats.back
+tick
+
+click sel.sh
+tick
+click Shop.Command3
+click Shop.Command5
+tick
+click sel.Command1
+expect box none "Rest" "HP and MP fully recovered"
+ok
+tick 2
+# Fight the Mad Beast.
+click sel.twr
+dblclick towr.Option1
+tick
+expect Bat.ONA = "Mad Beast"
+expect Bat.OH = "3"
+click Bat.F2
+ok
+expect Bat.OH = "0"
+tick 2
+expect box warning "Tower" "Defeated the enemy"
+ok
+expect shown sel
+tick
+
+# Grow on the status screen.
+click sel.sta
+click Stats.AE
+tick
+expect Stats.exp = "0"
+click Stats.back
+tick
+
+click sel.sh
+tick
+click Shop.Command3
+click Shop.Command5
+tick
+click sel.Command1
+expect box none "Rest" "HP and MP fully recovered"
+ok
+tick 2
+# Fight the Mad Beast.
+click sel.twr
+dblclick towr.Option1
+tick
+expect Bat.ONA = "Mad Beast"
+expect Bat.OH = "3"
+click Bat.F2
+ok
+expect Bat.OH = "0"
+tick 2
+expect box warning "Tower" "Defeated the enemy"
+ok
+expect shown sel
+tick
+
+# Grow on the status screen.
+click sel.sta
+click Stats.AE
+tick
+expect Stats.exp = "0"
+click Stats.back
+tick
+
+click sel.sh
+tick
+click Shop.Command3
+click Shop.Command5
+tick
+click sel.Command1
+expect box none "Rest" "HP and MP fully recovered"
+ok
+tick 2
+# Fight the Mad Beast.
+click sel.twr
+dblclick towr.Option1
+tick
+expect Bat.ONA = "Mad Beast"
+expect Bat.OH = "3"
+click Bat.F2
+ok
+expect Bat.OH = "0"
+tick 2
+expect box warning "Tower" "Defeated the enemy"
+ok
+expect shown sel
+tick
+
+# Grow on the status screen.
+click sel.sta
+click Stats.AE
+tick
+expect Stats.exp = "0"
+click Stats.back
+tick
+
+click sel.sh
+tick
+click Shop.Command3
+click Shop.Command5
+tick
+click sel.Command1
+expect box none "Rest" "HP and MP fully recovered"
+ok
+tick 2
+# Fight the Mad Beast.
+click sel.twr
+dblclick towr.Option1
+tick
+expect Bat.ONA = "Mad Beast"
+expect Bat.OH = "3"
+click Bat.F2
+ok
+expect Bat.OH = "0"
+tick 2
+expect box warning "Tower" "Defeated the enemy"
+ok
+expect shown sel
+tick
+
+# Grow on the status screen.
+click sel.sta
+click Stats.AE
+tick
+expect Stats.exp = "0"
+click Stats.back
+tick
+
+click sel.sh
+tick
+click Shop.Command3
+click Shop.Command5
+tick
+click sel.Command1
+expect box none "Rest" "HP and MP fully recovered"
+ok
+tick 2
+# Fight the Mad Beast.
+click sel.twr
+dblclick towr.Option1
+tick
+expect Bat.ONA = "Mad Beast"
+expect Bat.OH = "3"
+click Bat.F2
+ok
+expect Bat.OH = "0"
+tick 2
+expect box warning "Tower" "Defeated the enemy"
+ok
+expect shown sel
+tick
+
+# Grow on the status screen.
+click sel.sta
+click Stats.AE
+tick
+expect Stats.exp = "0"
+click Stats.back
+tick
+
+click sel.sh
+tick
+click Shop.Command3
+click Shop.Command5
+tick
+click sel.Command1
+expect box none "Rest" "HP and MP fully recovered"
+ok
+tick 2
+# Fight the Water Mage.
+click sel.twr
+dblclick towr.Option4
+tick
+expect Bat.ONA = "Water Mage"
+expect Bat.OH = "9"
+click Bat.A4
+ok
+expect Bat.OH = "-3"
+tick 2
+expect box warning "Tower" "Defeated the enemy"
+ok
+expect shown sel
+tick
+
+# Grow on the status screen.
+click sel.sta
+click Stats.EE
+tick
+expect Stats.exp = "0"
+click Stats.back
+tick
+
+click sel.sh
+tick
+click Shop.Command3
+click Shop.Command5
+tick
+click sel.Command1
+expect box none "Rest" "HP and MP fully recovered"
+ok
+tick 2
+# Fight the Water Mage.
+click sel.twr
+dblclick towr.Option4
+tick
+expect Bat.ONA = "Water Mage"
+expect Bat.OH = "9"
+click Bat.A4
+ok
+expect Bat.OH = "-3"
+tick 2
+expect box warning "Tower" "Defeated the enemy"
+ok
+expect shown sel
+tick
+
+# Grow on the status screen.
+click sel.sta
+click Stats.EE
+tick
+expect Stats.exp = "0"
+click Stats.back
+tick
+
+click sel.sh
+tick
+click Shop.Command3
+click Shop.Command5
+tick
+click sel.Command1
+expect box none "Rest" "HP and MP fully recovered"
+ok
+tick 2
+# Fight the Water Mage.
+click sel.twr
+dblclick towr.Option4
+tick
+expect Bat.ONA = "Water Mage"
+expect Bat.OH = "9"
+click Bat.A4
+ok
+expect Bat.OH = "-3"
+tick 2
+expect box warning "Tower" "Defeated the enemy"
+ok
+expect shown sel
+tick
+
+# Grow on the status screen.
+click sel.sta
+click Stats.EE
+tick
+expect Stats.exp = "0"
+click Stats.back
+tick
+
+click sel.sh
+tick
+click Shop.Command3
+click Shop.Command5
+tick
+click sel.Command1
+expect box none "Rest" "HP and MP fully recovered"
+ok
+tick 2
+# Fight the Water Mage.
+click sel.twr
+dblclick towr.Option4
+tick
+expect Bat.ONA = "Water Mage"
+expect Bat.OH = "9"
+click Bat.A4
+ok
+expect Bat.OH = "-3"
+tick 2
+expect box warning "Tower" "Defeated the enemy"
+ok
+expect shown sel
+tick
+
+# Grow on the status screen.
+click sel.sta
+click Stats.EE
+tick
+expect Stats.exp = "0"
+click Stats.back
+tick
+
+click sel.sh
+tick
+click Shop.Command3
+click Shop.Command5
+tick
+click sel.Command1
+expect box none "Rest" "HP and MP fully recovered"
+ok
+tick 2
+# Fight the Water Mage.
+click sel.twr
+dblclick towr.Option4
+tick
+expect Bat.ONA = "Water Mage"
+expect Bat.OH = "9"
+click Bat.A4
+ok
+expect Bat.OH = "-3"
+tick 2
+expect box warning "Tower" "Defeated the enemy"
+ok
+expect shown sel
+tick
+
+# Grow on the status screen.
+click sel.sta
+click Stats.EE
+tick
+expect Stats.exp = "0"
+click Stats.back
+tick
+
+click sel.sh
+tick
+click Shop.Command3
+click Shop.Command5
+tick
+click sel.Command1
+expect box none "Rest" "HP and MP fully recovered"
+ok
+tick 2
+# Fight the Water Mage.
+click sel.twr
+dblclick towr.Option4
+tick
+expect Bat.ONA = "Water Mage"
+expect Bat.OH = "9"
+click Bat.A4
+ok
+expect Bat.OH = "-3"
+tick 2
+expect box warning "Tower" "Defeated the enemy"
+ok
+expect shown sel
+tick
+
+# Grow on the status screen.
+click sel.sta
+click Stats.EE
+tick
+expect Stats.exp = "0"
+click Stats.back
+tick
+
+click sel.sh
+tick
+click Shop.Command3
+click Shop.Command5
+tick
+click sel.Command1
+expect box none "Rest" "HP and MP fully recovered"
+ok
+tick 2
+# Fight the Water Mage.
+click sel.twr
+dblclick towr.Option4
+tick
+expect Bat.ONA = "Water Mage"
+expect Bat.OH = "9"
+click Bat.A4
+ok
+expect Bat.OH = "-3"
+tick 2
+expect box warning "Tower" "Defeated the enemy"
+ok
+expect shown sel
+tick
+
+# Grow on the status screen.
+click sel.sta
+click Stats.EE
+tick
+expect Stats.exp = "0"
+click Stats.back
+tick
+
+click sel.sh
+tick
+click Shop.Command3
+click Shop.Command5
+tick
+click sel.Command1
+expect box none "Rest" "HP and MP fully recovered"
+ok
+tick 2
+# Fight the Water Mage.
+click sel.twr
+dblclick towr.Option4
+tick
+expect Bat.ONA = "Water Mage"
+expect Bat.OH = "9"
+click Bat.A4
+ok
+expect Bat.OH = "-3"
+tick 2
+expect box warning "Tower" "Defeated the enemy"
+ok
+expect shown sel
+tick
+
+# Grow on the status screen.
+click sel.sta
+click Stats.EE
+tick
+expect Stats.exp = "0"
+click Stats.back
+tick
+
+click sel.sh
+tick
+click Shop.Command3
+click Shop.Command5
+tick
+click sel.Command1
+expect box none "Rest" "HP and MP fully recovered"
+ok
+tick 2
+# Fight the Water Mage.
+click sel.twr
+dblclick towr.Option4
+tick
+expect Bat.ONA = "Water Mage"
+expect Bat.OH = "9"
+click Bat.A4
+ok
+expect Bat.OH = "-3"
+tick 2
+expect box warning "Tower" "Defeated the enemy"
+ok
+expect shown sel
+tick
+# The tenth victory on floor 4 closes it for good.
+expect towr.to4 = "10"
+tick
+expect towr.Option4 disabled
+
+# Grow on the status screen.
+click sel.sta
+click Stats.EE
+tick
+expect Stats.exp = "0"
+click Stats.back
+tick
+
+click sel.sh
+tick
+click Shop.Command3
+click Shop.Command5
+tick
+click sel.Command1
+expect box none "Rest" "HP and MP fully recovered"
+ok
+tick 2
+# Fight the Mad Beast.
+click sel.twr
+dblclick towr.Option1
+tick
+expect Bat.ONA = "Mad Beast"
+expect Bat.OH = "3"
+click Bat.F2
+ok
+expect Bat.OH = "0"
+tick 2
+expect box warning "Tower" "Defeated the enemy"
+ok
+expect shown sel
+tick
+# The tenth victory on floor 1 closes it for good.
+expect towr.to1 = "10"
+tick
+expect towr.Option1 disabled
+
+# Grow on the status screen.
+click sel.sta
+expect Stats.exp = "5"
+click Stats.back
+tick
+
+click sel.sh
+tick
+click Shop.Command3
+click Shop.Command5
+tick
+click sel.Command1
+expect box none "Rest" "HP and MP fully recovered"
+ok
+tick 2
+# Fight the Wizard of the Darkness.
+click sel.twr
+click towr.Option10
+tick
+expect Bat.ONA = "Wizard of the Darkness"
+expect Bat.OH = "25"
+click Bat.S2
+ok
+expect Bat.OH = "0"
+tick 3
+expect nobox
+click Bat.F1
+ok
+expect Bat.OH = "-1"
+tick 2
+expect box warning "Tower" "Congratulations,you cleared the 10th level of the Tower"
+ok
+expect shown sel
+tick
+
+# Grow on the status screen.
+click sel.sta
+expect Stats.exp = "15"
+click Stats.back
+tick
+
+click sel.sh
+tick
+click Shop.Command3
+click Shop.Command5
+tick
+click sel.Command1
+expect box none "Rest" "HP and MP fully recovered"
+ok
+tick 2
+# Fight the Wizard of the Darkness.
+click sel.twr
+click towr.Option10
+tick
+expect Bat.ONA = "Wizard of the Darkness"
+expect Bat.OH = "25"
+click Bat.S2
+ok
+expect Bat.OH = "0"
+tick 3
+expect nobox
+click Bat.F1
+ok
+expect Bat.OH = "-1"
+tick 2
+expect box warning "Tower" "Congratulations,you cleared the 10th level of the Tower"
+ok
+expect shown sel
+tick
+
+# Grow on the status screen.
+click sel.sta
+expect Stats.exp = "25"
+click Stats.back
+tick
+
+click sel.sh
+tick
+click Shop.Command3
+click Shop.Command5
+tick
+click sel.Command1
+expect box none "Rest" "HP and MP fully recovered"
+ok
+tick 2
+# Fight the Wizard of the Darkness.
+click sel.twr
+click towr.Option10
+tick
+expect Bat.ONA = "Wizard of the Darkness"
+expect Bat.OH = "25"
+click Bat.S2
+ok
+expect Bat.OH = "0"
+tick 3
+expect nobox
+click Bat.F1
+ok
+expect Bat.OH = "-1"
+tick 2
+expect box warning "Tower" "Congratulations,you cleared the 10th level of the Tower"
+ok
+expect shown sel
+tick
+
+# Grow on the status screen.
+click sel.sta
+expect Stats.exp = "35"
+click Stats.back
+tick
+
+click sel.sh
+tick
+click Shop.Command3
+click Shop.Command5
+tick
+click sel.Command1
+expect box none "Rest" "HP and MP fully recovered"
+ok
+tick 2
+# Fight the Wizard of the Darkness.
+click sel.twr
+click towr.Option10
+tick
+expect Bat.ONA = "Wizard of the Darkness"
+expect Bat.OH = "25"
+click Bat.S2
+ok
+expect Bat.OH = "0"
+tick 3
+expect nobox
+click Bat.F1
+ok
+expect Bat.OH = "-1"
+tick 2
+expect box warning "Tower" "Congratulations,you cleared the 10th level of the Tower"
+ok
+expect shown sel
+tick
+
+# Grow on the status screen.
+click sel.sta
+expect Stats.exp = "45"
+click Stats.back
+tick
+
+click sel.sh
+tick
+click Shop.Command3
+click Shop.Command5
+tick
+click sel.Command1
+expect box none "Rest" "HP and MP fully recovered"
+ok
+tick 2
+# Fight the Wizard of the Darkness.
+click sel.twr
+click towr.Option10
+tick
+expect Bat.ONA = "Wizard of the Darkness"
+expect Bat.OH = "25"
+click Bat.S2
+ok
+expect Bat.OH = "0"
+tick 3
+expect nobox
+click Bat.F1
+ok
+expect Bat.OH = "-1"
+tick 2
+expect box warning "Tower" "Congratulations,you cleared the 10th level of the Tower"
+ok
+expect shown sel
+tick
+
+# Grow on the status screen.
+click sel.sta
+expect Stats.exp = "55"
+click Stats.back
+tick
+
+click sel.sh
+tick
+click Shop.Command3
+click Shop.Command5
+tick
+click sel.Command1
+expect box none "Rest" "HP and MP fully recovered"
+ok
+tick 2
+# Fight the Wizard of the Darkness.
+click sel.twr
+click towr.Option10
+tick
+expect Bat.ONA = "Wizard of the Darkness"
+expect Bat.OH = "25"
+click Bat.S2
+ok
+expect Bat.OH = "0"
+tick 3
+expect nobox
+click Bat.F1
+ok
+expect Bat.OH = "-1"
+tick 2
+expect box warning "Tower" "Congratulations,you cleared the 10th level of the Tower"
+ok
+expect shown sel
+tick
+
+# Grow on the status screen.
+click sel.sta
+expect Stats.exp = "65"
+click Stats.back
+tick
+
+click sel.sh
+tick
+click Shop.Command3
+click Shop.Command5
+tick
+click sel.Command1
+expect box none "Rest" "HP and MP fully recovered"
+ok
+tick 2
+# Fight the Wizard of the Darkness.
+click sel.twr
+click towr.Option10
+tick
+expect Bat.ONA = "Wizard of the Darkness"
+expect Bat.OH = "25"
+click Bat.S2
+ok
+expect Bat.OH = "0"
+tick 3
+expect nobox
+click Bat.F1
+ok
+expect Bat.OH = "-1"
+tick 2
+expect box warning "Tower" "Congratulations,you cleared the 10th level of the Tower"
+ok
+expect shown sel
+tick
+
+# Grow on the status screen.
+click sel.sta
+expect Stats.exp = "75"
+click Stats.back
+tick
+
+click sel.sh
+tick
+click Shop.Command3
+click Shop.Command5
+tick
+click sel.Command1
+expect box none "Rest" "HP and MP fully recovered"
+ok
+tick 2
+# Fight the Wizard of the Darkness.
+click sel.twr
+click towr.Option10
+tick
+expect Bat.ONA = "Wizard of the Darkness"
+expect Bat.OH = "25"
+click Bat.S2
+ok
+expect Bat.OH = "0"
+tick 3
+expect nobox
+click Bat.F1
+ok
+expect Bat.OH = "-1"
+tick 2
+expect box warning "Tower" "Congratulations,you cleared the 10th level of the Tower"
+ok
+expect shown sel
+tick
+
+# Grow on the status screen.
+click sel.sta
+expect Stats.exp = "85"
+click Stats.back
+tick
+
+click sel.sh
+tick
+expect Shop.Command6 visible
+click Shop.Command6
+tick
+expect inv.id = "1"
+expect Shop.Command6 hidden
+expect Shop.Label6 hidden
+click Shop.Command5
+tick
+click sel.sh
+tick
+click Shop.Command3
+click Shop.Command5
+tick
+click sel.Command1
+expect box none "Rest" "HP and MP fully recovered"
+ok
+tick 2
+click sel.cam
+dblclick camp.Option6
+tick
+ok
+expect Bat.dp visible
+click Bat.dp
+expect box warning "Item" "Used Death Powder"
+ok
+expect Bat.OH = "0"
+expect inv.id = "0"
+tick 2
+expect box warning "Hades" "Be damned wizard,you stopped me now,but I will return someday!!!"
+ok
+expect box warning "Zarnith(v1.3)" "Congratulations,you cleared,the final level!"
+ok
+expect shown sel
+expect Stats.exp = "105"
+expect sel.money = "30"
+tick
+expect Bat.dp hidden
+expect camp.lv = "6"
