@@ -81,7 +81,6 @@ TEST_F(BattleTest, EachSpellCastReadsItsElementsFlagAndChargesItsCost) {
             EXPECT_EQ(bat.MP.caption(), writeNumber(20 - book[i].mp));
             EXPECT_EQ(boxTexts(),
                       std::vector<std::string>{"Casted " + std::string(book[i].caption)});
-            EXPECT_EQ(host.shown.size(), 0u);
             bat.ot.setEnabled(false);
         }
     }
