@@ -2,8 +2,8 @@
 // a long list) per choice, so every input is a sequence of legal actions: clicks and double
 // clicks on enabled, visible controls of the shown screen, `ok` on the open box and tick
 // rounds, with at least one round between two actions and none while the battle is between
-// turns. The first two bytes say how much of the walkthrough to play first, so that inputs
-// also start deep in the game. After every line the run is checked as the monkey checks it; a
+// turns. The first two bytes may say how much of the walkthrough to play first, so that some
+// inputs start deep in the game. After every line the run is checked as the monkey checks it; a
 // broken rule prints the transcript of the input and aborts.
 #include "tools/monkey/monkey.hpp"
 #include "tools/monkey/player.hpp"
