@@ -35,9 +35,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     using namespace zarnith::monkey;
     if (size < 2)
         return 0;
-    // Half of the inputs start from the beginning of the game.
+    // Most inputs start from the beginning of the game: the walkthrough takes long to replay.
     const std::size_t from =
-        data[0] < 128 ? 0 : (data[0] << 8 | data[1]) % (walkthrough.size() + 1);
+        data[0] < 224 ? 0 : (data[0] << 8 | data[1]) % (walkthrough.size() + 1);
     ByteChooser chooser(data + 2, size - 2);
     Player player(chooser, Pace::Brisk);
     // Every action takes a byte; the ticks that the pace forces take none, so bound them too.
