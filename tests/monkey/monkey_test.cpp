@@ -88,6 +88,32 @@ TEST_F(Checked, ElementLevelsAreNumbersOrTheCompleteMark) {
     EXPECT_THAT(invariants.check(run), HasSubstr("Stats.FX reads \"100 %\", neither a number"));
 }
 
+TEST_F(Checked, ValuesStayInTheirRanges) {
+    const auto outside = [this](ScreenId screen, std::string_view name, const char* text) {
+        Label& value = label(screen, name);
+        const std::string was = value.caption();
+        value.setCaption(text);
+        const std::string broken = invariants.check(run);
+        value.setCaption(was);
+        return broken;
+    };
+    using enum ScreenId;
+    EXPECT_THAT(outside(Stats, "FX", "55"), HasSubstr("outside 0 to 50 in steps of 5"));
+    EXPECT_THAT(outside(Stats, "WX", "12"), HasSubstr("outside 0 to 50 in steps of 5"));
+    EXPECT_EQ(outside(Stats, "HX", "100"), "");
+    EXPECT_THAT(outside(Stats, "HP", "26"), HasSubstr("Stats.HP reads \"26\", outside 5 to 25"));
+    EXPECT_THAT(outside(Bat, "HP", "6"), HasSubstr("above the maximum HP 5"));
+    EXPECT_EQ(outside(Bat, "HP", "-4"), ""); // until the defeat watch acts
+    EXPECT_THAT(outside(Bat, "MP", "6"), HasSubstr("Bat.MP reads \"6\", outside 0 to 5"));
+    EXPECT_THAT(outside(Bat, "MP", "-1"), HasSubstr("outside 0 to 5"));
+    EXPECT_THAT(outside(towr, "to3", "11"), HasSubstr("outside 0 to 10"));
+    EXPECT_THAT(outside(towr, "l", "11"), HasSubstr("outside 1 to 10"));
+    EXPECT_EQ(outside(towr, "l", "100"), "");
+    EXPECT_EQ(invariants.check(run), "");
+    run.screen(camp);
+    EXPECT_THAT(outside(camp, "lv", "7"), HasSubstr("outside 1 to 6"));
+}
+
 TEST_F(Checked, MoneyBelowZeroIsAllowedOnlyUntilTheNextTickOfTheMainMenusTimer) {
     label(ScreenId::sel, "money").setCaption("-3");
     EXPECT_EQ(invariants.check(run), "");

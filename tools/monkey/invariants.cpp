@@ -24,6 +24,17 @@ std::string notCount(const Control& control) {
     return {};
 }
 
+// A number from `low` to `high` in steps of `step`.
+std::string outOfRange(const Control& control, Number low, Number high, Number step = 1) {
+    if (!isNumber(control.caption()))
+        return reads(control) + ", which is not a number";
+    const Number value = strictParse(control.caption());
+    if (value < low || value > high || (value - low) % step != 0)
+        return reads(control) + ", outside " + std::to_string(low) + " to " + std::to_string(high) +
+               (step == 1 ? "" : " in steps of " + std::to_string(step));
+    return {};
+}
+
 // The battle's turn sequence takes a few rounds; one that is still moving after this many
 // rounds with no box open has stuck.
 constexpr std::uint64_t turnRounds = 1000;
@@ -119,10 +130,49 @@ std::string Invariants::check(const Run& run) {
             return broken;
         if (strictParse(exp.caption()) % 5 != 0)
             return reads(exp) + ", not a multiple of 5";
+        // Element levels, and the EXP given to HP and MP: numbers up to their limit, which the
+        // watcher turns into "100%" on its next tick.
         for (std::string_view level : {"FX", "WX", "AX", "EX", "HX", "MX"}) {
             const Control& label = *stats->find(level);
-            if (!isNumber(label.caption()) && !sameText(label.caption(), "100%"))
+            if (sameText(label.caption(), "100%"))
+                continue;
+            if (!isNumber(label.caption()))
                 return reads(label) + ", neither a number nor \"100%\"";
+            const Number limit = level[0] == 'H' || level[0] == 'M' ? 100 : 50;
+            if (std::string broken = outOfRange(label, 0, limit, 5); !broken.empty())
+                return broken;
+        }
+        for (std::string_view most : {"HP", "MP"}) {
+            if (std::string broken = outOfRange(*stats->find(most), 5, 25); !broken.empty())
+                return broken;
+        }
+        // The player's current HP and MP never exceed the maximums; HP may be 0 or below until
+        // the defeat watch acts.
+        if (const Screen* bat = run.existing(ScreenId::Bat)) {
+            const Number maxHp = strictParse(stats->find("HP")->caption());
+            const Number maxMp = strictParse(stats->find("MP")->caption());
+            const Control& hp = *bat->find("HP");
+            if (!isNumber(hp.caption()))
+                return reads(hp) + ", which is not a number";
+            if (strictParse(hp.caption()) > maxHp)
+                return reads(hp) + ", above the maximum HP " + std::to_string(maxHp);
+            if (std::string broken = outOfRange(*bat->find("MP"), 0, maxMp); !broken.empty())
+                return broken;
+        }
+    }
+    if (const Screen* camp = run.existing(ScreenId::camp)) {
+        if (std::string broken = outOfRange(*camp->find("lv"), 1, 6); !broken.empty())
+            return broken;
+    }
+    if (const Screen* towr = run.existing(ScreenId::towr)) {
+        const Control& progress = *towr->find("l");
+        if (!sameText(progress.caption(), "100")) {
+            if (std::string broken = outOfRange(progress, 1, 10); !broken.empty())
+                return broken;
+        }
+        for (std::string_view counter : {"to1", "to2", "to3", "to4", "to5", "to6", "to7", "to8"}) {
+            if (std::string broken = outOfRange(*towr->find(counter), 0, 10); !broken.empty())
+                return broken;
         }
     }
     if (const Screen* inv = run.existing(ScreenId::inv)) {
