@@ -78,12 +78,14 @@ void ControlWidget::build(QPalette::ColorRole textRole, QPalette::ColorRole back
     w.setObjectName(QString::fromUtf8(decl.name.data(), static_cast<qsizetype>(decl.name.size())));
     w.setGeometry(toPixels(decl.place));
     w.setFont(fontFor(decl.look.font));
-    QPalette palette = w.palette();
-    if (const QColor text = colourFor(decl.look.text, palette); text.isValid()) {
+    // System colours are read before this widget's own colours are set.
+    const QPalette system = w.palette();
+    QPalette palette = system;
+    if (const QColor text = colourFor(decl.look.text, system); text.isValid()) {
         palette.setColor(QPalette::Active, textRole, text);
         palette.setColor(QPalette::Inactive, textRole, text);
     }
-    if (const QColor back = colourFor(decl.look.back, palette); back.isValid()) {
+    if (const QColor back = colourFor(decl.look.back, system); back.isValid()) {
         palette.setColor(backRole, back);
         w.setAutoFillBackground(true);
     }
@@ -161,6 +163,7 @@ void ButtonWidget::keyPressEvent(QKeyEvent* event) {
 
 OptionWidget::OptionWidget(Control& control, QWidget* parent)
     : QRadioButton(parent), ControlWidget(control) {
+    setBackgroundRole(QPalette::Window);
     build(QPalette::WindowText, QPalette::Window);
     setAutoExclusive(false);
     setText(QString::fromStdString(control.caption()));

@@ -46,6 +46,7 @@ private slots:
     void fontsKeepSizeAndStyle_data();
     void fontsKeepSizeAndStyle();
     void colours();
+    void backColoursFillTheBox();
     void labelsWrapAsTheirCaptionsExpect();
     void optionShowsOnlyTheModelsSelection();
     void doubleClickIsAClickThenTheSecondHalf();
@@ -91,6 +92,23 @@ void TestControlWidgets::colours() {
     QCOMPARE(colourFor(Paint::fixed(255, 192, 128), palette), QColor(255, 192, 128));
     QCOMPARE(colourFor(Paint::highlight(), palette), palette.color(QPalette::Highlight));
     QCOMPARE(colourFor(Paint::menuText(), palette), palette.color(QPalette::WindowText));
+}
+
+// The Final Level and the Castle of Hades are drawn on the menu-text colour, in their own text
+// colours.
+void TestControlWidgets::backColoursFillTheBox() {
+    auto& camp = run_.screen<CampScreen>();
+    const QColor menuText = QApplication::palette().color(QPalette::WindowText);
+    QWidget client;
+    OptionWidget level(camp.Option6, &client);
+    LabelWidget castle(camp.Label7, &client);
+    for (QWidget* widget : {static_cast<QWidget*>(&level), static_cast<QWidget*>(&castle)}) {
+        const QImage picture = widget->grab().toImage();
+        QCOMPARE(picture.pixelColor(picture.width() - 2, 1), menuText);
+    }
+    QCOMPARE(level.palette().color(QPalette::Active, QPalette::WindowText), QColor(192, 0, 0));
+    QCOMPARE(castle.palette().color(QPalette::Active, QPalette::WindowText),
+             QColor(255, 128, 128));
 }
 
 void TestControlWidgets::labelsWrapAsTheirCaptionsExpect() {

@@ -185,7 +185,11 @@ void TestDesktopHost::mainMenu() {
 }
 
 void TestDesktopHost::statusScreen() {
+    // A click wakes the idle clock; once the screens have settled again it stops.
+    QVERIFY(!host_->driver().isTicking());
     click(ScreenId::sel, "sta");
+    QVERIFY(host_->driver().isTicking());
+    QTRY_VERIFY(!host_->driver().isTicking());
     QVERIFY(shown(ScreenId::Stats));
     QVERIFY(!shown(ScreenId::sel));
     QCOMPARE(window(ScreenId::Stats)->windowTitle(), QStringLiteral("Status"));
@@ -301,9 +305,6 @@ void TestDesktopHost::campaignBattle() {
     QVERIFY(retreatTried);
     QVERIFY(shown(ScreenId::Bat));
     QVERIFY(!shown(ScreenId::camp));
-    QCOMPARE(window(ScreenId::Bat)->windowIcon().cacheKey() ==
-                 window(ScreenId::sel)->windowIcon().cacheKey(),
-             false);
 
     // Four Bubbles win; the Holy Sage strikes back after each of the first three.
     QWidget* bubble = widget(ScreenId::Bat, "W1");

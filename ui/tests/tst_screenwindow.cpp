@@ -6,6 +6,7 @@
 #include "screens/game_screen.hpp"
 
 #include <QApplication>
+#include <QDir>
 #include <QLabel>
 #include <QMenuBar>
 #include <QSignalSpy>
@@ -30,6 +31,7 @@ private slots:
     void tabFollowsTheFocusOrder();
     void updatesOnlyWhatChanged();
     void backgroundTurnsBlack();
+    void battleHasItsOwnIcon();
     void closeBoxIsReported();
 
 private:
@@ -87,6 +89,7 @@ void TestScreenWindow::everyControlAtItsPlace() {
         QCOMPARE(widget->focusPolicy() == Qt::StrongFocus, control->decl().focus >= 0);
     }
     QVERIFY(built > 0);
+    QVERIFY(!window.windowIcon().pixmap(32).isNull());
     QCOMPARE(window.menuBar()->actions().isEmpty(), id != ScreenId::sel);
 }
 
@@ -142,7 +145,28 @@ void TestScreenWindow::backgroundTurnsBlack() {
     QCOMPARE(window.client()->palette().color(QPalette::Window), QColor(Qt::black));
     const QImage picture = window.client()->grab().toImage();
     QCOMPARE(picture.pixelColor(2, picture.height() - 3), QColor(Qt::black));
+
+    // The map as the Final Level opens, for people to look at.
+    camp.Option6.setVisible(true);
+    camp.Option6.setEnabled(true);
+    camp.Label7.setVisible(true);
+    for (OptionButton* level :
+         {&camp.Option1, &camp.Option2, &camp.Option3, &camp.Option4, &camp.Option5})
+        level->setEnabled(false);
+    window.sync(before);
+    QDir().mkpath(QStringLiteral(ZARNITH_SHOTS));
+    QVERIFY(window.grab().save(QDir(QStringLiteral(ZARNITH_SHOTS)).filePath("camp-black.png")));
     camp.setBackground(Background::Default);
+}
+
+// The battle window has an icon of its own; every other window shows the game's icon.
+void TestScreenWindow::battleHasItsOwnIcon() {
+    ScreenWindow battle(run_.screen(ScreenId::Bat));
+    ScreenWindow menu(run_.screen(ScreenId::sel));
+    ScreenWindow shop(run_.screen(ScreenId::Shop));
+    const auto pixels = [](const QWidget& w) { return w.windowIcon().pixmap(32).toImage(); };
+    QVERIFY(pixels(battle) != pixels(menu));
+    QCOMPARE(pixels(shop), pixels(menu));
 }
 
 void TestScreenWindow::closeBoxIsReported() {
