@@ -84,10 +84,13 @@ void Invariants::watchMoneyFloor(const Run& run) {
 
 std::string Invariants::checkKept(const Run& run) {
     for (Kept& kept : kept_) {
-        const Screen* screen = run.existing(kept.screen);
-        if (screen == nullptr)
-            continue;
-        const Control& control = *screen->find(kept.control);
+        if (kept.found == nullptr) {
+            const Screen* screen = run.existing(kept.screen);
+            if (screen == nullptr)
+                continue;
+            kept.found = screen->find(kept.control);
+        }
+        const Control& control = *kept.found;
         const bool on = kept.visibleFlag ? control.visible() : control.enabled();
         if (kept.seen && !on)
             return named(control) + " was " + (kept.visibleFlag ? "shown" : "enabled") +
@@ -124,72 +127,71 @@ std::string Invariants::check(const Run& run) {
                    (shown.empty() ? std::string(" none") : shown);
     }
 
-    if (const Screen* stats = run.existing(ScreenId::Stats)) {
-        const Control& exp = *stats->find("exp");
+    if (stats_.present(run)) {
+        const Control& exp = stats_[0];
         if (std::string broken = notCount(exp); !broken.empty())
             return broken;
         if (strictParse(exp.caption()) % 5 != 0)
             return reads(exp) + ", not a multiple of 5";
         // Element levels, and the EXP given to HP and MP: numbers up to their limit, which the
         // watcher turns into "100%" on its next tick.
-        for (std::string_view level : {"FX", "WX", "AX", "EX", "HX", "MX"}) {
-            const Control& label = *stats->find(level);
+        for (std::size_t i = 1; i <= 6; ++i) {
+            const Control& label = stats_[i];
             if (sameText(label.caption(), "100%"))
                 continue;
             if (!isNumber(label.caption()))
                 return reads(label) + ", neither a number nor \"100%\"";
-            const Number limit = level[0] == 'H' || level[0] == 'M' ? 100 : 50;
-            if (std::string broken = outOfRange(label, 0, limit, 5); !broken.empty())
+            if (std::string broken = outOfRange(label, 0, i <= 4 ? 50 : 100, 5); !broken.empty())
                 return broken;
         }
-        for (std::string_view most : {"HP", "MP"}) {
-            if (std::string broken = outOfRange(*stats->find(most), 5, 25); !broken.empty())
+        for (std::size_t i = 7; i <= 8; ++i) {
+            if (std::string broken = outOfRange(stats_[i], 5, 25); !broken.empty())
                 return broken;
         }
         // The player's current HP and MP never exceed the maximums; HP may be 0 or below until
         // the defeat watch acts.
-        if (const Screen* bat = run.existing(ScreenId::Bat)) {
-            const Number maxHp = strictParse(stats->find("HP")->caption());
-            const Number maxMp = strictParse(stats->find("MP")->caption());
-            const Control& hp = *bat->find("HP");
+        if (bat_.present(run)) {
+            const Number maxHp = strictParse(stats_[7].caption());
+            const Number maxMp = strictParse(stats_[8].caption());
+            const Control& hp = bat_[0];
             if (!isNumber(hp.caption()))
                 return reads(hp) + ", which is not a number";
             if (strictParse(hp.caption()) > maxHp)
                 return reads(hp) + ", above the maximum HP " + std::to_string(maxHp);
-            if (std::string broken = outOfRange(*bat->find("MP"), 0, maxMp); !broken.empty())
+            if (std::string broken = outOfRange(bat_[1], 0, maxMp); !broken.empty())
                 return broken;
         }
     }
-    if (const Screen* camp = run.existing(ScreenId::camp)) {
-        if (std::string broken = outOfRange(*camp->find("lv"), 1, 6); !broken.empty())
+    if (camp_.present(run)) {
+        if (std::string broken = outOfRange(camp_[0], 1, 6); !broken.empty())
             return broken;
     }
-    if (const Screen* towr = run.existing(ScreenId::towr)) {
-        const Control& progress = *towr->find("l");
+    if (towr_.present(run)) {
+        const Control& progress = towr_[0];
         if (!sameText(progress.caption(), "100")) {
             if (std::string broken = outOfRange(progress, 1, 10); !broken.empty())
                 return broken;
         }
-        for (std::string_view counter : {"to1", "to2", "to3", "to4", "to5", "to6", "to7", "to8"}) {
-            if (std::string broken = outOfRange(*towr->find(counter), 0, 10); !broken.empty())
+        for (std::size_t i = 1; i <= 8; ++i) {
+            if (std::string broken = outOfRange(towr_[i], 0, 10); !broken.empty())
                 return broken;
         }
     }
-    if (const Screen* inv = run.existing(ScreenId::inv)) {
-        for (std::string_view count : {"i1", "i2", "i3", "i4", "i5", "i6", "id", "if"}) {
-            if (std::string broken = notCount(*inv->find(count)); !broken.empty())
+    if (inv_.present(run)) {
+        for (std::size_t i = 0; i < 8; ++i) {
+            if (std::string broken = notCount(inv_[i]); !broken.empty())
                 return broken;
         }
     }
-    if (const Screen* sel = run.existing(ScreenId::sel)) {
-        const Control& money = *sel->find("money");
+    if (sel_.present(run)) {
+        const Control& money = sel_[0];
         if (!isNumber(money.caption()))
             return reads(money) + ", which is not a number";
     }
     if (std::string broken = checkKept(run); !broken.empty())
         return broken;
 
-    const bool moving = run.boxes().empty() && Player::turnInMotion(run);
+    const bool moving = run.boxes().empty() && turn_.inMotion(run);
     if (moving && !inMotion_)
         motionSince_ = run.rounds();
     inMotion_ = moving;

@@ -92,20 +92,25 @@ std::string_view paceName(Pace pace) {
     return "brisk";
 }
 
-bool Player::turnInMotion(const Run& run) {
-    const Screen* bat = run.existing(ScreenId::Bat);
-    if (bat == nullptr)
-        return false;
-    for (std::string_view timer : {"st", "ot", "ta", "tk"}) {
-        const Control* control = bat->find(timer);
-        if (control != nullptr && control->enabled())
+bool TurnWatch::inMotion(const Run& run) {
+    if (hp_ == nullptr) {
+        const Screen* bat = run.existing(ScreenId::Bat);
+        if (bat == nullptr)
+            return false;
+        const std::string_view names[] = {"st", "ot", "ta", "tk"};
+        for (int i = 0; i < 4; ++i)
+            timers_[i] = bat->find(names[i]);
+        hp_ = bat->find("HP");
+    }
+    for (const Control* timer : timers_) {
+        if (timer->enabled())
             return true;
     }
-    const Control* hp = bat->find("HP");
-    return hp != nullptr && lenientParse(hp->caption()) <= 0;
+    return lenientParse(hp_->caption()) <= 0;
 }
 
 void Player::newRun() {
+    turn_ = TurnWatch();
     roundsAtAction_ = 0;
     acted_ = false;
     lastWasTick_ = false;
@@ -114,14 +119,14 @@ void Player::newRun() {
     unsettledRounds_ = 0;
 }
 
-bool Player::mayAct(const Run& run) const {
+bool Player::mayAct(const Run& run) {
     if (run.ended())
         return false;
     if (acted_ && run.rounds() == roundsAtAction_)
         return false;
     if (pace_ == Pace::Hasty)
         return true;
-    if (run.boxes().empty() && turnInMotion(run))
+    if (run.boxes().empty() && turn_.inMotion(run))
         return false;
     // A patient player waits for the screens to settle, but not for ever.
     constexpr int patience = 64;

@@ -48,12 +48,26 @@ private:
 // pass between two actions (clicks, double clicks and `ok`), as any window does.
 enum class Pace : std::uint8_t {
     Hasty,   // as soon as one round has passed
-    Brisk,   // ... and never while the battle is between turns (see Player::turnInMotion)
+    Brisk,   // ... and never while the battle is between turns (see TurnWatch)
     Patient, // ... and only once a round has changed nothing
 };
 
 std::optional<Pace> paceNamed(std::string_view name);
 std::string_view paceName(Pace pace);
+
+// Watches the battle's turn sequence of one run: the set-up, after-turn, attack and victory
+// timers and the player's HP, found once the battle screen exists.
+class TurnWatch {
+public:
+    // Whether the battle is between turns: one of the four timers is pending, or the player's
+    // HP is down to 0 and the defeat watch has not yet acted. A click then lands in the middle
+    // of the turn sequence.
+    bool inMotion(const Run& run);
+
+private:
+    const Control* timers_[4] = {};
+    const Control* hp_ = nullptr;
+};
 
 class Player {
 public:
@@ -65,18 +79,17 @@ public:
     // Forgets the run that was played; the next line belongs to a new one.
     void newRun();
 
-    // Whether the battle is between turns: a set-up, after-turn, attack or victory timer is
-    // pending, or the player's HP is down to 0 and the defeat watch has not yet acted. A
-    // click then lands in the middle of the turn sequence.
-    static bool turnInMotion(const Run& run);
+    // Whether the battle of the run is between turns (see TurnWatch).
+    static bool turnInMotion(const Run& run) { return TurnWatch().inMotion(run); }
 
 private:
-    bool mayAct(const Run& run) const;
+    bool mayAct(const Run& run);
     std::optional<std::string> act(const Run& run);
     std::string tick(const Run& run);
 
     Chooser& chooser_;
     Pace pace_;
+    TurnWatch turn_;
     std::uint64_t roundsAtAction_ = 0; // Run::rounds() at the last action
     bool acted_ = false;               // an action has been taken in this run
     bool lastWasTick_ = false;
