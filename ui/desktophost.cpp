@@ -77,7 +77,6 @@ void DesktopHost::waitOnBox(Run&, const Box& box) {
     sync();
     MessageBox dialog(box, shownWindow());
     driver_.enterBox();
-    QMetaObject::invokeMethod(this, &DesktopHost::boxOpened, Qt::QueuedConnection);
     dialog.exec();
     driver_.leaveBox();
 }

@@ -35,8 +35,6 @@ public:
     void runEnded() override;
 
 signals:
-    // A message box has just opened; it is the active modal widget.
-    void boxOpened();
     // The run is over: the program may quit.
     void finished();
 

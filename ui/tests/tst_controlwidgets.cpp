@@ -107,8 +107,7 @@ void TestControlWidgets::backColoursFillTheBox() {
         QCOMPARE(picture.pixelColor(picture.width() - 2, 1), menuText);
     }
     QCOMPARE(level.palette().color(QPalette::Active, QPalette::WindowText), QColor(192, 0, 0));
-    QCOMPARE(castle.palette().color(QPalette::Active, QPalette::WindowText),
-             QColor(255, 128, 128));
+    QCOMPARE(castle.palette().color(QPalette::Active, QPalette::WindowText), QColor(255, 128, 128));
 }
 
 void TestControlWidgets::labelsWrapAsTheirCaptionsExpect() {
