@@ -36,6 +36,7 @@ private slots:
     void campaignBattle();
     void tower();
     void closeBoxIsExit();
+    void closingTheStartScreenIsExitToo();
 
 private:
     ScreenWindow* window(ScreenId id) const { return host_->window(id); }
@@ -351,6 +352,22 @@ void TestDesktopHost::closeBoxIsExit() {
     for (zarnith::Screen* screen : host_->run().created())
         QVERIFY(!window(screen->id())->isVisible());
     QVERIFY(!host_->driver().isTicking());
+}
+
+// Before the main menu exists the close box means Exit all the same.
+void TestDesktopHost::closingTheStartScreenIsExitToo() {
+    DesktopHost host;
+    QSignalSpy finished(&host, &DesktopHost::finished);
+    answerer_->take();
+    host.start();
+    QVERIFY(host.window(ScreenId::Start)->isVisible());
+    host.window(ScreenId::Start)->close();
+    const auto boxes = answerer_->take();
+    QCOMPARE(boxes.size(), 2u);
+    QCOMPARE(boxes[1].text, QStringLiteral("Thanks for playing Zarnith!"));
+    QCOMPARE(finished.count(), 1);
+    QVERIFY(host.run().ended());
+    QVERIFY(!host.window(ScreenId::Start)->isVisible());
 }
 
 QTEST_MAIN(TestDesktopHost)

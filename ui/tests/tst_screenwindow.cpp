@@ -1,9 +1,11 @@
 #include "screenwindow.h"
 
+#include "battle/bat.hpp"
 #include "controlwidgets.h"
 #include "geometry.h"
 #include "screens/camp.hpp"
 #include "screens/game_screen.hpp"
+#include "screens/towr.hpp"
 
 #include <QApplication>
 #include <QDir>
@@ -29,6 +31,7 @@ private slots:
     void everyControlAtItsPlace_data();
     void everyControlAtItsPlace();
     void tabFollowsTheFocusOrder();
+    void arrowKeysMoveWithinTheGroup();
     void updatesOnlyWhatChanged();
     void backgroundTurnsBlack();
     void battleHasItsOwnIcon();
@@ -111,6 +114,33 @@ void TestScreenWindow::tabFollowsTheFocusOrder() {
     QTest::keyClick(&window, Qt::Key_Backtab);
     QCOMPARE(visited.last(), QStringLiteral("sta"));
     menu.hide();
+}
+
+// An arrow key moves the selection to the next floor that can take the focus and runs its Click:
+// moving onto Floor10 enters it, as a click does.
+void TestScreenWindow::arrowKeysMoveWithinTheGroup() {
+    auto& towr = run_.screen<TowrScreen>();
+    ScreenWindow window(towr);
+    connect(&window, &ScreenWindow::focusMoved, this,
+            [this](Control& control) { run_.moveFocus(control); });
+    const std::uint64_t before = run_.revision();
+    towr.Option3.setEnabled(true);
+    towr.Option9.setEnabled(true);
+    towr.Option10.setEnabled(true);
+    towr.show();
+    window.sync(before);
+    window.show();
+    QVERIFY(towr.Option1.selected());
+
+    QTest::keyClick(window.widgetFor("Option1"), Qt::Key_Down);
+    QVERIFY(towr.Option3.selected());
+    QCOMPARE(towr.focused(), &towr.Option3);
+    QTest::keyClick(window.widgetFor("Option3"), Qt::Key_Up);
+    QVERIFY(towr.Option1.selected());
+    QTest::keyClick(window.widgetFor("Option1"), Qt::Key_Up); // round to the last
+    QVERIFY(!towr.visible());
+    QCOMPARE(run_.screen<BatScreen>().OPP.caption(), "t10");
+    run_.screen<BatScreen>().hide();
 }
 
 // A sync touches only the widgets of controls that changed since the revision given.
