@@ -1,6 +1,7 @@
 // zarnith: the desktop game.
 
 #include "artwork.h"
+#include "controlwidgets.h"
 #include "desktophost.h"
 
 #include <QApplication>
@@ -36,7 +37,10 @@ int main(int argc, char* argv[]) {
     QApplication::setApplicationVersion(QStringLiteral("1.3"));
     QApplication::setDesktopFileName(QStringLiteral("org.zarnith.Zarnith"));
     QApplication::setQuitOnLastWindowClosed(false);
+    // A compact style and the game's own face suit its small, fixed-size controls; menus and
+    // message boxes use the face too.
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    QApplication::setFont(zarnith::fontFor({}));
     QApplication::setWindowIcon(zarnith::Artwork::gameIcon());
 
     zarnith::DesktopHost host;

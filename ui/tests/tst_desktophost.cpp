@@ -293,8 +293,13 @@ void TestDesktopHost::campaignBattle() {
             retreatTried = true;
             QTest::mouseClick(widget(ScreenId::Bat, "Command1"), Qt::LeftButton);
         }
-        return shown(ScreenId::Bat) && text(ScreenId::Bat, "ONA") == "Holy Sage" &&
-               text(ScreenId::Bat, "OH") == "8" && widget(ScreenId::Bat, "hs")->isVisible();
+        const bool ready = shown(ScreenId::Bat) && text(ScreenId::Bat, "ONA") == "Holy Sage" &&
+                           text(ScreenId::Bat, "OH") == "8" &&
+                           widget(ScreenId::Bat, "hs")->isVisible();
+        if (ready)
+            QApplication::activeModalWidget()->grab().save(
+                QDir(QStringLiteral(ZARNITH_SHOTS)).filePath("taunt.png"));
+        return ready;
     });
     doubleClick(widget(ScreenId::camp, "Option1"));
     auto boxes = answerer_->take();
