@@ -106,8 +106,27 @@ Refusal Run::doubleClick(Control& control) {
     if (const Refusal refusal = click(control); refusal != Refusal::None)
         return refusal;
     // The second half of a double click reaches the control only if the click left it there.
-    if (clickable(control) == Refusal::None)
-        dispatch(control, control.dblClick_);
+    secondClick(control);
+    return Refusal::None;
+}
+
+Refusal Run::secondClick(Control& control) {
+    if (control.kind() != Kind::Option)
+        return Refusal::WrongKind;
+    if (const Refusal refusal = clickable(control); refusal != Refusal::None)
+        return refusal;
+    dispatch(control, control.dblClick_);
+    return Refusal::None;
+}
+
+Refusal Run::command(Control& control) {
+    if (control.kind() != Kind::Button && control.kind() != Kind::MenuItem)
+        return Refusal::WrongKind;
+    if (!boxes_.empty())
+        return Refusal::BoxOpen;
+    if (ended_)
+        return Refusal::Ended;
+    dispatch(control, control.click_);
     return Refusal::None;
 }
 

@@ -54,6 +54,12 @@ public:
     // control takes the focus; a double click is a click followed by DblClick.
     Refusal click(Control& control);
     Refusal doubleClick(Control& control);
+    // The DblClick half alone, for a window system that has delivered the first click itself.
+    Refusal secondClick(Control& control);
+    // Runs a button's or menu item's Click handler as a command of the program rather than a
+    // click of the player: its screen need not be shown, but no box may be open and the run
+    // must go on. The desktop game takes the close box of any window as Exit this way.
+    Refusal command(Control& control);
     // The keyboard moves the focus to a control (Tab, or an arrow key within an option group).
     Refusal moveFocus(Control& control);
 

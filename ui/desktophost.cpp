@@ -2,6 +2,7 @@
 
 #include "messagebox.h"
 #include "screens/game_screen.hpp"
+#include "screens/sel.hpp"
 #include "screenwindow.h"
 
 namespace zarnith {
@@ -105,9 +106,7 @@ void DesktopHost::clicked(Control& control) {
 // Qt has reported the first click of the pair already; only the second half is left, and it
 // reaches the control on the same terms as a click.
 void DesktopHost::doubleClicked(Control& control) {
-    if (run_->boxes().empty() && !run_->ended() && control.screen().visible() &&
-        control.reachable() && control.dblClickHandler())
-        control.dblClickHandler()();
+    run_->secondClick(control);
     afterInput();
 }
 
@@ -120,12 +119,7 @@ void DesktopHost::focusMoved(Control& control) {
 void DesktopHost::closeRequested() {
     if (!run_->boxes().empty() || run_->ended())
         return;
-    Screen& menu = run_->screen(ScreenId::sel);
-    Control* exit = menu.find("Exit");
-    if (exit != nullptr && exit->clickHandler())
-        exit->clickHandler()();
-    else
-        run_->end();
+    run_->command(run_->screen<SelScreen>().Exit);
     afterInput();
 }
 

@@ -161,6 +161,38 @@ TEST_F(ModelTest, RefusesClicksThatCannotHappen) {
     EXPECT_FALSE(sel.left.selected());
 }
 
+// The desktop game delivers the two halves of a double click itself, and takes a close box as a
+// command of the program that needs no shown screen.
+TEST_F(ModelTest, TheSecondHalfOfADoubleClickAndCommandsReachTheirHandlersOnTheirOwnTerms) {
+    Panel& sel = panel(ScreenId::sel);
+    std::vector<std::string> doubles;
+    sel.right.onDblClick([&] { doubles.push_back("right"); });
+    EXPECT_EQ(run.secondClick(sel.right), Refusal::NotShown);
+    EXPECT_EQ(run.command(sel.go), Refusal::None); // hidden, on a hidden screen
+    EXPECT_EQ(sel.clicks, std::vector<std::string>{"go"});
+    EXPECT_EQ(run.command(sel.right), Refusal::WrongKind);
+
+    sel.show();
+    sel.clicks.clear();
+    EXPECT_EQ(run.secondClick(sel.right), Refusal::None);
+    EXPECT_EQ(doubles, std::vector<std::string>{"right"});
+    EXPECT_TRUE(sel.clicks.empty());
+    EXPECT_EQ(run.doubleClick(sel.right), Refusal::None);
+    EXPECT_EQ(sel.clicks, std::vector<std::string>{"right"});
+    EXPECT_EQ(doubles, (std::vector<std::string>{"right", "right"}));
+
+    sel.go.onClick([this] {
+        run.messageBox("Thanks for playing Zarnith!", Icon::None);
+        run.end();
+    });
+    host.onBox = [&sel](zarnith::Run& r, const Box&) {
+        EXPECT_EQ(r.command(sel.go), Refusal::BoxOpen);
+    };
+    EXPECT_EQ(run.command(sel.go), Refusal::None);
+    EXPECT_EQ(run.command(sel.go), Refusal::Ended);
+    EXPECT_EQ(run.secondClick(sel.right), Refusal::Ended);
+}
+
 // A watcher that opens a box before it changes what it watches shows the box once, however
 // long the box stays open, while every other timer keeps ticking behind it.
 TEST_F(ModelTest, ATimerWaitingOnItsBoxDropsItsTicksWhileOthersRun) {
