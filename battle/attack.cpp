@@ -1,6 +1,5 @@
 #include "battle/attacks.hpp"
 #include "battle/bat.hpp"
-#include "battle/count.hpp"
 
 #include "model/text.hpp"
 
@@ -19,9 +18,9 @@ void BatScreen::taTick() {
         if (strike.kills)
             HP.setCaption("0");
         else
-            addTo(HP, -strike.damage);
+            HP.add(-strike.damage);
         if (strike.drain != 0)
-            addTo(OH, strike.drain);
+            OH.add(strike.drain);
         break;
     }
     ta.setEnabled(false);

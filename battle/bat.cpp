@@ -1,8 +1,8 @@
 #include "battle/bat.hpp"
 
-#include "battle/count.hpp"
 #include "battle/items.hpp"
 #include "battle/spells.hpp"
+#include "model/text.hpp"
 #include "screens/inv.hpp"
 #include "screens/sel.hpp"
 #include "screens/stats.hpp"
@@ -33,7 +33,7 @@ BatScreen::BatScreen(Run& run)
 
 // Focus gathers 4 MP, never above the maximum, and always ends the turn.
 void BatScreen::focusClick() {
-    MP.setCaption(writeNumber(strictParse(MP.caption()) + 4));
+    MP.add(4);
     if (!(lenientParse(Stats().MP.caption()) > lenientParse(MP.caption())))
         MP.setCaption(Stats().MP.caption());
     box("MP increased", Icon::Warning, "Focus");
@@ -66,7 +66,7 @@ void BatScreen::thTick() {
     hide();
     sel().show();
     HP.setCaption("1");
-    addTo(sel().money, -5);
+    sel().money.add(-5);
 }
 
 void BatScreen::timer1Tick() {

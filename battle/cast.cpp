@@ -19,8 +19,8 @@ void BatScreen::cast(const Spell& spell) {
     }
     box(std::string(castPrefix) + std::string(caption), Icon::Warning, spellTitle);
     const int damage = spellDamage(spell, (this->*spell.flag).caption());
-    OH.setCaption(writeNumber(strictParse(OH.caption()) - damage));
-    MP.setCaption(writeNumber(strictParse(MP.caption()) - cost));
+    OH.add(-damage);
+    MP.add(-cost);
     ot.setEnabled(true);
 }
 
@@ -32,7 +32,7 @@ void BatScreen::castLife() {
     }
     box(std::string(castPrefix) + std::string(S1.decl().caption), Icon::Warning, superSpellTitle);
     HP.setCaption(Stats().HP.caption());
-    MP.setCaption(writeNumber(strictParse(MP.caption()) - lifeCost));
+    MP.add(-lifeCost);
     ot.setEnabled(true);
 }
 
@@ -45,7 +45,7 @@ void BatScreen::castDeath() {
     }
     box(std::string(castPrefix) + std::string(S2.decl().caption), Icon::Warning, superSpellTitle);
     OH.setCaption("0");
-    MP.setCaption(writeNumber(strictParse(MP.caption()) - deathCost));
+    MP.add(-deathCost);
 }
 
 } // namespace zarnith

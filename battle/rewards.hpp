@@ -143,7 +143,4 @@ struct TopFloorReward {
 inline constexpr TopFloorReward topFloorReward{
     "t10", "Congratulations,you cleared the 10th level of the Tower", 10, 100, 20};
 
-// An element level that reads this mark is complete and is never raised again.
-inline constexpr std::string_view completeMark = "100%";
-
 } // namespace zarnith

@@ -1,5 +1,4 @@
 #include "battle/bat.hpp"
-#include "battle/count.hpp"
 #include "battle/items.hpp"
 
 #include "model/text.hpp"
@@ -12,7 +11,7 @@ namespace zarnith {
 void BatScreen::use(const Item& item) {
     switch (item.effect) {
     case ItemEffect::Heal:
-        addTo(HP, item.amount);
+        HP.add(item.amount);
         if (strictParse(HP.caption()) >= strictParse(mh.caption()))
             HP.setCaption(mh.caption());
         break;
@@ -21,7 +20,7 @@ void BatScreen::use(const Item& item) {
         MP.setCaption(mm.caption());
         break;
     case ItemEffect::Damage:
-        addTo(OH, -item.amount);
+        OH.add(-item.amount);
         break;
     case ItemEffect::RemoveResistances:
         for (Label BatScreen::*flag : resistanceOrder) {
@@ -33,7 +32,7 @@ void BatScreen::use(const Item& item) {
         OH.setCaption("0");
         break;
     }
-    addTo(inv().*item.count, -1);
+    (inv().*item.count).add(-1);
     box(item.message, Icon::Warning, itemTitle);
     ot.setEnabled(true);
 }

@@ -1,5 +1,4 @@
 #include "battle/bat.hpp"
-#include "battle/count.hpp"
 #include "battle/rewards.hpp"
 
 #include "model/text.hpp"
@@ -48,48 +47,49 @@ void BatScreen::payLevel(const LevelReward& reward) {
     box(reward.message, Icon::Warning, reward.title);
     StatsScreen& stats = Stats();
     (stats.*reward.key).setEnabled(true);
-    addTo(stats.exp, reward.exp);
-    if (reward.element != nullptr && !sameText((stats.*reward.element).caption(), completeMark))
-        addTo(stats.*reward.element, 5);
+    stats.exp.add(reward.exp);
+    if (reward.element != nullptr &&
+        !sameText((stats.*reward.element).caption(), StatsScreen::completeMark))
+        (stats.*reward.element).add(5);
     camp().lv.setCaption(writeNumber(reward.nextLevel));
     for (const Gift& gift : reward.gifts) {
         if (gift.count != nullptr)
-            addTo(inv().*gift.count, gift.amount);
+            (inv().*gift.count).add(gift.amount);
     }
-    addTo(sel().money, reward.money);
+    sel().money.add(reward.money);
 }
 
 void BatScreen::payFinal() {
     box(finalReward.message, Icon::Warning, finalReward.title);
     (Stats().*finalReward.key).setEnabled(true);
-    addTo(Stats().exp, finalReward.exp);
+    Stats().exp.add(finalReward.exp);
     box(finalReward.congratulation, Icon::Warning);
     sel().me.setVisible(true);
-    addTo(sel().money, finalReward.money);
+    sel().money.add(finalReward.money);
 }
 
 // A floor opens the next one only when it is the highest open; a lower floor changes no
 // progress.
 void BatScreen::payFloor(const FloorReward& reward) {
     box(floorMessage, Icon::Warning, towerTitle);
-    addTo(Stats().exp, reward.exp);
+    Stats().exp.add(reward.exp);
     TowrScreen& tower = towr();
     if (strictParse(tower.l.caption()) <= reward.floor) {
         tower.l.setCaption(writeNumber(reward.floor + 1));
         if (reward.moneyOnOpening != 0)
-            addTo(sel().money, reward.moneyOnOpening);
+            sel().money.add(reward.moneyOnOpening);
     }
     if (reward.counter != nullptr)
-        addTo(tower.*reward.counter, 1);
+        (tower.*reward.counter).add(1);
     if (reward.moneyEveryWin != 0)
-        addTo(sel().money, reward.moneyEveryWin);
+        sel().money.add(reward.moneyEveryWin);
 }
 
 void BatScreen::payTopFloor() {
     box(topFloorReward.message, Icon::Warning, towerTitle);
-    addTo(Stats().exp, topFloorReward.exp);
+    Stats().exp.add(topFloorReward.exp);
     towr().l.setCaption(writeNumber(topFloorReward.cleared));
-    addTo(sel().money, topFloorReward.money);
+    sel().money.add(topFloorReward.money);
 }
 
 } // namespace zarnith

@@ -2,6 +2,7 @@
 
 #include "model/run.hpp"
 #include "model/screen.hpp"
+#include "model/text.hpp"
 
 namespace zarnith {
 
@@ -79,6 +80,10 @@ void Control::writeSelected(bool on) {
     }
     selected_ = on;
     touched();
+}
+
+void Label::add(std::int64_t amount) {
+    writeCaption(writeNumber(strictParse(caption()) + amount));
 }
 
 void Timer::setEnabled(bool on) {

@@ -101,6 +101,9 @@ class Label final : public Control {
 public:
     Label(Screen& screen, const Decl& decl) : Control(screen, Kind::Label, decl) {}
     void setCaption(std::string_view text) { writeCaption(text); }
+    // A change of a number kept as the caption: read it (strict parse), add the amount and
+    // write the sum back.
+    void add(std::int64_t amount);
     void setVisible(bool on) { writeVisible(on); }
 };
 

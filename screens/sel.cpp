@@ -70,7 +70,7 @@ void SelScreen::restClick() {
     if (strictParse(inv().if_.caption()) > 0) {
         Bat().HP.setCaption(Stats().HP.caption());
         Bat().MP.setCaption(Stats().MP.caption());
-        inv().if_.setCaption(writeNumber(strictParse(inv().if_.caption()) - 1));
+        inv().if_.add(-1);
         box("HP and MP fully recovered", Icon::None, "Rest");
     } else {
         box("No more tents", Icon::Error);

@@ -65,8 +65,8 @@ bool ShopScreen::buy(Number price, Label& count) {
         box("Not enough funds", Icon::Error);
         return false;
     }
-    count.setCaption(writeNumber(strictParse(count.caption()) + 1));
-    sel().money.setCaption(writeNumber(strictParse(sel().money.caption()) - price));
+    count.add(1);
+    sel().money.add(-price);
     return true;
 }
 

@@ -13,10 +13,6 @@ namespace {
 
 using S = StatsScreen;
 
-// The mark that a complete element level, or a maximum HP or MP at its limit, shows instead of
-// a number. Nothing parses a label once it holds the mark.
-constexpr std::string_view completeMark = "100%";
-
 struct Spell {
     Button S::*button;
     std::string_view description;
@@ -124,10 +120,6 @@ constexpr std::array<KeyText, 6> keys{{
 // The tower's progress once its tenth floor has been cleared; it teaches Life.
 constexpr Number towerCleared = 100;
 
-void raise(Label& label, Number step) {
-    label.setCaption(writeNumber(strictParse(label.caption()) + step));
-}
-
 } // namespace
 
 StatsScreen::StatsScreen(Run& run)
@@ -170,11 +162,11 @@ void StatsScreen::giveExp(Button S::*button) {
     for (const Growth& growth : growths) {
         if (growth.button != button)
             continue;
-        raise(this->*growth.target, growth.step);
+        (this->*growth.target).add(growth.step);
         if (growth.spent != nullptr)
-            raise(this->*growth.spent, growth.spentStep);
+            (this->*growth.spent).add(growth.spentStep);
     }
-    raise(exp, -expCost);
+    exp.add(-expCost);
 }
 
 // The lower three spells follow the level on every tick. The level-4 spell is held back while

@@ -11,6 +11,10 @@ public:
     static constexpr ScreenId id = ScreenId::Stats;
     explicit StatsScreen(Run& run);
 
+    // The mark that a complete element level, or a maximum HP or MP at its limit, shows instead
+    // of a number. Nothing parses a label once it holds the mark.
+    static constexpr std::string_view completeMark = "100%";
+
     // clang-format off
     Timer Timer8{*this, {.name = "Timer8"}};
     Timer Timer7{*this, {.name = "Timer7"}};
