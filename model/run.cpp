@@ -180,8 +180,15 @@ bool Run::tick() {
     const auto due = [round](const Timer& timer) {
         return timer.enabled() && !timer.busy_ && timer.startedRound_ < round;
     };
-    std::vector<Timer*> ticking;
-    ticking.reserve(32);
+    if (ticking_.size() == depth_)
+        ticking_.emplace_back();
+    std::vector<Timer*>& ticking = ticking_[depth_];
+    ticking.clear();
+    struct Deeper {
+        std::size_t& depth;
+        explicit Deeper(std::size_t& d) : depth(d) { ++depth; }
+        ~Deeper() { --depth; }
+    } deeper(depth_);
     for (Screen* screen : created_) {
         for (Timer* timer : screen->timers()) {
             if (due(*timer))

@@ -7,6 +7,7 @@
 
 #include <array>
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <memory>
 #include <string_view>
@@ -100,6 +101,10 @@ private:
     std::vector<Control*> handlers_; // the controls whose handlers are running, innermost last
     std::uint64_t revision_ = 0;
     std::uint64_t round_ = 0;
+    // The timers due in each round under way, one list per depth of rounds run behind boxes;
+    // kept from round to round so that a round allocates nothing.
+    std::deque<std::vector<Timer*>> ticking_;
+    std::size_t depth_ = 0;
     bool ended_ = false;
 };
 
