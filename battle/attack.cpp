@@ -7,14 +7,14 @@ namespace zarnith {
 
 // The opponent strikes once. Its choice between two attacks is made by its HP before the
 // message; the player's HP falls only when the message has been read.
-void BatScreen::taTick() {
+Task BatScreen::taTick() {
     for (const Attack& attack : attacks) {
         if (!sameText(OPP.caption(), attack.code))
             continue;
         const bool weakened =
             attack.threshold.has_value() && strictParse(OH.caption()) <= *attack.threshold;
         const Strike& strike = weakened ? attack.stronger : attack.weaker;
-        box(strike.message, Icon::Warning, attackTitle);
+        co_await box(strike.message, Icon::Warning, attackTitle);
         if (strike.kills)
             HP.setCaption("0");
         else

@@ -17,32 +17,32 @@ BatScreen::BatScreen(Run& run)
     os.onTick([this] { osTick(); });
     tpo.onTick([this] { tpoTick(); });
     Timer1.onTick([this] { timer1Tick(); });
-    th.onTick([this] { thTick(); });
+    th.onTick([this] { return thTick(); });
     ot.onTick([this] { otTick(); });
-    ta.onTick([this] { taTick(); });
-    tk.onTick([this] { tkTick(); });
-    Command2.onClick([this] { focusClick(); });
-    Command1.onClick([this] { retreatClick(); });
+    ta.onTick([this] { return taTick(); });
+    tk.onTick([this] { return tkTick(); });
+    Command2.onClick([this] { return focusClick(); });
+    Command1.onClick([this] { return retreatClick(); });
     for (const Spell& spell : spells)
-        (this->*spell.button).onClick([this, &spell] { cast(spell); });
-    S1.onClick([this] { castLife(); });
-    S2.onClick([this] { castDeath(); });
+        (this->*spell.button).onClick([this, &spell] { return cast(spell); });
+    S1.onClick([this] { return castLife(); });
+    S2.onClick([this] { return castDeath(); });
     for (const Item& item : items)
-        (this->*item.button).onClick([this, &item] { use(item); });
+        (this->*item.button).onClick([this, &item] { return use(item); });
 }
 
 // Focus gathers 4 MP, never above the maximum, and always ends the turn.
-void BatScreen::focusClick() {
+Task BatScreen::focusClick() {
     MP.add(4);
     if (!(lenientParse(Stats().MP.caption()) > lenientParse(MP.caption())))
         MP.setCaption(Stats().MP.caption());
-    box("MP increased", Icon::Warning, "Focus");
+    co_await box("MP increased", Icon::Warning, "Focus");
     ot.setEnabled(true);
 }
 
 // Retreat leaves the battle at once and costs nothing; the opponent does not strike.
-void BatScreen::retreatClick() {
-    box("You retreated the battle!", Icon::None);
+Task BatScreen::retreatClick() {
+    co_await box("You retreated the battle!", Icon::None);
     hide();
     sel().show();
 }
@@ -58,11 +58,16 @@ void BatScreen::otTick() {
 }
 
 // A player at 0 HP or below is defeated: back to the main menu with 1 HP and 5 money less. The
-// watch shows its message once, because it does not tick while its own box is open.
-void BatScreen::thTick() {
+// watch shows its message once, because it does not tick while its own box is open. It looks on
+// every tick, so only a defeat costs a coroutine.
+Task BatScreen::thTick() {
     if (lenientParse(HP.caption()) > 0)
-        return;
-    box("You were defeated", Icon::Error, "R.I.P.");
+        return {};
+    return defeat();
+}
+
+Task BatScreen::defeat() {
+    co_await box("You were defeated", Icon::Error, "R.I.P.");
     hide();
     sel().show();
     HP.setCaption("1");

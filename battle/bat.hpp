@@ -48,8 +48,8 @@ public:
     Button S2{*this, {.name = "S2", .caption = "Death", .place = {240, 5160, 1215, 255}, .visible = false, .focus = 17,
         .look = {.font = {.italic = true, .charset = 161}}}};
     Frame Frame1{*this, {.name = "Frame1", .caption = "Items", .place = {1560, 840, 1335, 4695}}};
-    Button i1{*this, {.name = "i1", .caption = "Herb", .place = {120, 1320, 1095, 255}, .parent = "Frame1", .visible = false, .focus = 18, .index = 1}};
-    Button i2{*this, {.name = "i2", .caption = "Fruit", .place = {120, 1560, 1095, 255}, .parent = "Frame1", .visible = false, .focus = 19, .index = 0}};
+    Button i1{*this, {.name = "i1", .caption = "Herb", .place = {120, 1320, 1095, 255}, .parent = "Frame1", .visible = false, .focus = 18}};
+    Button i2{*this, {.name = "i2", .caption = "Fruit", .place = {120, 1560, 1095, 255}, .parent = "Frame1", .visible = false, .focus = 19}};
     Button i3{*this, {.name = "i3", .caption = "Holy Water", .place = {120, 1800, 1095, 255}, .parent = "Frame1", .visible = false, .focus = 20}};
     Button i4{*this, {.name = "i4", .caption = "Blast", .place = {120, 2040, 1095, 255}, .parent = "Frame1", .visible = false, .focus = 21}};
     Button i5{*this, {.name = "i5", .caption = "Hurricane", .place = {120, 2280, 1095, 255}, .parent = "Frame1", .visible = false, .focus = 22}};
@@ -92,28 +92,29 @@ private:
     void stTick();
     void oiTick();
     // The turn cycle: the player's fixed actions, the after-turn step and the defeat watch.
-    void focusClick();
-    void retreatClick();
+    Task focusClick();
+    Task retreatClick();
     void otTick();
-    void thTick();
+    Task thTick();
+    Task defeat();
     // What the screen shows of the player: maximums, spells learned and items held.
     void timer1Tick();
     void osTick();
     void tpoTick();
     // The player's spells and items.
-    void cast(const Spell& spell);
-    void castLife();
-    void castDeath();
-    void use(const Item& item);
+    Task cast(const Spell& spell);
+    Task castLife();
+    Task castDeath();
+    Task use(const Item& item);
     // The opponent's turn.
-    void taTick();
+    Task taTick();
     // The victory and its rewards.
-    void tkTick();
-    void pay(std::string_view code);
-    void payLevel(const LevelReward& reward);
-    void payFinal();
-    void payFloor(const FloorReward& reward);
-    void payTopFloor();
+    Task tkTick();
+    Task pay(std::string_view code);
+    Task payLevel(const LevelReward& reward);
+    Task payFinal();
+    Task payFloor(const FloorReward& reward);
+    Task payTopFloor();
 };
 
 } // namespace zarnith

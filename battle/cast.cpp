@@ -10,14 +10,14 @@ namespace zarnith {
 
 // An elemental spell is refused without enough MP and the turn stays with the player; cast, it
 // hurts the opponent by its element's weakness, charges its MP and ends the turn.
-void BatScreen::cast(const Spell& spell) {
+Task BatScreen::cast(const Spell& spell) {
     const std::string_view caption = (this->*spell.button).decl().caption;
     const int cost = spellCost(spell);
     if (strictParse(MP.caption()) < cost) {
-        box(notEnoughMp, Icon::Error, caption);
-        return;
+        co_await box(notEnoughMp, Icon::Error, caption);
+        co_return;
     }
-    box(std::string(castPrefix) + std::string(caption), Icon::Warning, spellTitle);
+    co_await box(std::string(castPrefix) + std::string(caption), Icon::Warning, spellTitle);
     const int damage = spellDamage(spell, (this->*spell.flag).caption());
     OH.add(-damage);
     MP.add(-cost);
@@ -25,12 +25,13 @@ void BatScreen::cast(const Spell& spell) {
 }
 
 // Life heals the player to the maximum HP; the opponent strikes back as after any spell.
-void BatScreen::castLife() {
+Task BatScreen::castLife() {
     if (strictParse(MP.caption()) < lifeCost) {
-        box(notEnoughMp, Icon::Error, S1.decl().caption);
-        return;
+        co_await box(notEnoughMp, Icon::Error, S1.decl().caption);
+        co_return;
     }
-    box(std::string(castPrefix) + std::string(S1.decl().caption), Icon::Warning, superSpellTitle);
+    co_await box(std::string(castPrefix) + std::string(S1.decl().caption), Icon::Warning,
+                 superSpellTitle);
     HP.setCaption(Stats().HP.caption());
     MP.add(-lifeCost);
     ot.setEnabled(true);
@@ -38,12 +39,13 @@ void BatScreen::castLife() {
 
 // Death fells the opponent but keeps the turn with the player: the battle is won after the
 // player's next carried-out action.
-void BatScreen::castDeath() {
+Task BatScreen::castDeath() {
     if (strictParse(MP.caption()) < deathCost) {
-        box(notEnoughMp, Icon::Error, S2.decl().caption);
-        return;
+        co_await box(notEnoughMp, Icon::Error, S2.decl().caption);
+        co_return;
     }
-    box(std::string(castPrefix) + std::string(S2.decl().caption), Icon::Warning, superSpellTitle);
+    co_await box(std::string(castPrefix) + std::string(S2.decl().caption), Icon::Warning,
+                 superSpellTitle);
     OH.setCaption("0");
     MP.add(-deathCost);
 }

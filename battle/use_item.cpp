@@ -8,7 +8,7 @@ namespace zarnith {
 
 // Every item takes the whole turn: its effect, one item fewer, its message, then the turn
 // passes. The button shows only while the player holds one, so the count is not tested here.
-void BatScreen::use(const Item& item) {
+Task BatScreen::use(const Item& item) {
     switch (item.effect) {
     case ItemEffect::Heal:
         HP.add(item.amount);
@@ -33,7 +33,7 @@ void BatScreen::use(const Item& item) {
         break;
     }
     (inv().*item.count).add(-1);
-    box(item.message, Icon::Warning, itemTitle);
+    co_await box(item.message, Icon::Warning, itemTitle);
     ot.setEnabled(true);
 }
 

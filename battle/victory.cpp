@@ -14,37 +14,37 @@ namespace zarnith {
 
 // The victory pays the reward of the beaten opponent and always closes the battle, even for a
 // code that names no opponent.
-void BatScreen::tkTick() {
+Task BatScreen::tkTick() {
     const std::string code = OPP.caption();
-    pay(code);
+    co_await pay(code);
     tk.setEnabled(false);
     hide();
     sel().show();
 }
 
-void BatScreen::pay(std::string_view code) {
+Task BatScreen::pay(std::string_view code) {
     for (const LevelReward& reward : levelRewards) {
         if (sameText(code, reward.code)) {
-            payLevel(reward);
-            return;
+            co_await payLevel(reward);
+            co_return;
         }
     }
     if (sameText(code, finalReward.code)) {
-        payFinal();
-        return;
+        co_await payFinal();
+        co_return;
     }
     for (const FloorReward& reward : floorRewards) {
         if (sameText(code, reward.code)) {
-            payFloor(reward);
-            return;
+            co_await payFloor(reward);
+            co_return;
         }
     }
     if (sameText(code, topFloorReward.code))
-        payTopFloor();
+        co_await payTopFloor();
 }
 
-void BatScreen::payLevel(const LevelReward& reward) {
-    box(reward.message, Icon::Warning, reward.title);
+Task BatScreen::payLevel(const LevelReward& reward) {
+    co_await box(reward.message, Icon::Warning, reward.title);
     StatsScreen& stats = Stats();
     (stats.*reward.key).setEnabled(true);
     stats.exp.add(reward.exp);
@@ -59,19 +59,19 @@ void BatScreen::payLevel(const LevelReward& reward) {
     sel().money.add(reward.money);
 }
 
-void BatScreen::payFinal() {
-    box(finalReward.message, Icon::Warning, finalReward.title);
+Task BatScreen::payFinal() {
+    co_await box(finalReward.message, Icon::Warning, finalReward.title);
     (Stats().*finalReward.key).setEnabled(true);
     Stats().exp.add(finalReward.exp);
-    box(finalReward.congratulation, Icon::Warning);
+    co_await box(finalReward.congratulation, Icon::Warning);
     sel().me.setVisible(true);
     sel().money.add(finalReward.money);
 }
 
 // A floor opens the next one only when it is the highest open; a lower floor changes no
 // progress.
-void BatScreen::payFloor(const FloorReward& reward) {
-    box(floorMessage, Icon::Warning, towerTitle);
+Task BatScreen::payFloor(const FloorReward& reward) {
+    co_await box(floorMessage, Icon::Warning, towerTitle);
     Stats().exp.add(reward.exp);
     TowrScreen& tower = towr();
     if (strictParse(tower.l.caption()) <= reward.floor) {
@@ -85,8 +85,8 @@ void BatScreen::payFloor(const FloorReward& reward) {
         sel().money.add(reward.moneyEveryWin);
 }
 
-void BatScreen::payTopFloor() {
-    box(topFloorReward.message, Icon::Warning, towerTitle);
+Task BatScreen::payTopFloor() {
+    co_await box(topFloorReward.message, Icon::Warning, towerTitle);
     Stats().exp.add(topFloorReward.exp);
     towr().l.setCaption(writeNumber(topFloorReward.cleared));
     sel().money.add(topFloorReward.money);

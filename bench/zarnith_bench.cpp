@@ -19,11 +19,8 @@ namespace {
 
 using namespace zarnith;
 
-// Dismisses every box at once.
-class QuietHost final : public Host {
-public:
-    void waitOnBox(Run&, const Box&) override {}
-};
+// Hears nothing.
+class QuietHost final : public Host {};
 
 // A run past the start screen with all nine screens created and their timers ticking.
 struct FullRun {

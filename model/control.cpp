@@ -6,28 +6,6 @@
 
 namespace zarnith {
 
-std::string_view kindName(Kind kind) {
-    switch (kind) {
-    case Kind::Label:
-        return "label";
-    case Kind::Button:
-        return "button";
-    case Kind::Option:
-        return "option button";
-    case Kind::Frame:
-        return "frame";
-    case Kind::Image:
-        return "image";
-    case Kind::Menu:
-        return "menu";
-    case Kind::MenuItem:
-        return "menu item";
-    case Kind::Timer:
-        return "timer";
-    }
-    return "control";
-}
-
 Control::Control(Screen& screen, Kind kind, const Decl& decl)
     : screen_(screen), kind_(kind), decl_(decl), caption_(decl.caption), enabled_(decl.enabled),
       visible_(decl.visible) {

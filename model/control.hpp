@@ -3,11 +3,13 @@
 #pragma once
 
 #include "model/look.hpp"
+#include "model/task.hpp"
 
 #include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
+#include <type_traits>
 
 namespace zarnith {
 
@@ -15,8 +17,6 @@ class Screen;
 class Run;
 
 enum class Kind : std::uint8_t { Label, Button, Option, Frame, Image, Menu, MenuItem, Timer };
-
-std::string_view kindName(Kind kind);
 
 // The declaration of a control: everything about it that holds from the moment its screen is
 // created. Places are in twips, relative to the enclosing frame when `parent` names one; a menu
@@ -29,11 +29,23 @@ struct Decl {
     bool enabled = true;
     bool visible = true;
     int focus = -1; // place in the screen's focus order; -1 takes no focus
-    int index = -1; // index of the only member of a control array; -1 when not an array
     Look look{};
 };
 
-using Handler = std::function<void()>;
+// What an event runs. A handler that may open a message box is a coroutine returning its Task;
+// one that never does is a plain function, taken as a task that is over when it returns.
+using Handler = std::function<Task()>;
+
+template <class F>
+Handler asHandler(F f) {
+    if constexpr (std::is_void_v<std::invoke_result_t<F&>>)
+        return [f = std::move(f)]() mutable -> Task {
+            f();
+            return {};
+        };
+    else
+        return Handler(std::move(f));
+}
 
 class Control {
 public:
@@ -92,9 +104,10 @@ private:
     bool selected_ = false;
     std::uint64_t changedAt_ = 0;
 
-    // Timers only: the round in which the timer last started, and whether its handler runs now.
-    std::uint64_t startedRound_ = 0;
+    // Whether a handler of this control runs now, or waits on its box.
     bool busy_ = false;
+    // Timers only: the round in which the timer last started.
+    std::uint64_t startedRound_ = 0;
 };
 
 class Label final : public Control {
@@ -112,7 +125,10 @@ public:
     Button(Screen& screen, const Decl& decl) : Control(screen, Kind::Button, decl) {}
     void setEnabled(bool on) { writeEnabled(on); }
     void setVisible(bool on) { writeVisible(on); }
-    void onClick(Handler handler) { click_ = std::move(handler); }
+    template <class F>
+    void onClick(F f) {
+        click_ = asHandler(std::move(f));
+    }
 };
 
 class OptionButton final : public Control {
@@ -120,8 +136,14 @@ public:
     OptionButton(Screen& screen, const Decl& decl) : Control(screen, Kind::Option, decl) {}
     void setEnabled(bool on) { writeEnabled(on); }
     void setVisible(bool on) { writeVisible(on); }
-    void onClick(Handler handler) { click_ = std::move(handler); }
-    void onDblClick(Handler handler) { dblClick_ = std::move(handler); }
+    template <class F>
+    void onClick(F f) {
+        click_ = asHandler(std::move(f));
+    }
+    template <class F>
+    void onDblClick(F f) {
+        dblClick_ = asHandler(std::move(f));
+    }
 };
 
 class Frame final : public Control {
@@ -143,7 +165,10 @@ public:
 class MenuItem final : public Control {
 public:
     MenuItem(Screen& screen, const Decl& decl) : Control(screen, Kind::MenuItem, decl) {}
-    void onClick(Handler handler) { click_ = std::move(handler); }
+    template <class F>
+    void onClick(F f) {
+        click_ = asHandler(std::move(f));
+    }
 };
 
 // A timer ticks about once a millisecond while enabled (see Run::tick).
@@ -151,7 +176,10 @@ class Timer final : public Control {
 public:
     Timer(Screen& screen, const Decl& decl) : Control(screen, Kind::Timer, decl) {}
     void setEnabled(bool on);
-    void onTick(Handler handler) { timer_ = std::move(handler); }
+    template <class F>
+    void onTick(F f) {
+        timer_ = asHandler(std::move(f));
+    }
 };
 
 } // namespace zarnith

@@ -1,4 +1,5 @@
-// What the run needs from whoever presents it: a window system, the script console or a test.
+// What a front end hears of a run: a window system, the script console or a test. Every call is
+// a notice after the fact; nothing here waits.
 #pragma once
 
 #include <cstdint>
@@ -7,9 +8,7 @@
 
 namespace zarnith {
 
-class Run;
 class Screen;
-class Timer;
 
 // The icon kinds of a message box; the values are the toolkit's own numbers.
 enum class Icon : std::uint8_t { None = 0, Error = 16, Warning = 48, Information = 64 };
@@ -21,20 +20,19 @@ inline constexpr std::string_view applicationTitle = "Zarnith(v1.3)";
 struct Box {
     std::string text;
     Icon icon = Icon::None;
-    std::string title;             // the application title when the handler gave none
-    const Timer* opener = nullptr; // the timer whose handler opened the box, if any
+    std::string title; // the application title when the handler gave none
 };
 
 class Host {
 public:
     virtual ~Host() = default;
 
-    // Presents the box and returns once the player has dismissed it. While the box is open the
-    // host keeps calling Run::tick as time passes: every timer but the opener's keeps ticking.
-    virtual void waitOnBox(Run& run, const Box& box) = 0;
-
     // A screen has just been created (hidden); a view builds its window here.
     virtual void screenCreated(Screen&) {}
+
+    // A handler has opened a box and waits on it; it is the innermost of Run::boxes(). The
+    // front end shows it and calls Run::dismiss() once the player has answered it.
+    virtual void boxOpened(const Box&) {}
 
     // The run has ended; no handler runs from now on.
     virtual void runEnded() {}

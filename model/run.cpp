@@ -1,7 +1,8 @@
 #include "model/run.hpp"
 
-#include <cassert>
+#include <algorithm>
 #include <stdexcept>
+#include <utility>
 
 namespace zarnith {
 
@@ -33,17 +34,30 @@ std::string_view refusalText(Refusal refusal) {
         return "it is disabled or hidden";
     case Refusal::WrongKind:
         return "it takes no such event";
+    case Refusal::NoBox:
+        return "no message box is open";
     }
     return "refused";
 }
 
 Run::Run(Host& host, ScreenFactory factory) : host_(host), factory_(std::move(factory)) {}
 
-Run::~Run() = default;
+Run::~Run() {
+    // The handlers still waiting on boxes are dropped before the screens they belong to.
+    waiting_.clear();
+}
 
 void Run::start() {
     Screen& start = screen(ScreenId::Start);
-    start.load();
+    ++depth_;
+    Task task = begin(start);
+    --depth_;
+    hold(nullptr, std::move(task));
+    dropWaiting();
+}
+
+Task Run::begin(Screen& start) {
+    co_await start.load();
     if (!ended_)
         start.show();
 }
@@ -58,6 +72,7 @@ Screen& Run::screen(ScreenId id) {
         slot = std::move(made);
         created_.push_back(slot.get());
         slot->finishCreation();
+        timers_.insert(timers_.end(), slot->timers().begin(), slot->timers().end());
         changed();
         host_.screenCreated(*slot);
     }
@@ -72,13 +87,19 @@ Screen* Run::existing(std::string_view name) const {
     return nullptr;
 }
 
-Refusal Run::clickable(const Control& control) const {
+Refusal Run::reachable(const Screen& screen) const {
     if (!boxes_.empty())
         return Refusal::BoxOpen;
     if (ended_)
         return Refusal::Ended;
-    if (!control.screen().visible())
+    if (!screen.visible())
         return Refusal::NotShown;
+    return Refusal::None;
+}
+
+Refusal Run::clickable(const Control& control) const {
+    if (const Refusal refusal = reachable(control.screen()); refusal != Refusal::None)
+        return refusal;
     if (!control.reachable())
         return Refusal::Unreachable;
     return Refusal::None;
@@ -119,23 +140,37 @@ Refusal Run::secondClick(Control& control) {
     return Refusal::None;
 }
 
-Refusal Run::command(Control& control) {
-    if (control.kind() != Kind::Button && control.kind() != Kind::MenuItem)
-        return Refusal::WrongKind;
-    if (!boxes_.empty())
-        return Refusal::BoxOpen;
-    if (ended_)
-        return Refusal::Ended;
-    dispatch(control, control.click_);
+Refusal Run::close(Screen& screen) {
+    if (const Refusal refusal = reachable(screen); refusal != Refusal::None)
+        return refusal;
+    if (Control* command = screen.closeCommand())
+        dispatch(*command, command->click_);
     return Refusal::None;
 }
 
-Refusal Run::moveFocus(Control& control) {
-    if (const Refusal refusal = clickable(control); refusal != Refusal::None)
-        return refusal;
-    if (!control.takesFocus())
-        return Refusal::WrongKind;
-    focusOn(&control);
+Refusal Run::dismiss() {
+    if (boxes_.empty())
+        return ended_ ? Refusal::Ended : Refusal::NoBox;
+    const Held held = held_.back();
+    boxes_.pop_back();
+    held_.pop_back();
+    changed();
+    Control* outer = std::exchange(running_, held.control);
+    ++depth_;
+    held.resume.resume();
+    --depth_;
+    running_ = outer;
+    // The handler has finished now, or it waits on its next box.
+    const auto at = std::find_if(waiting_.begin(), waiting_.end(),
+                                 [&](const Waiting& w) { return w.control == held.control; });
+    if (at != waiting_.end() && at->task.done()) {
+        Task finished = std::move(at->task);
+        waiting_.erase(at);
+        if (held.control != nullptr)
+            held.control->busy_ = false;
+        finished.rethrow();
+    }
+    dropWaiting();
     return Refusal::None;
 }
 
@@ -153,69 +188,104 @@ void Run::focusOn(Control* control) {
     }
 }
 
+// A handler never runs inside itself: a timer waiting on its box drops its ticks, and no other
+// event reaches a control whose handler still runs.
 void Run::dispatch(Control& control, const Handler& handler) {
-    if (ended_ || !handler)
+    if (ended_ || !handler || control.busy_)
         return;
     struct Running {
         Run& run;
         Control& control;
-        Running(Run& r, Control& c) : run(r), control(c) {
-            run.handlers_.push_back(&control);
+        Control* outer;
+        Running(Run& r, Control& c) : run(r), control(c), outer(std::exchange(r.running_, &c)) {
+            ++run.depth_;
             control.busy_ = true;
         }
         ~Running() {
-            control.busy_ = false;
-            run.handlers_.pop_back();
+            --run.depth_;
+            run.running_ = outer;
         }
-    } running(*this, control);
-    handler();
+    };
+    Task task;
+    {
+        Running running(*this, control);
+        try {
+            task = handler();
+        } catch (...) {
+            control.busy_ = false;
+            throw;
+        }
+    }
+    hold(&control, std::move(task));
+    dropWaiting();
+}
+
+void Run::hold(Control* control, Task task) {
+    if (task.done()) {
+        if (control != nullptr)
+            control->busy_ = false;
+        task.rethrow();
+        return;
+    }
+    waiting_.push_back({control, std::move(task)});
+}
+
+void Run::openBox(Box box, co::handle<> waiting) {
+    // After the end of the run a handler that asks for a box waits for ever; it is dropped.
+    if (ended_)
+        return;
+    boxes_.push_back(std::move(box));
+    held_.push_back({waiting, running_});
+    changed();
+    host_.boxOpened(boxes_.back());
+}
+
+Run::BoxWait Run::messageBox(std::string_view text, Icon icon, std::string_view title) {
+    return BoxWait(
+        *this, Box{std::string(text), icon, std::string(title.empty() ? applicationTitle : title)});
+}
+
+void Run::dropWaiting() {
+    if (!ended_ || depth_ > 0 || waiting_.empty())
+        return;
+    std::vector<Waiting> dropped;
+    dropped.swap(waiting_);
+    for (Waiting& w : dropped) {
+        if (w.control != nullptr)
+            w.control->busy_ = false;
+    }
 }
 
 bool Run::tick() {
     if (ended_)
         return false;
+    if (inRound_)
+        throw std::logic_error("a tick round cannot run inside another");
     const std::uint64_t before = revision_;
     const std::uint64_t round = ++round_;
     // Only timers that were running when the round began tick in it.
     const auto due = [round](const Timer& timer) {
         return timer.enabled() && !timer.busy_ && timer.startedRound_ < round;
     };
-    if (ticking_.size() == depth_)
-        ticking_.emplace_back();
-    std::vector<Timer*>& ticking = ticking_[depth_];
-    ticking.clear();
-    struct Deeper {
-        std::size_t& depth;
-        explicit Deeper(std::size_t& d) : depth(d) { ++depth; }
-        ~Deeper() { --depth; }
-    } deeper(depth_);
-    for (Screen* screen : created_) {
-        for (Timer* timer : screen->timers()) {
-            if (due(*timer))
-                ticking.push_back(timer);
-        }
-    }
-    for (Timer* timer : ticking) {
-        if (ended_)
-            break;
+    inRound_ = true;
+    ticking_.clear();
+    for (Timer* timer : timers_) {
         if (due(*timer))
-            dispatch(*timer, timer->timer_);
+            ticking_.push_back(timer);
     }
+    try {
+        for (Timer* timer : ticking_) {
+            if (ended_)
+                break;
+            if (due(*timer))
+                dispatch(*timer, timer->timer_);
+        }
+    } catch (...) {
+        inRound_ = false;
+        throw;
+    }
+    inRound_ = false;
     return revision_ != before;
-}
-
-void Run::messageBox(std::string_view text, Icon icon, std::string_view title) {
-    if (ended_)
-        return;
-    Box box{std::string(text), icon, std::string(title.empty() ? applicationTitle : title),
-            nullptr};
-    if (!handlers_.empty() && handlers_.back()->kind() == Kind::Timer)
-        box.opener = static_cast<const Timer*>(handlers_.back());
-    boxes_.push_back(box);
-    changed();
-    host_.waitOnBox(*this, box);
-    boxes_.pop_back();
-    changed();
 }
 
 void Run::end() {
@@ -224,8 +294,11 @@ void Run::end() {
     ended_ = true;
     for (Screen* screen : created_)
         screen->hide();
+    boxes_.clear();
+    held_.clear();
     changed();
     host_.runEnded();
+    dropWaiting();
 }
 
 } // namespace zarnith

@@ -1,15 +1,17 @@
 // A run of the game, from the greeting to Exit: the screens, created on first reference, the
-// tick rounds of their timers, the stack of open message boxes and the end of the run.
+// tick rounds of their timers, the stack of open message boxes with the handlers that wait on
+// them, and the end of the run.
 #pragma once
 
 #include "model/host.hpp"
 #include "model/screen.hpp"
+#include "model/task.hpp"
 
 #include <array>
 #include <cstdint>
-#include <deque>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -25,9 +27,18 @@ enum class Refusal : std::uint8_t {
     NotShown,    // the control's screen is not shown
     Unreachable, // the control, or a frame holding it, is disabled or hidden
     WrongKind,   // the control takes no such event
+    NoBox,       // there is no message box to dismiss
 };
 
 std::string_view refusalText(Refusal refusal);
+
+// The keys that a screen answers. Tab and Backtab move the focus along the focus order, one
+// stop per option group; an arrow key moves within an option group (and on a button acts as Tab
+// or Backtab); Space and Enter press the focused control.
+enum class Key : std::uint8_t { Tab, Backtab, Left, Right, Up, Down, Space, Enter };
+
+std::string_view keyName(Key key);
+std::optional<Key> keyNamed(std::string_view name);
 
 class Run {
 public:
@@ -36,7 +47,8 @@ public:
     Run& operator=(const Run&) = delete;
     ~Run();
 
-    // Creates the start screen, runs its Load handler and then shows it.
+    // Creates the start screen and runs its Load handler, which opens the greeting; the start
+    // screen is shown once the greeting has been dismissed.
     void start();
 
     // The screen, created first if this is its first reference.
@@ -57,20 +69,22 @@ public:
     Refusal doubleClick(Control& control);
     // The DblClick half alone, for a window system that has delivered the first click itself.
     Refusal secondClick(Control& control);
-    // Runs a button's or menu item's Click handler as a command of the program rather than a
-    // click of the player: its screen need not be shown, but no box may be open and the run
-    // must go on. The desktop game takes the close box of any window as Exit this way.
-    Refusal command(Control& control);
-    // The keyboard moves the focus to a control (Tab, or an arrow key within an option group).
-    Refusal moveFocus(Control& control);
+    // A key pressed on a shown screen, acting on its focused control (see Key).
+    Refusal key(Screen& screen, Key key);
+    // The close box of a shown screen's window; the game takes it as Exit.
+    Refusal close(Screen& screen);
+    // The player answers the innermost box: it closes, and the handler that opened it goes on.
+    Refusal dismiss();
 
     // One tick round: every enabled timer of every existing screen ticks once, except a timer
-    // whose handler is still running (it waits on its message box) and a timer that started
-    // during this round. Returns whether the round changed anything.
+    // whose handler waits on its message box and a timer that started during this round.
+    // Returns whether the round changed anything.
     bool tick();
 
-    // Opens a modal message box and returns once the player has dismissed it.
-    void messageBox(std::string_view text, Icon icon, std::string_view title = {});
+    // Opens a message box for the handler now running, which waits on it: `co_await` it.
+    class BoxWait;
+    BoxWait messageBox(std::string_view text, Icon icon, std::string_view title = {});
+    // The open boxes, innermost last.
     const std::vector<Box>& boxes() const { return boxes_; }
 
     void end();
@@ -86,26 +100,61 @@ private:
     friend class Timer;
     friend class Screen;
 
+    // A handler that waits on a box, and the control whose event ran it (none for the start).
+    struct Waiting {
+        Control* control;
+        Task task;
+    };
+    // The handler that a box holds back: the innermost coroutine, which the dismissal resumes.
+    struct Held {
+        co::handle<> resume;
+        Control* control;
+    };
+
     void changed() { ++revision_; }
+    Task begin(Screen& start);
     void dispatch(Control& control, const Handler& handler);
+    // Takes over a handler that is waiting on its box; drops it if it has finished.
+    void hold(Control* control, Task task);
+    void openBox(Box box, co::handle<> waiting);
+    // Drops what the end of the run left waiting, once no handler is running.
+    void dropWaiting();
     // Gives the focus to a control; an option button that was not selected becomes selected
     // and its Click handler runs.
     void focusOn(Control* control);
     Refusal clickable(const Control& control) const;
+    Refusal reachable(const Screen& screen) const;
+    void moveFocus(Screen& screen, bool next);
+    void stepInGroup(Screen& screen, int by);
 
     Host& host_;
     ScreenFactory factory_;
     std::array<std::unique_ptr<Screen>, screenCount> screens_;
     std::vector<Screen*> created_;
+    std::vector<Timer*> timers_;  // every timer, screens in creation order, then declaration order
+    std::vector<Timer*> ticking_; // the timers due in the round under way; kept to reuse
     std::vector<Box> boxes_;
-    std::vector<Control*> handlers_; // the controls whose handlers are running, innermost last
+    std::vector<Held> held_;     // beside boxes_, one for each box
+    Control* running_ = nullptr; // the control whose handler runs now
+    int depth_ = 0;              // handlers running now, one inside the other
+    bool inRound_ = false;
     std::uint64_t revision_ = 0;
     std::uint64_t round_ = 0;
-    // The timers due in each round under way, one list per depth of rounds run behind boxes;
-    // kept from round to round so that a round allocates nothing.
-    std::deque<std::vector<Timer*>> ticking_;
-    std::size_t depth_ = 0;
     bool ended_ = false;
+    // Last, so that the waiting handlers go before the screens they belong to.
+    std::vector<Waiting> waiting_;
+};
+
+class Run::BoxWait {
+public:
+    BoxWait(Run& run, Box box) : run_(run), box_(std::move(box)) {}
+    bool await_ready() const noexcept { return false; }
+    void await_suspend(co::handle<> waiting) { run_.openBox(std::move(box_), waiting); }
+    void await_resume() const noexcept {}
+
+private:
+    Run& run_;
+    Box box_;
 };
 
 } // namespace zarnith

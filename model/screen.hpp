@@ -58,7 +58,11 @@ public:
     Control* focused() const { return focused_; }
 
     // The Load event; only the start screen handles it.
-    virtual void load() {}
+    virtual Task load() { return {}; }
+
+    // The control whose Click handler the close box of this screen's window runs; none when the
+    // close box does nothing.
+    virtual Control* closeCommand() { return nullptr; }
 
     // The run revision at which the visible flag or the background last changed.
     std::uint64_t changedAt() const { return changedAt_; }

@@ -39,7 +39,7 @@ static_assert(levels.size() == 6, "five temples and the Castle of Hades");
 CampScreen::CampScreen(Run& run)
     : GameScreen(run, {.id = id, .caption = "Campaign", .client = {60, 345, 6885, 6600}}) {
     for (const CampLevel& level : levels)
-        (this->*level.button).onDblClick([this, &level] { enter(level); });
+        (this->*level.button).onDblClick([this, &level] { return enter(level); });
     Command1.onClick([this] {
         hide();
         sel().show();
@@ -48,7 +48,7 @@ CampScreen::CampScreen(Run& run)
 }
 
 // The opponent taunts the player while the battle screen behind the box is already set up.
-void CampScreen::enter(const CampLevel& level) {
+Task CampScreen::enter(const CampLevel& level) {
     hide();
     Bat().OPP.setCaption(level.code);
     Bat().show();
@@ -57,7 +57,7 @@ void CampScreen::enter(const CampLevel& level) {
         Bat().MP.setCaption(Stats().MP.caption());
     }
     Bat().st.setEnabled(true);
-    box(level.taunt, Icon::None, level.title);
+    co_await box(level.taunt, Icon::None, level.title);
 }
 
 // The level now open is the progress; the one before it has been won and closes. Opening the

@@ -38,7 +38,7 @@ public:
     // clang-format on
 
 private:
-    void enter(const CampLevel& level);
+    Task enter(const CampLevel& level);
     void watch();
 };
 

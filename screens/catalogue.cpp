@@ -4,17 +4,8 @@
 #include "screens/game_screen.hpp"
 
 namespace zarnith {
-namespace {
-
-class NoHost final : public Host {
-public:
-    void waitOnBox(Run&, const Box&) override {}
-};
-
-} // namespace
-
 const Screen& declared(ScreenId id) {
-    static NoHost host;
+    static Host host;
     static Run scratch(host, makeScreen);
     return scratch.screen(id);
 }

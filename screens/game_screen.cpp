@@ -40,6 +40,10 @@ BatScreen& GameScreen::Bat() const {
     return run().screen<BatScreen>();
 }
 
+Control* GameScreen::closeCommand() {
+    return &sel().Exit;
+}
+
 std::unique_ptr<Screen> makeScreen(ScreenId id, Run& run) {
     switch (id) {
     case ScreenId::Start:

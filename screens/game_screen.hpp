@@ -32,10 +32,14 @@ protected:
     TowrScreen& towr() const;
     BatScreen& Bat() const;
 
-    // A modal message box; the handler goes on when the player has dismissed it.
-    void box(std::string_view text, Icon icon, std::string_view title = {}) const {
-        run().messageBox(text, icon, title);
+    // A modal message box: `co_await box(...)` in a handler, which goes on once the player has
+    // dismissed it.
+    Run::BoxWait box(std::string_view text, Icon icon, std::string_view title = {}) const {
+        return run().messageBox(text, icon, title);
     }
+
+    // The close box of every window is Exit: the farewell, then the end of the run.
+    Control* closeCommand() override;
 };
 
 // Makes any of the nine screens; the run calls it on a screen's first reference.

@@ -42,16 +42,22 @@ SelScreen::SelScreen(Run& run)
         hide();
     });
     htpm.onClick([this] { leaveFor(Inst()); });
-    Command1.onClick([this] { restClick(); });
+    Command1.onClick([this] { return restClick(); });
 
-    const auto tell = [this](const Notice& notice) { box(notice.text, notice.icon, notice.title); };
-    about.onClick([tell] { tell(aboutNotice); });
-    cr.onClick([tell] { tell(creditsNotice); });
-    me.onClick([tell] { tell(finalNotice); });
-    Exit.onClick([this] { exitClick(); });
+    const auto telling = [this](const Notice& notice) {
+        return [this, &notice] { return tell(notice.text, notice.icon, notice.title); };
+    };
+    about.onClick(telling(aboutNotice));
+    cr.onClick(telling(creditsNotice));
+    me.onClick(telling(finalNotice));
+    Exit.onClick([this] { return exitClick(); });
 
     Timer1.onTick([this] { towerWatch(); });
     Timer2.onTick([this] { conditionWatch(); });
+}
+
+Task SelScreen::tell(std::string_view text, Icon icon, std::string_view title) {
+    co_await box(text, icon, title);
 }
 
 void SelScreen::leaveFor(Screen& other) {
@@ -61,25 +67,25 @@ void SelScreen::leaveFor(Screen& other) {
 
 // Resting is allowed whenever either mirror differs from its maximum, also after a maximum was
 // raised on the status screen; it always fills both and always costs one tent.
-void SelScreen::restClick() {
+Task SelScreen::restClick() {
     if (sameText(HP.caption(), Stats().HP.caption()) &&
         sameText(MP.caption(), Stats().MP.caption())) {
-        box("HP and MP are full", Icon::Error);
-        return;
+        co_await box("HP and MP are full", Icon::Error);
+        co_return;
     }
     if (strictParse(inv().if_.caption()) > 0) {
         Bat().HP.setCaption(Stats().HP.caption());
         Bat().MP.setCaption(Stats().MP.caption());
         inv().if_.add(-1);
-        box("HP and MP fully recovered", Icon::None, "Rest");
+        co_await box("HP and MP fully recovered", Icon::None, "Rest");
     } else {
-        box("No more tents", Icon::Error);
+        co_await box("No more tents", Icon::Error);
     }
 }
 
 // The farewell is the last thing of a run: nothing runs once the player has dismissed it.
-void SelScreen::exitClick() {
-    box("Thanks for playing Zarnith!", Icon::None);
+Task SelScreen::exitClick() {
+    co_await box("Thanks for playing Zarnith!", Icon::None);
     run().end();
 }
 

@@ -43,8 +43,10 @@ public:
 private:
     // Leaves the main menu for another screen, which creates it on its first opening.
     void leaveFor(Screen& other);
-    void restClick();
-    void exitClick();
+    // A message that changes nothing.
+    Task tell(std::string_view text, Icon icon, std::string_view title);
+    Task restClick();
+    Task exitClick();
     void towerWatch();
     void conditionWatch();
 };

@@ -28,6 +28,8 @@ constexpr std::array<Good, 4> goods{{
 
 constexpr Number deathPowderPrice = 200;
 
+constexpr std::string_view notEnoughFunds = "Not enough funds";
+
 // The quantity column copies four of the inventory's counts.
 struct Shown {
     Label S::*copy;
@@ -48,9 +50,9 @@ ShopScreen::ShopScreen(Run& run)
     for (const Good& good : goods) {
         const Number price = good.price;
         Label I::*count = good.count;
-        (this->*good.button).onClick([this, price, count] { buy(price, inv().*count); });
+        (this->*good.button).onClick([this, price, count] { return buy(price, inv().*count); });
     }
-    Command6.onClick([this] { deathPowderClick(); });
+    Command6.onClick([this] { return deathPowderClick(); });
     Timer1.onTick([this] { displayWatch(); });
     Command5.onClick([this] {
         hide();
@@ -60,20 +62,30 @@ ShopScreen::ShopScreen(Run& run)
 
 // The price is tested against the player's money itself. The funds on display lag it by up to
 // a tick, so two purchases within one tick would both pass a test of the display copy.
-bool ShopScreen::buy(Number price, Label& count) {
-    if (strictParse(sel().money.caption()) < price) {
-        box("Not enough funds", Icon::Error);
-        return false;
-    }
+bool ShopScreen::affordable(Number price) {
+    return strictParse(sel().money.caption()) >= price;
+}
+
+void ShopScreen::sell(Number price, Label& count) {
     count.add(1);
     sel().money.add(-price);
-    return true;
+}
+
+Task ShopScreen::buy(Number price, Label& count) {
+    if (!affordable(price)) {
+        co_await box(notEnoughFunds, Icon::Error);
+        co_return;
+    }
+    sell(price, count);
 }
 
 // The death powder is sold once per run: its row disappears with the purchase.
-void ShopScreen::deathPowderClick() {
-    if (!buy(deathPowderPrice, inv().id_))
-        return;
+Task ShopScreen::deathPowderClick() {
+    if (!affordable(deathPowderPrice)) {
+        co_await box(notEnoughFunds, Icon::Error);
+        co_return;
+    }
+    sell(deathPowderPrice, inv().id_);
     Command6.setVisible(false);
     Label6.setVisible(false);
 }

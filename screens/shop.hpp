@@ -41,9 +41,12 @@ public:
     // clang-format on
 
 private:
-    // Sells one of an item if the player's money covers the price; tells whether it did.
-    bool buy(Number price, Label& count);
-    void deathPowderClick();
+    // Sells one of an item if the player's money covers the price, else refuses.
+    Task buy(Number price, Label& count);
+    Task deathPowderClick();
+    // Whether the player's money covers the price, and the sale itself.
+    bool affordable(Number price);
+    void sell(Number price, Label& count);
     void displayWatch();
 };
 

@@ -10,8 +10,8 @@ StartScreen::StartScreen(Run& run)
     ok.onClick([this] { okClick(); });
 }
 
-void StartScreen::load() {
-    box("Welcome to Zarnith, a Quelbo Production", Icon::None);
+Task StartScreen::load() {
+    co_await box("Welcome to Zarnith, a Quelbo Production", Icon::None);
 }
 
 // The four tests are independent; one element is always selected once the screen is shown.

@@ -10,7 +10,7 @@ public:
     static constexpr ScreenId id = ScreenId::Start;
     explicit StartScreen(Run& run);
 
-    void load() override;
+    Task load() override;
 
     // clang-format off
     Button ok{*this, {.name = "ok", .caption = "OK", .place = {3000, 1800, 855, 615}, .focus = 5}};

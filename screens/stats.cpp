@@ -126,7 +126,7 @@ StatsScreen::StatsScreen(Run& run)
     : GameScreen(run, {.id = id, .caption = "Status", .client = {60, 345, 6885, 6600}}) {
     for (const Growth& growth : growths) {
         Button S::*button = growth.button;
-        (this->*button).onClick([this, button] { giveExp(button); });
+        (this->*button).onClick([this, button] { return giveExp(button); });
     }
     for (int e = 0; e < static_cast<int>(elements.size()); ++e) {
         const Element& element = elements[static_cast<std::size_t>(e)];
@@ -154,10 +154,10 @@ StatsScreen::StatsScreen(Run& run)
 
 // Every Give EXP costs 5 EXP. The button does not check the limits of 50 and 25: the watchers
 // apply them on their next tick.
-void StatsScreen::giveExp(Button S::*button) {
+Task StatsScreen::giveExp(Button S::*button) {
     if (strictParse(exp.caption()) == 0) {
-        box("Not enough exp", Icon::Error);
-        return;
+        co_await box("Not enough exp", Icon::Error);
+        co_return;
     }
     for (const Growth& growth : growths) {
         if (growth.button != button)

@@ -30,12 +30,12 @@ public:
     Timer Timer5{*this, {.name = "Timer5"}};
     Button death{*this, {.name = "death", .caption = "Death", .place = {6000, 1080, 855, 495}, .visible = false, .focus = 24}};
     Button LIFE{*this, {.name = "LIFE", .caption = "Life", .place = {6000, 600, 855, 495}, .visible = false, .focus = 23}};
-    Button WE{*this, {.name = "WE", .caption = "Give EXP here", .place = {2160, 2520, 1215, 255}, .focus = 1, .index = 4}};
-    Button FE{*this, {.name = "FE", .caption = "Give EXP here", .place = {960, 2520, 1215, 255}, .focus = 0, .index = 3}};
-    Button AE{*this, {.name = "AE", .caption = "Give EXP here", .place = {3360, 2520, 1215, 255}, .focus = 2, .index = 2}};
-    Button EE{*this, {.name = "EE", .caption = "Give EXP here", .place = {4560, 2520, 1215, 255}, .focus = 3, .index = 1}};
-    Button MPE{*this, {.name = "MPE", .caption = "Give EXP here", .place = {2520, 3240, 1215, 255}, .focus = 5, .index = 1}};
-    Button HE{*this, {.name = "HE", .caption = "Give EXP here", .place = {2520, 2880, 1215, 255}, .focus = 4, .index = 0}};
+    Button WE{*this, {.name = "WE", .caption = "Give EXP here", .place = {2160, 2520, 1215, 255}, .focus = 1}};
+    Button FE{*this, {.name = "FE", .caption = "Give EXP here", .place = {960, 2520, 1215, 255}, .focus = 0}};
+    Button AE{*this, {.name = "AE", .caption = "Give EXP here", .place = {3360, 2520, 1215, 255}, .focus = 2}};
+    Button EE{*this, {.name = "EE", .caption = "Give EXP here", .place = {4560, 2520, 1215, 255}, .focus = 3}};
+    Button MPE{*this, {.name = "MPE", .caption = "Give EXP here", .place = {2520, 3240, 1215, 255}, .focus = 5}};
+    Button HE{*this, {.name = "HE", .caption = "Give EXP here", .place = {2520, 2880, 1215, 255}, .focus = 4}};
     Timer Timer4{*this, {.name = "Timer4"}};
     Timer Timer3{*this, {.name = "Timer3"}};
     Timer Timer2{*this, {.name = "Timer2"}};
@@ -85,7 +85,7 @@ public:
     // clang-format on
 
 private:
-    void giveExp(Button StatsScreen::*button);
+    Task giveExp(Button StatsScreen::*button);
     void elementWatch(int element);
     void limitWatch(int limit);
     void levelFourWatch();

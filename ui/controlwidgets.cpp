@@ -153,14 +153,6 @@ void ButtonWidget::paintEvent(QPaintEvent*) {
                           isEnabled(), text(), QPalette::ButtonText);
 }
 
-void ButtonWidget::keyPressEvent(QKeyEvent* event) {
-    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
-        click();
-        return;
-    }
-    QPushButton::keyPressEvent(event);
-}
-
 OptionWidget::OptionWidget(Control& control, QWidget* parent)
     : QRadioButton(parent), ControlWidget(control) {
     setBackgroundRole(QPalette::Window);
@@ -209,21 +201,6 @@ void OptionWidget::mouseDoubleClickEvent(QMouseEvent* event) {
     event->accept();
     setDown(false);
     emit doubleClicked();
-}
-
-void OptionWidget::keyPressEvent(QKeyEvent* event) {
-    switch (event->key()) {
-    case Qt::Key_Up:
-    case Qt::Key_Left:
-        emit stepped(-1);
-        return;
-    case Qt::Key_Down:
-    case Qt::Key_Right:
-        emit stepped(1);
-        return;
-    default:
-        QRadioButton::keyPressEvent(event);
-    }
 }
 
 FrameWidget::FrameWidget(Control& control, QWidget* parent)

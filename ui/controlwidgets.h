@@ -62,11 +62,10 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
 };
 
 // An option button whose selected flag belongs to the model: Qt never checks or unchecks it on
-// its own. A click, a double click and an arrow key are reported as signals.
+// its own. A click and a double click are reported as signals.
 class OptionWidget : public QRadioButton, public ControlWidget {
     Q_OBJECT
 
@@ -77,15 +76,12 @@ public:
 
 signals:
     void doubleClicked();
-    // An arrow key: -1 for the previous option of the group, +1 for the next.
-    void stepped(int step);
 
 protected:
     void nextCheckState() override {}
     bool hitButton(const QPoint& pos) const override;
     void paintEvent(QPaintEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
 };
 
 // A frame drawn in the classic way: an etched border with the caption set into its top line.

@@ -2,7 +2,6 @@
 
 #include "messagebox.h"
 #include "screens/game_screen.hpp"
-#include "screens/sel.hpp"
 #include "screenwindow.h"
 
 namespace zarnith {
@@ -13,12 +12,15 @@ DesktopHost::DesktopHost(QObject* parent)
 
 DesktopHost::~DesktopHost() {
     driver_.stop();
+    for (const QPointer<MessageBox>& box : boxes_) {
+        if (box)
+            box->disconnect(this);
+    }
 }
 
 void DesktopHost::start() {
     run_->start();
-    sync();
-    driver_.wake();
+    afterInput();
 }
 
 bool DesktopHost::round() {
@@ -67,23 +69,42 @@ void DesktopHost::screenCreated(Screen& screen) {
     auto window = std::make_unique<ScreenWindow>(screen);
     connect(window.get(), &ScreenWindow::clicked, this, &DesktopHost::clicked);
     connect(window.get(), &ScreenWindow::doubleClicked, this, &DesktopHost::doubleClicked);
-    connect(window.get(), &ScreenWindow::focusMoved, this, &DesktopHost::focusMoved);
-    connect(window.get(), &ScreenWindow::closeRequested, this, &DesktopHost::closeRequested);
+    connect(window.get(), &ScreenWindow::keyPressed, this,
+            [this, &screen](Key key) { keyPressed(screen, key); });
+    connect(window.get(), &ScreenWindow::closeRequested, this,
+            [this, &screen] { closeRequested(screen); });
     windows_[static_cast<std::size_t>(screen.id())] = std::move(window);
 }
 
-// The box waits in a nested event loop; the driver's box clock keeps the rounds going meanwhile,
-// and the run itself holds back clicks and the opener's timer.
-void DesktopHost::waitOnBox(Run&, const Box& box) {
+// The box opens over the screen on view and does not wait: the handler that opened it waits in
+// the run, and the clock goes on. Answering it dismisses the run's innermost box.
+void DesktopHost::boxOpened(const Box& box) {
     sync();
-    MessageBox dialog(box, shownWindow());
-    driver_.enterBox();
-    dialog.exec();
-    driver_.leaveBox();
+    auto* dialog = new MessageBox(box, shownWindow());
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    connect(dialog, &QDialog::finished, this, [this, dialog] { answered(dialog); });
+    boxes_.emplace_back(dialog);
+    dialog->open();
+    driver_.wake();
+}
+
+void DesktopHost::answered(MessageBox* box) {
+    if (boxes_.empty() || boxes_.back() != box)
+        return;
+    boxes_.pop_back();
+    run_->dismiss();
+    afterInput();
 }
 
 void DesktopHost::runEnded() {
     driver_.stop();
+    for (const QPointer<MessageBox>& box : boxes_) {
+        if (box) {
+            box->disconnect(this);
+            box->close();
+        }
+    }
+    boxes_.clear();
     for (auto& window : windows_) {
         if (window) {
             window->allowClose();
@@ -110,16 +131,13 @@ void DesktopHost::doubleClicked(Control& control) {
     afterInput();
 }
 
-void DesktopHost::focusMoved(Control& control) {
-    run_->moveFocus(control);
+void DesktopHost::keyPressed(Screen& screen, Key key) {
+    run_->key(screen, key);
     afterInput();
 }
 
-// The close box of any window is taken as Exit: the farewell box, then the end of the run.
-void DesktopHost::closeRequested() {
-    if (!run_->boxes().empty() || run_->ended())
-        return;
-    run_->command(run_->screen<SelScreen>().Exit);
+void DesktopHost::closeRequested(Screen& screen) {
+    run_->close(screen);
     afterInput();
 }
 

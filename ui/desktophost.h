@@ -1,17 +1,21 @@
-// The desktop host of a run: a window for every screen, real message boxes, and the clock that
-// keeps the game's timers ticking.
+// The desktop host of a run: a window for every screen, message boxes that wait without
+// blocking, and the clock that keeps the game's timers ticking. It only forwards the player's
+// input to the run and draws what the run holds.
 #pragma once
 
 #include "model/run.hpp"
 #include "tickdriver.h"
 
 #include <QObject>
+#include <QPointer>
 
 #include <array>
 #include <memory>
+#include <vector>
 
 namespace zarnith {
 
+class MessageBox;
 class ScreenWindow;
 
 class DesktopHost : public QObject, public Host {
@@ -21,7 +25,7 @@ public:
     explicit DesktopHost(QObject* parent = nullptr);
     ~DesktopHost() override;
 
-    // Starts the run: the greeting box, then the start screen.
+    // Starts the run: the greeting box, then the start screen once it has been answered.
     void start();
 
     Run& run() { return *run_; }
@@ -30,8 +34,8 @@ public:
     ScreenWindow* window(ScreenId id) const { return windows_[static_cast<std::size_t>(id)].get(); }
 
     // Host
-    void waitOnBox(Run& run, const Box& box) override;
     void screenCreated(Screen& screen) override;
+    void boxOpened(const Box& box) override;
     void runEnded() override;
 
 signals:
@@ -41,9 +45,10 @@ signals:
 private:
     void clicked(Control& control);
     void doubleClicked(Control& control);
-    void focusMoved(Control& control);
-    void closeRequested();
-    // After a player's event: show what changed and let the clock run again.
+    void keyPressed(Screen& screen, Key key);
+    void closeRequested(Screen& screen);
+    void answered(MessageBox* box);
+    // After a player's input: show what changed and let the clock run again.
     void afterInput();
     bool round();
     // Brings every window in line with the model.
@@ -53,6 +58,7 @@ private:
     std::unique_ptr<Run> run_;
     TickDriver driver_;
     std::array<std::unique_ptr<ScreenWindow>, screenCount> windows_;
+    std::vector<QPointer<MessageBox>> boxes_; // the open boxes, innermost last, as in the run
     std::uint64_t synced_ = 0;
 };
 

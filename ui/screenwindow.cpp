@@ -5,9 +5,10 @@
 #include "geometry.h"
 
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QMenuBar>
 
-#include <algorithm>
+#include <optional>
 
 namespace zarnith {
 
@@ -17,17 +18,31 @@ QString text(std::string_view view) {
     return QString::fromUtf8(view.data(), static_cast<qsizetype>(view.size()));
 }
 
-// The controls that can take the focus now, in the screen's focus order.
-std::vector<Control*> focusOrder(const Screen& screen) {
-    std::vector<Control*> order;
-    for (Control* control : screen.controls()) {
-        if (control->takesFocus())
-            order.push_back(control);
+// The keys that the run answers, as Qt names them; no key with Ctrl, Alt or Meta.
+std::optional<Key> keyFor(const QKeyEvent& event) {
+    if (event.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
+        return std::nullopt;
+    switch (event.key()) {
+    case Qt::Key_Tab:
+        return event.modifiers() & Qt::ShiftModifier ? Key::Backtab : Key::Tab;
+    case Qt::Key_Backtab:
+        return Key::Backtab;
+    case Qt::Key_Left:
+        return Key::Left;
+    case Qt::Key_Right:
+        return Key::Right;
+    case Qt::Key_Up:
+        return Key::Up;
+    case Qt::Key_Down:
+        return Key::Down;
+    case Qt::Key_Space:
+        return Key::Space;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        return Key::Enter;
+    default:
+        return std::nullopt;
     }
-    std::stable_sort(order.begin(), order.end(), [](const Control* a, const Control* b) {
-        return a->decl().focus < b->decl().focus;
-    });
-    return order;
 }
 
 } // namespace
@@ -42,6 +57,11 @@ ScreenWindow::ScreenWindow(Screen& screen, QWidget* parent)
     buildControls();
     buildMenus();
     applyBackground();
+    // Every key that reaches the window or one of its controls passes by the window first.
+    installEventFilter(this);
+    client_->installEventFilter(this);
+    for (ControlWidget* widget : widgets_)
+        widget->widget().installEventFilter(this);
 
     const QRect area = toPixels(screen.decl().client);
     const int menuHeight = menuWidget() != nullptr ? menuWidget()->sizeHint().height() : 0;
@@ -88,8 +108,6 @@ void ScreenWindow::buildControls() {
                     [this, control] { emit clicked(*control); });
             connect(option, &OptionWidget::doubleClicked, this,
                     [this, control] { emit doubleClicked(*control); });
-            connect(option, &OptionWidget::stepped, this,
-                    [this, control](int by) { step(*control, by); });
             widgets_.push_back(option);
             break;
         }
@@ -173,52 +191,24 @@ void ScreenWindow::syncFocus() {
         widget->setFocus(Qt::OtherFocusReason);
 }
 
-void ScreenWindow::step(Control& from, int by) {
-    std::vector<Control*> group;
-    for (Control* control : focusOrder(screen_)) {
-        if (control->kind() == Kind::Option && control->parent() == from.parent())
-            group.push_back(control);
-    }
-    const auto at = std::find(group.begin(), group.end(), &from);
-    if (group.size() < 2 || at == group.end())
-        return;
-    const auto size = static_cast<std::ptrdiff_t>(group.size());
-    const std::ptrdiff_t index = ((at - group.begin()) + by % size + size) % size;
-    emit focusMoved(*group[static_cast<std::size_t>(index)]);
+// Qt moves the focus on its own when the focused widget goes away; the run keeps its own, which
+// the next sync draws.
+bool ScreenWindow::focusNextPrevChild(bool) {
+    return true;
 }
 
-// Tab stops at one option button per group: the selected one, or the group's first while none
-// is selected; the arrow keys move within the group.
-bool ScreenWindow::focusNextPrevChild(bool next) {
-    std::vector<Control*> order;
-    const std::vector<Control*> all = focusOrder(screen_);
-    for (Control* control : all) {
-        if (control->kind() != Kind::Option || control->selected() ||
-            control == screen_.focused()) {
-            order.push_back(control);
-            continue;
-        }
-        const bool groupHasStop = std::any_of(all.begin(), all.end(), [control](Control* other) {
-            return other->kind() == Kind::Option && other->parent() == control->parent() &&
-                   other->selected();
-        });
-        const bool firstOfGroup = std::none_of(order.begin(), order.end(), [control](Control* o) {
-            return o->kind() == Kind::Option && o->parent() == control->parent();
-        });
-        if (!groupHasStop && firstOfGroup)
-            order.push_back(control);
-    }
-    if (order.empty())
-        return false;
-    const auto at = std::find(order.begin(), order.end(), screen_.focused());
-    std::size_t index = 0;
-    if (at != order.end()) {
-        const auto current = static_cast<std::size_t>(at - order.begin());
-        index = next ? (current + 1) % order.size() : (current + order.size() - 1) % order.size();
-    } else if (!next) {
-        index = order.size() - 1;
-    }
-    emit focusMoved(*order[index]);
+bool ScreenWindow::eventFilter(QObject* watched, QEvent* event) {
+    const QEvent::Type type = event->type();
+    if (type != QEvent::KeyPress && type != QEvent::KeyRelease)
+        return QMainWindow::eventFilter(watched, event);
+    const auto& keyEvent = static_cast<const QKeyEvent&>(*event);
+    const std::optional<Key> key = keyFor(keyEvent);
+    if (!key)
+        return QMainWindow::eventFilter(watched, event);
+    // A held key presses once; a button's own press and release never click.
+    if (type == QEvent::KeyPress &&
+        !(keyEvent.isAutoRepeat() && (*key == Key::Space || *key == Key::Enter)))
+        emit keyPressed(*key);
     return true;
 }
 

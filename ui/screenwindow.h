@@ -1,7 +1,9 @@
 // The window of one screen: its controls at their places, its menu bar, its background, and
-// the player's clicks and keys reported as signals naming the control.
+// the player's clicks, keys and close box reported as signals. Where the focus goes is the
+// run's to say: the window draws it and forwards the keys.
 #pragma once
 
+#include "model/run.hpp"
 #include "model/screen.hpp"
 
 #include <QMainWindow>
@@ -40,17 +42,17 @@ public:
 signals:
     void clicked(zarnith::Control& control);
     void doubleClicked(zarnith::Control& control);
-    void focusMoved(zarnith::Control& control);
+    void keyPressed(zarnith::Key key);
     void closeRequested();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
     bool focusNextPrevChild(bool next) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void buildControls();
     void buildMenus();
-    void step(Control& from, int step);
     void applyBackground();
 
     Screen& screen_;

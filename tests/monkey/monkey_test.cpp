@@ -25,12 +25,12 @@ namespace {
 
 using ::testing::HasSubstr;
 
-// Dismisses every box at once, after running `inside` while the box is open.
-class BoxHost final : public Host {
-public:
-    std::function<void(Run&, const Box&)> inside = [](Run&, const Box&) {};
-    void waitOnBox(Run& run, const Box& box) override { inside(run, box); }
-};
+// Hears nothing; the tests answer the boxes themselves.
+class BoxHost final : public Host {};
+
+Task say(Run& run, std::string text, Icon icon, std::string title) {
+    co_await run.messageBox(text, icon, title);
+}
 
 // A run past the start screen with the main menu shown, and a checker that has seen it all.
 struct Checked : ::testing::Test {
@@ -41,6 +41,7 @@ struct Checked : ::testing::Test {
     void SetUp() override {
         run.start();
         ASSERT_EQ(invariants.check(run), "");
+        ASSERT_EQ(run.dismiss(), Refusal::None);
         ASSERT_EQ(run.click(run.screen<StartScreen>().ok), Refusal::None);
         rounds(3);
     }
@@ -126,6 +127,7 @@ TEST(Money, AMainMenuTimerThatLeavesMoneyBelowZeroIsCaught) {
     zarnith::Run run{host, makeScreen};
     Invariants invariants;
     run.start();
+    run.dismiss();
     run.click(run.screen<StartScreen>().ok);
     // A main menu whose timer has lost its floor at 0.
     run.screen<SelScreen>().Timer2.onTick([] {});
@@ -163,16 +165,16 @@ TEST_F(Checked, ExactlyOneScreenIsShownOutsideABox) {
 }
 
 TEST_F(Checked, AtMostOneBoxIsOpen) {
-    std::string seen;
-    host.inside = [&](zarnith::Run& r, const Box& box) {
-        if (box.text == "outer")
-            r.messageBox("inner", Icon::Error);
-        else
-            seen = invariants.check(r);
-    };
-    run.messageBox("outer", Icon::None, "One");
-    EXPECT_EQ(seen, "2 message boxes are open at once: \"One\" \"outer\"; \"Zarnith(v1.3)\" "
-                    "\"inner\"");
+    auto& sel = run.screen<SelScreen>();
+    sel.me.setVisible(true);
+    sel.me.onClick([&] { return say(run, "outer", Icon::None, "One"); });
+    ASSERT_EQ(run.click(sel.me), Refusal::None);
+    EXPECT_EQ(invariants.check(run), "");
+    sel.Timer1.onTick([&] { return say(run, "inner", Icon::Error, ""); });
+    run.tick();
+    EXPECT_EQ(invariants.check(run),
+              "2 message boxes are open at once: \"One\" \"outer\"; \"Zarnith(v1.3)\" "
+              "\"inner\"");
 }
 
 TEST_F(Checked, ABattleTurnThatNeverComesToRestIsCaught) {
@@ -264,6 +266,7 @@ TEST(Signature, TellsStatesApartAndIsTheSameForTheSameState) {
         BoxHost host;
         zarnith::Run run{host, makeScreen};
         run.start();
+        run.dismiss();
         run.click(run.screen<StartScreen>().ok);
         run.tick();
         if (giveExp)

@@ -19,14 +19,14 @@
 
 namespace zarnith::battle_test {
 
-// Dismisses every box at once, after letting a test look behind it.
+// Keeps every box that opens, and lets a test look behind it as it opens.
 class DismissingHost final : public Host {
 public:
     std::vector<Box> shown;
-    std::function<void(zarnith::Run&, const Box&)> behind = [](zarnith::Run&, const Box&) {};
-    void waitOnBox(zarnith::Run& run, const Box& box) override {
+    std::function<void(const Box&)> behind = [](const Box&) {};
+    void boxOpened(const Box& box) override {
         shown.push_back(box);
-        behind(run, box);
+        behind(box);
     }
 };
 
@@ -46,9 +46,16 @@ struct Game {
         bat.st.setEnabled(true);
         ticks(2);
     }
+    // Each round, then the player answers the boxes it opened.
     void ticks(int n) {
-        for (int i = 0; i < n; ++i)
+        for (int i = 0; i < n; ++i) {
             run.tick();
+            answer();
+        }
+    }
+    void answer() {
+        while (!run.boxes().empty())
+            run.dismiss();
     }
     // The texts of the boxes shown since the last call.
     std::vector<std::string> boxTexts() {
@@ -58,7 +65,10 @@ struct Game {
         host.shown.clear();
         return texts;
     }
-    void click(Control& control) { ASSERT_EQ(run.click(control), Refusal::None); }
+    void click(Control& control) {
+        ASSERT_EQ(run.click(control), Refusal::None);
+        answer();
+    }
 };
 
 struct BattleTest : ::testing::Test, Game {};

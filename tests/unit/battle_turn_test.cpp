@@ -48,17 +48,17 @@ constexpr AttackCase attackCases[] = {
 // player's HP is still the old one, and stops.
 TEST_F(BattleTest, TheOpponentStrikesByItsCodeAndItsHp) {
     std::string hpDuringBox;
-    host.behind = [&](zarnith::Run&, const Box&) { hpDuringBox = bat.HP.caption(); };
+    host.behind = [&](const Box&) { hpDuringBox = bat.HP.caption(); };
     for (const AttackCase& c : attackCases) {
         SCOPED_TRACE(std::string(c.code) + " at " + std::string(c.opponentHp));
         bat.OPP.setCaption(c.code);
         bat.OH.setCaption(c.opponentHp);
         bat.HP.setCaption(c.playerHp);
         bat.ot.setEnabled(true);
-        run.tick(); // the after-turn step
+        ticks(1); // the after-turn step
         EXPECT_TRUE(bat.ta.enabled());
         EXPECT_TRUE(host.shown.empty());
-        run.tick(); // the attack
+        ticks(1); // the attack
         if (c.message.empty()) {
             EXPECT_TRUE(host.shown.empty());
         } else {
@@ -117,7 +117,7 @@ TEST_F(BattleTest, HerbAndFruitHealUpToTheMaximum) {
         inv.i2.setCaption("1");
         bat.HP.setCaption(std::string(c.hp));
         bat.MP.setCaption("3");
-        run.tick(); // the maximum and the item buttons follow
+        ticks(1); // the maximum and the item buttons follow
         click(button);
         EXPECT_EQ(bat.HP.caption(), c.hpAfter);
         EXPECT_EQ(bat.MP.caption(), "3");
@@ -133,12 +133,12 @@ TEST_F(BattleTest, AnItemActsAndIsCountedBeforeItsMessageAndPassesTheTurnAfterIt
     stats.HP.setCaption("15");
     stats.MP.setCaption("10");
     inv.i3.setCaption("1");
-    run.tick();
+    ticks(1);
     bat.HP.setCaption("2");
     bat.MP.setCaption("0");
     std::string countDuringBox;
     bool turnPassedDuringBox = true;
-    host.behind = [&](zarnith::Run&, const Box&) {
+    host.behind = [&](const Box&) {
         countDuringBox = inv.i3.caption();
         turnPassedDuringBox = bat.ot.enabled();
     };
@@ -152,7 +152,7 @@ TEST_F(BattleTest, AnItemActsAndIsCountedBeforeItsMessageAndPassesTheTurnAfterIt
     EXPECT_TRUE(bat.ot.enabled());
     EXPECT_EQ(bat.HP.caption(), "15");
     EXPECT_EQ(bat.MP.caption(), "10");
-    run.tick();
+    ticks(1);
     EXPECT_FALSE(bat.i3.visible()); // the last one is used up
 }
 
@@ -161,7 +161,7 @@ TEST_F(BattleTest, BlastAndHurricaneDealFixedDamage) {
     bat.HP.setCaption("20");
     inv.i4.setCaption("2");
     inv.i5.setCaption("1");
-    run.tick();
+    ticks(1);
     bat.OH.setCaption("12");
     click(bat.i5);
     EXPECT_EQ(bat.OH.caption(), "6");
@@ -192,7 +192,7 @@ TEST_F(BattleTest, TheXWeakPotionTurnsResistancesIntoNeutralFlagsOnly) {
         SCOPED_TRACE(c.code);
         enter(std::string(c.code));
         inv.i6.setCaption("1");
-        run.tick();
+        ticks(1);
         click(bat.i6);
         EXPECT_EQ(bat.of.caption(), c.after[0]);
         EXPECT_EQ(bat.ow.caption(), c.after[1]);
@@ -210,7 +210,7 @@ TEST_F(BattleTest, TheXWeakPotionTurnsResistancesIntoNeutralFlagsOnly) {
 TEST_F(BattleTest, AfterTheXWeakPotionInfernoDealsNeutralDamageToHades) {
     enter("6");
     inv.i6.setCaption("1");
-    run.tick();
+    ticks(1);
     click(bat.i6);
     bat.ot.setEnabled(false);
     bat.F4.setVisible(true);

@@ -16,7 +16,7 @@ struct Campaign : Game {
         enter(code);
         bat.show();
         inv.id_.setCaption("1");
-        run.tick();
+        ticks(1);
         click(bat.dp);
         host.shown.clear();
         ticks(2);
@@ -94,7 +94,7 @@ TEST_F(VictoryTest, EachCampaignLevelPaysItsRowAfterItsMessage) {
         fresh.bat.ot.setEnabled(true);
         bool keyDuringBox = true;
         std::string expDuringBox;
-        fresh.host.behind = [&](zarnith::Run&, const Box&) {
+        fresh.host.behind = [&](const Box&) {
             keyDuringBox = (fresh.stats.*c.key).enabled();
             expDuringBox = fresh.stats.exp.caption();
         };
@@ -126,8 +126,10 @@ TEST_F(VictoryTest, ACompleteElementIsNotRaisedAndAnyOtherLevelIsRaisedByFive) {
     EXPECT_EQ(stats.WX.caption(), "100%");
     EXPECT_TRUE(stats.blk.enabled());
     EXPECT_EQ(sel.money.caption(), "20");
-    // 45 becomes 50, which the status screen marks complete at once.
+    // 45 becomes 50, which the status screen marks complete on its next tick.
     win("3");
+    EXPECT_EQ(stats.FX.caption(), "50");
+    ticks(1);
     EXPECT_EQ(stats.FX.caption(), "100%");
 }
 
@@ -136,7 +138,7 @@ TEST_F(VictoryTest, ACompleteElementIsNotRaisedAndAnyOtherLevelIsRaisedByFive) {
 TEST_F(VictoryTest, TheFinalLevelPaysBetweenAndAfterItsTwoMessagesEveryTime) {
     camp.lv.setCaption("6");
     std::vector<std::string> during;
-    host.behind = [&](zarnith::Run&, const Box& box) {
+    host.behind = [&](const Box& box) {
         if (box.title == "Zarnith(v1.3)")
             during = {std::string(stats.bk.enabled() ? "key" : "no key"), stats.exp.caption(),
                       sel.money.caption(), sel.me.visible() ? "shown" : "hidden"};

@@ -42,13 +42,19 @@ public:
 
 class ScriptedHost final : public Host {
 public:
-    std::function<void(Run&, const Box&)> onBox = [](Run&, const Box&) {};
     std::vector<Box> shown;
-    void waitOnBox(Run& run, const Box& box) override {
-        shown.push_back(box);
-        onBox(run, box);
-    }
+    void boxOpened(const Box& box) override { shown.push_back(box); }
 };
+
+// A handler that shows a box, notes that it goes on, and then does what is left.
+Task tellThen(
+    Run& run, std::string text, std::vector<std::string>& log,
+    std::function<void()> after = [] {}) {
+    log.push_back("open " + text);
+    co_await run.messageBox(text, Icon::None);
+    log.push_back("after " + text);
+    after();
+}
 
 struct ModelTest : ::testing::Test {
     ScriptedHost host;
@@ -148,29 +154,29 @@ TEST_F(ModelTest, RefusesClicksThatCannotHappen) {
     EXPECT_EQ(run.click(sel.behind), Refusal::Unreachable); // its frame is hidden
     EXPECT_EQ(run.click(sel.ticks), Refusal::WrongKind);
     EXPECT_EQ(run.doubleClick(sel.go), Refusal::WrongKind);
-    sel.go.onClick([this] { run.messageBox("hello", Icon::Information); });
+    std::vector<std::string> log;
+    sel.go.onClick([&] { return tellThen(run, "hello", log); });
     sel.go.setVisible(true);
-    host.onBox = [&sel](zarnith::Run& r, const Box&) {
-        EXPECT_EQ(r.click(sel.left), Refusal::BoxOpen);
-    };
     EXPECT_EQ(run.click(sel.go), Refusal::None);
+    EXPECT_EQ(run.click(sel.left), Refusal::BoxOpen);
+    EXPECT_EQ(run.key(sel, Key::Tab), Refusal::BoxOpen);
+    EXPECT_EQ(run.close(sel), Refusal::BoxOpen);
     ASSERT_EQ(host.shown.size(), 1u);
     EXPECT_EQ(host.shown[0].title, "Zarnith(v1.3)");
-    EXPECT_EQ(host.shown[0].icon, Icon::Information);
-    EXPECT_EQ(host.shown[0].opener, nullptr);
     EXPECT_FALSE(sel.left.selected());
+    EXPECT_EQ(run.dismiss(), Refusal::None);
+    EXPECT_EQ(run.dismiss(), Refusal::NoBox);
+    EXPECT_EQ(log, (std::vector<std::string>{"open hello", "after hello"}));
 }
 
-// The desktop game delivers the two halves of a double click itself, and takes a close box as a
-// command of the program that needs no shown screen.
-TEST_F(ModelTest, TheSecondHalfOfADoubleClickAndCommandsReachTheirHandlersOnTheirOwnTerms) {
+// The desktop game delivers the two halves of a double click itself; the close box of a shown
+// window runs what its screen says it runs.
+TEST_F(ModelTest, TheSecondHalfOfADoubleClickAndTheCloseBoxReachTheirHandlersOnTheirOwnTerms) {
     Panel& sel = panel(ScreenId::sel);
     std::vector<std::string> doubles;
     sel.right.onDblClick([&] { doubles.push_back("right"); });
     EXPECT_EQ(run.secondClick(sel.right), Refusal::NotShown);
-    EXPECT_EQ(run.command(sel.go), Refusal::None); // hidden, on a hidden screen
-    EXPECT_EQ(sel.clicks, std::vector<std::string>{"go"});
-    EXPECT_EQ(run.command(sel.right), Refusal::WrongKind);
+    EXPECT_EQ(run.close(sel), Refusal::NotShown);
 
     sel.show();
     sel.clicks.clear();
@@ -181,16 +187,34 @@ TEST_F(ModelTest, TheSecondHalfOfADoubleClickAndCommandsReachTheirHandlersOnThei
     EXPECT_EQ(sel.clicks, std::vector<std::string>{"right"});
     EXPECT_EQ(doubles, (std::vector<std::string>{"right", "right"}));
 
-    sel.go.onClick([this] {
-        run.messageBox("Thanks for playing Zarnith!", Icon::None);
-        run.end();
+    // The panel's close box does nothing; a screen that names a control runs its Click.
+    EXPECT_EQ(run.close(sel), Refusal::None);
+    EXPECT_FALSE(run.ended());
+}
+
+// Boxes stack: a timer may open a box while a click's box is open. Each dismissal closes the
+// innermost and resumes the handler that opened it; the others wait.
+TEST_F(ModelTest, BoxesStackAndEachDismissalResumesItsOwnHandler) {
+    Panel& sel = panel(ScreenId::sel);
+    sel.show();
+    std::vector<std::string> log;
+    sel.go.setVisible(true);
+    sel.go.onClick([&] { return tellThen(run, "click", log); });
+    sel.once.onTick([&] {
+        sel.once.setEnabled(false);
+        return tellThen(run, "timer", log);
     });
-    host.onBox = [&sel](zarnith::Run& r, const Box&) {
-        EXPECT_EQ(r.command(sel.go), Refusal::BoxOpen);
-    };
-    EXPECT_EQ(run.command(sel.go), Refusal::None);
-    EXPECT_EQ(run.command(sel.go), Refusal::Ended);
-    EXPECT_EQ(run.secondClick(sel.right), Refusal::Ended);
+    ASSERT_EQ(run.click(sel.go), Refusal::None);
+    sel.once.setEnabled(true);
+    run.tick();
+    run.tick();
+    ASSERT_EQ(run.boxes().size(), 2u);
+    EXPECT_EQ(run.boxes().back().text, "timer");
+    EXPECT_EQ(run.dismiss(), Refusal::None);
+    EXPECT_EQ(log, (std::vector<std::string>{"open click", "open timer", "after timer"}));
+    EXPECT_EQ(run.dismiss(), Refusal::None);
+    EXPECT_EQ(log.back(), "after click");
+    EXPECT_TRUE(run.boxes().empty());
 }
 
 // A watcher that opens a box before it changes what it watches shows the box once, however
@@ -199,52 +223,63 @@ TEST_F(ModelTest, ATimerWaitingOnItsBoxDropsItsTicksWhileOthersRun) {
     Panel& sel = panel(ScreenId::sel);
     Panel& bat = panel(ScreenId::Bat);
     int watches = 0;
-    bat.watch.onTick([&] {
+    std::vector<std::string> log;
+    bat.watch.onTick([&]() -> Task {
         ++watches;
-        if (bat.ticks.caption() == "0") {
-            run.messageBox("You were defeated", Icon::Error, "R.I.P.");
-            bat.ticks.setCaption("1");
-        }
+        if (bat.ticks.caption() != "0")
+            return {};
+        return tellThen(run, "You were defeated", log, [&] { bat.ticks.setCaption("1"); });
     });
-    host.onBox = [&](zarnith::Run& r, const Box& box) {
-        EXPECT_EQ(box.opener, &bat.watch);
-        for (int i = 0; i < 5; ++i)
-            r.tick();
-    };
     run.tick();
+    for (int i = 0; i < 5; ++i)
+        run.tick();
     EXPECT_EQ(host.shown.size(), 1u);
     EXPECT_EQ(watches, 1);
-    // sel's watcher ticked in the outer round and in the five rounds behind the box.
+    // sel's watcher ticked in the round that opened the box and in the five behind it.
     EXPECT_EQ(sel.ticks.caption(), "6");
-    EXPECT_EQ(host.shown[0].title, "R.I.P.");
-    EXPECT_TRUE(run.boxes().empty());
+    EXPECT_EQ(run.dismiss(), Refusal::None);
+    EXPECT_EQ(bat.ticks.caption(), "1");
     run.tick();
     EXPECT_EQ(watches, 2);
     EXPECT_EQ(host.shown.size(), 1u);
 }
 
+// The end of the run drops every pending tick and every handler still waiting on a box: none of
+// them ever goes on.
 TEST_F(ModelTest, NothingRunsAfterTheEndOfTheRun) {
     Panel& sel = panel(ScreenId::sel);
     Panel& bat = panel(ScreenId::Bat);
     sel.show();
-    // sel's watcher ticks first in each round; ending the run there drops bat's due tick.
-    sel.watch.onTick([this] {
-        run.messageBox("Thanks for playing Zarnith!", Icon::None);
-        run.end();
+    std::vector<std::string> log;
+    bat.once.onTick([&] {
+        bat.once.setEnabled(false);
+        return tellThen(run, "waiting", log);
     });
+    bat.once.setEnabled(true);
     run.tick();
+    run.tick();
+    ASSERT_EQ(run.boxes().size(), 1u);
+    // sel's watcher ticks first in each round; ending the run there drops bat's due tick.
+    sel.watch.onTick([&] { return tellThen(run, "farewell", log, [&] { run.end(); }); });
+    run.tick();
+    ASSERT_EQ(run.boxes().size(), 2u);
+    const std::string batTicks = bat.ticks.caption();
+    EXPECT_EQ(run.dismiss(), Refusal::None);
     EXPECT_TRUE(run.ended());
-    EXPECT_EQ(bat.ticks.caption(), "0");
+    EXPECT_TRUE(run.boxes().empty());
+    EXPECT_EQ(log, (std::vector<std::string>{"open waiting", "open farewell", "after farewell"}));
+    EXPECT_EQ(bat.ticks.caption(), batTicks);
     EXPECT_FALSE(sel.visible());
     EXPECT_FALSE(run.tick());
     EXPECT_EQ(run.click(sel.left), Refusal::Ended);
-    EXPECT_EQ(host.shown.size(), 1u);
+    EXPECT_EQ(run.key(sel, Key::Tab), Refusal::Ended);
+    EXPECT_EQ(run.dismiss(), Refusal::Ended);
 }
 
 class Greeting final : public Screen {
 public:
     explicit Greeting(Run& run) : Screen(run, {.id = ScreenId::Start}) {}
-    void load() override { run().messageBox("Welcome", Icon::None); }
+    Task load() override { co_await run().messageBox("Welcome", Icon::None); }
     OptionButton water{*this, {.name = "water", .focus = 0}};
 };
 
@@ -252,13 +287,11 @@ TEST_F(ModelTest, TheStartOfTheRunShowsTheStartScreenAfterItsLoad) {
     ScriptedHost greeter;
     zarnith::Run start(greeter,
                        [](ScreenId, zarnith::Run& r) { return std::make_unique<Greeting>(r); });
-    bool shownDuringGreeting = true;
-    greeter.onBox = [&](zarnith::Run& r, const Box&) {
-        shownDuringGreeting = r.existing(ScreenId::Start)->visible();
-    };
     start.start();
-    EXPECT_FALSE(shownDuringGreeting);
+    ASSERT_EQ(greeter.shown.size(), 1u);
     const Screen& screen = *start.existing(ScreenId::Start);
+    EXPECT_FALSE(screen.visible());
+    EXPECT_EQ(start.dismiss(), Refusal::None);
     EXPECT_TRUE(screen.visible());
     EXPECT_TRUE(screen.find("water")->selected());
 }

@@ -1,5 +1,6 @@
-// A headless run for the town screens' tests: it dismisses every message box at once and keeps
-// what each box said, and gives typed access to the screens.
+// A headless run for the town screens' tests: it answers every message box as soon as the click
+// or the round that opened it is over and keeps what each box said, and gives typed access to
+// the screens.
 #pragma once
 
 #include "battle/bat.hpp"
@@ -21,7 +22,7 @@ namespace zarnith::town {
 
 class BoxRecorder final : public Host {
 public:
-    void waitOnBox(Run&, const Box& box) override { boxes.push_back(box); }
+    void boxOpened(const Box& box) override { boxes.push_back(box); }
     std::vector<Box> boxes;
 };
 
@@ -30,6 +31,7 @@ class TownRun {
 public:
     TownRun() {
         run.start();
+        answer();
         click(start().ok);
         ticks(3);
         host.boxes.clear();
@@ -46,10 +48,18 @@ public:
     // A click that the player can make: the control is reachable on the screen shown.
     void click(Control& control) {
         EXPECT_EQ(run.click(control), Refusal::None) << "click on " << control.name();
+        answer();
     }
     void ticks(int rounds = 1) {
-        for (int i = 0; i < rounds; ++i)
+        for (int i = 0; i < rounds; ++i) {
             run.tick();
+            answer();
+        }
+    }
+    // The player answers every open box, and those that the answers open.
+    void answer() {
+        while (!run.boxes().empty())
+            run.dismiss();
     }
     // The boxes shown since the last call, as "icon|title|text" lines.
     std::vector<std::string> takeBoxes() {

@@ -71,13 +71,14 @@ void Invariants::watchMoneyFloor(const Run& run) {
     auto* timer = static_cast<Timer*>(sel->find("Timer2"));
     const Control* money = sel->find("money");
     Handler tick = timer->timerHandler();
+    // The watcher opens no box, so its task is over when it returns.
     timer->onTick([this, tick, money] {
-        if (tick)
-            tick();
+        Task task = tick ? tick() : Task();
         if (moneyBroken_.empty()) {
             if (const std::string broken = notCount(*money); !broken.empty())
                 moneyBroken_ = broken + " after a tick of sel.Timer2";
         }
+        return task;
     });
     moneyWatched_ = true;
 }

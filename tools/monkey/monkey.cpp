@@ -81,6 +81,15 @@ private:
     Invariants invariants_;
 };
 
+// A line that a player makes: a click, a double click, a key, a close box or `ok`.
+bool isAction(const std::string& line) {
+    for (const char* verb : {"click ", "dblclick ", "key ", "close "}) {
+        if (line.rfind(verb, 0) == 0)
+            return true;
+    }
+    return line == "ok";
+}
+
 } // namespace
 
 void Transcript::add(const std::string& line) {
@@ -139,8 +148,7 @@ std::vector<std::string> actionLines(const std::vector<std::string>& script) {
         if (const auto ticks = tickCount(line)) {
             // One round per line, so that the checks run after every round.
             actions.insert(actions.end(), static_cast<std::size_t>(*ticks), "tick");
-        } else if (line == "ok" || line.rfind("click ", 0) == 0 ||
-                   line.rfind("dblclick ", 0) == 0) {
+        } else if (isAction(line)) {
             actions.push_back(line);
         }
     }
@@ -168,8 +176,7 @@ RunResult replay(const std::vector<std::string>& script, bool paced) {
                 acted = false;
                 return std::string("tick");
             }
-            const bool action =
-                line == "ok" || line.rfind("click ", 0) == 0 || line.rfind("dblclick ", 0) == 0;
+            const bool action = isAction(line);
             if (paced && action && acted) {
                 tooFast = "two actions with no round between them: " + line;
                 return std::nullopt;

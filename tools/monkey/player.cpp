@@ -19,11 +19,19 @@ constexpr std::uint64_t rotl(std::uint64_t x, int k) {
     return (x << k) | (x >> (64 - k));
 }
 
+// One thing the player can do on the shown screen: a click or double click on a control, a key,
+// or the window's close box.
 struct Candidate {
-    const Control* control;
+    const Control* control; // none for a key or the close box
     bool doubleClick;
     std::uint32_t weight;
+    std::string line{};
 };
+
+// A key now and then, so that the keyboard's rules are played too; the close box ends the run,
+// as Exit does, so it is as rare.
+constexpr std::uint32_t keyWeight = 16;
+constexpr std::uint32_t closeWeight = 1;
 
 // How often the player picks a control, relative to the others on its screen. Exit ends the
 // run and Retreat ends the battle, so they are rarer, which lets runs go deeper into the game.
@@ -186,6 +194,14 @@ std::optional<std::string> Player::act(const Run& run) {
                 total += weight;
             }
         }
+        const std::string name(screen->name());
+        for (int k = 0; k <= static_cast<int>(Key::Enter); ++k) {
+            candidates.push_back({nullptr, false, keyWeight,
+                                  "key " + name + " " + std::string(keyName(static_cast<Key>(k)))});
+            total += keyWeight;
+        }
+        candidates.push_back({nullptr, false, closeWeight, "close " + name});
+        total += closeWeight;
     }
     if (candidates.empty())
         return std::string();
@@ -195,6 +211,8 @@ std::optional<std::string> Player::act(const Run& run) {
     std::uint32_t left = *drawn;
     for (const Candidate& candidate : candidates) {
         if (left < candidate.weight) {
+            if (candidate.control == nullptr)
+                return candidate.line;
             std::string line = candidate.doubleClick ? "dblclick " : "click ";
             line += candidate.control->screen().name();
             line += '.';

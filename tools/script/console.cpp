@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <charconv>
 #include <istream>
+#include <optional>
 #include <ostream>
 #include <stdexcept>
 
@@ -93,6 +94,9 @@ ExitStatus Console::play() {
     run_ = std::make_unique<Run>(*this, makeScreen);
     run_->start();
     readLines();
+    // The boxes still open are answered, so that their handlers finish.
+    while (!run_->boxes().empty())
+        run_->dismiss();
     out_ << passed_ << " passed, " << failed_ << " failed\n";
     out_.flush();
     if (error_)
@@ -100,9 +104,8 @@ ExitStatus Console::play() {
     return failed_ > 0 ? ExitStatus::Failed : ExitStatus::Held;
 }
 
-void Console::waitOnBox(Run&, const Box& box) {
+void Console::boxOpened(const Box& box) {
     out_ << describe(box) << '\n';
-    readLines();
 }
 
 void Console::readLines() {
@@ -114,8 +117,7 @@ void Console::readLines() {
         }
         ++line_;
         try {
-            if (execute(line) == Step::Dismiss)
-                return;
+            execute(line);
         } catch (const ScriptError& error) {
             out_ << "error line " << line_ << ": " << error.what() << '\n';
             error_ = true;
@@ -124,9 +126,9 @@ void Console::readLines() {
     }
 }
 
-Console::Step Console::execute(const std::string& line) {
+void Console::execute(const std::string& line) {
     if (isBlankOrComment(line))
-        return Step::Next;
+        return;
     std::string problem;
     const auto split = splitWords(line, problem);
     if (!split)
@@ -153,7 +155,31 @@ Console::Step Console::execute(const std::string& line) {
         if (refusal != Refusal::None)
             throw ScriptError("cannot " + command + " " + target.name + ": " +
                               std::string(refusalText(refusal)));
-        return Step::Next;
+        return;
+    }
+    if (command == "key" || command == "close") {
+        const bool isKey = command == "key";
+        if (isKey)
+            arguments(words, 3, "key SCREEN KEY");
+        else
+            arguments(words, 2, "close SCREEN");
+        const ScreenId id = screenNamed(words[1]);
+        std::optional<Key> key;
+        if (isKey && !(key = keyNamed(words[2])))
+            throw ScriptError("unknown key \"" + words[2] +
+                              "\" (Tab, Backtab, Left, Right, Up, Down, Space or Enter)");
+        Screen* screen = run.existing(id);
+        Refusal refusal = Refusal::NotShown;
+        if (!run.boxes().empty())
+            refusal = Refusal::BoxOpen;
+        else if (run.ended())
+            refusal = Refusal::Ended;
+        else if (screen != nullptr)
+            refusal = isKey ? run.key(*screen, *key) : run.close(*screen);
+        if (refusal != Refusal::None)
+            throw ScriptError((isKey ? "cannot press " + words[2] + " on " : "cannot close ") +
+                              words[1] + ": " + std::string(refusalText(refusal)));
+        return;
     }
     if (command == "tick") {
         if (words.size() > 2)
@@ -161,13 +187,14 @@ Console::Step Console::execute(const std::string& line) {
         const long rounds = words.size() == 2 ? count(words[1]) : 1;
         for (long i = 0; i < rounds && !run.ended(); ++i)
             run.tick();
-        return Step::Next;
+        return;
     }
     if (command == "ok") {
         arguments(words, 1, "ok");
         if (run.boxes().empty())
             throw ScriptError("no message box is open");
-        return Step::Dismiss;
+        run.dismiss();
+        return;
     }
     if (command == "print") {
         arguments(words, 2, "print SCREEN.CONTROL");
@@ -180,11 +207,11 @@ Console::Step Console::execute(const std::string& line) {
             out_ << target.name << " = " << quoted(control.caption()) << ' ' << flags(control)
                  << '\n';
         }
-        return Step::Next;
+        return;
     }
     if (command == "expect") {
         expect(words);
-        return Step::Next;
+        return;
     }
     throw ScriptError("unknown command \"" + command + "\"");
 }
@@ -206,7 +233,7 @@ void Console::expect(const std::vector<std::string>& words) {
 
     if (what == "box") {
         arguments(words, 5, "expect box ICON \"TITLE\" \"TEXT\"");
-        const Box wanted{words[4], iconNamed(words[2]), words[3], nullptr};
+        const Box wanted{words[4], iconNamed(words[2]), words[3]};
         if (run.boxes().empty())
             return check(false, describe(wanted), "no box");
         const Box& box = run.boxes().back();

@@ -45,13 +45,12 @@ public:
     int passed() const { return passed_; }
     int failed() const { return failed_; }
 
-    void waitOnBox(Run& run, const Box& box) override;
+    void boxOpened(const Box& box) override;
 
 private:
-    enum class Step { Next, Dismiss };
-    // Reads and carries out lines until `ok` dismisses the innermost box or the script ends.
+    // Reads and carries out lines until the script ends or a line is an error.
     void readLines();
-    Step execute(const std::string& line);
+    void execute(const std::string& line);
     void expect(const std::vector<std::string>& words);
     void check(bool held, const std::string& expected, const std::string& got);
     void fail(const std::string& reason);

@@ -17,9 +17,7 @@ using namespace zarnith;
 
 namespace {
 
-struct QuietHost : Host {
-    void waitOnBox(Run&, const Box&) override {}
-};
+struct QuietHost : Host {};
 
 // The lines into which a label's caption breaks within its box.
 QStringList lines(const QLabel& label) {

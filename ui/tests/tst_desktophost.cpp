@@ -44,7 +44,9 @@ private:
     QString text(ScreenId id, const char* name) const;
     bool checked(ScreenId id, const char* name) const;
     bool shown(ScreenId id) const { return window(id) != nullptr && window(id)->isVisible(); }
+    // A click, and then the boxes it opened answered.
     void click(ScreenId id, const char* name);
+    void settle() const;
     void save(ScreenId id, const QString& name);
     QString lastBoxText() const;
 
@@ -72,6 +74,11 @@ void TestDesktopHost::click(ScreenId id, const char* name) {
     QVERIFY2(target != nullptr, name);
     QVERIFY2(target->isVisible() && target->isEnabled(), name);
     QTest::mouseClick(target, Qt::LeftButton);
+    settle();
+}
+
+void TestDesktopHost::settle() const {
+    QTRY_VERIFY(!answerer_->anyOpen());
 }
 
 void TestDesktopHost::save(ScreenId id, const QString& name) {
@@ -100,6 +107,7 @@ void TestDesktopHost::greetingBeforeAnyWindow() {
         return true;
     });
     host_->start();
+    QTRY_VERIFY(shown(ScreenId::Start));
     const auto boxes = answerer_->take();
     QCOMPARE(boxes.size(), 1u);
     QCOMPARE(boxes[0].text, QStringLiteral("Welcome to Zarnith, a Quelbo Production"));
@@ -265,6 +273,7 @@ void TestDesktopHost::mainMenuBoxes() {
     answerer_->take();
     click(ScreenId::sel, "Command1");
     window(ScreenId::sel)->actionFor("about")->trigger();
+    settle();
     const auto boxes = answerer_->take();
     QCOMPARE(boxes.size(), 2u);
     QCOMPARE(boxes[0].text, QStringLiteral("HP and MP are full"));
@@ -302,6 +311,7 @@ void TestDesktopHost::campaignBattle() {
         return ready;
     });
     doubleClick(widget(ScreenId::camp, "Option1"));
+    settle();
     auto boxes = answerer_->take();
     QCOMPARE(boxes.size(), 1u);
     QCOMPARE(boxes[0].title, QStringLiteral("Holy Sage "));
@@ -348,6 +358,7 @@ void TestDesktopHost::closeBoxIsExit() {
     QSignalSpy finished(host_, &DesktopHost::finished);
     answerer_->take();
     window(ScreenId::sel)->close();
+    QTRY_COMPARE(finished.count(), 1);
     const auto boxes = answerer_->take();
     QCOMPARE(boxes.size(), 1u);
     QCOMPARE(boxes[0].text, QStringLiteral("Thanks for playing Zarnith!"));
@@ -365,8 +376,9 @@ void TestDesktopHost::closingTheStartScreenIsExitToo() {
     QSignalSpy finished(&host, &DesktopHost::finished);
     answerer_->take();
     host.start();
-    QVERIFY(host.window(ScreenId::Start)->isVisible());
+    QTRY_VERIFY(host.window(ScreenId::Start)->isVisible());
     host.window(ScreenId::Start)->close();
+    QTRY_COMPARE(finished.count(), 1);
     const auto boxes = answerer_->take();
     QCOMPARE(boxes.size(), 2u);
     QCOMPARE(boxes[1].text, QStringLiteral("Thanks for playing Zarnith!"));

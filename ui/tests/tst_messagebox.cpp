@@ -34,7 +34,7 @@ void TestMessageBox::showsTheBox() {
     QFETCH(QString, title);
     QFETCH(QMessageBox::Icon, shown);
 
-    const Box box{"<b>Not</b> enough MP for this spell", icon, title.toStdString(), nullptr};
+    const Box box{"<b>Not</b> enough MP for this spell", icon, title.toStdString()};
     zarnith::MessageBox dialog(box);
     QCOMPARE(dialog.icon(), shown);
     QCOMPARE(dialog.windowTitle(), title);

@@ -19,9 +19,7 @@ using namespace zarnith;
 Q_DECLARE_METATYPE(zarnith::ScreenId)
 
 namespace {
-struct QuietHost : Host {
-    void waitOnBox(Run&, const Box&) override {}
-};
+struct QuietHost : Host {};
 } // namespace
 
 class TestScreenWindow : public QObject {
@@ -96,15 +94,15 @@ void TestScreenWindow::everyControlAtItsPlace() {
     QCOMPARE(window.menuBar()->actions().isEmpty(), id != ScreenId::sel);
 }
 
-// Tab goes round the controls that can take the focus, in the screen's order; a disabled or
-// hidden control is passed over.
+// Tab reaches the run as a key, and the run goes round the controls that can take the focus,
+// in the screen's order; a disabled or hidden control is passed over.
 void TestScreenWindow::tabFollowsTheFocusOrder() {
     Screen& menu = run_.screen(ScreenId::sel);
     ScreenWindow window(menu);
     QStringList visited;
-    connect(&window, &ScreenWindow::focusMoved, this, [&](Control& control) {
-        visited << QString::fromUtf8(control.name().data());
-        run_.moveFocus(control);
+    connect(&window, &ScreenWindow::keyPressed, this, [&](Key key) {
+        run_.key(menu, key);
+        visited << QString::fromUtf8(menu.focused()->name().data());
     });
     menu.show();
     window.show();
@@ -121,8 +119,7 @@ void TestScreenWindow::tabFollowsTheFocusOrder() {
 void TestScreenWindow::arrowKeysMoveWithinTheGroup() {
     auto& towr = run_.screen<TowrScreen>();
     ScreenWindow window(towr);
-    connect(&window, &ScreenWindow::focusMoved, this,
-            [this](Control& control) { run_.moveFocus(control); });
+    connect(&window, &ScreenWindow::keyPressed, this, [&](Key key) { run_.key(towr, key); });
     const std::uint64_t before = run_.revision();
     towr.Option3.setEnabled(true);
     towr.Option9.setEnabled(true);

@@ -1,0 +1,133 @@
+// The keyboard of a screen: Tab and Backtab along the focus order, the arrow keys within an
+// option group, and Space and Enter on the focused control.
+#include "model/run.hpp"
+
+#include <algorithm>
+#include <array>
+
+namespace zarnith {
+namespace {
+
+constexpr std::array<std::string_view, 8> keyNames = {"Tab", "Backtab", "Left",  "Right",
+                                                      "Up",  "Down",    "Space", "Enter"};
+
+// The controls that can take the focus now, in the screen's focus order.
+std::vector<Control*> focusOrder(const Screen& screen) {
+    std::vector<Control*> order;
+    for (Control* control : screen.controls()) {
+        if (control->takesFocus())
+            order.push_back(control);
+    }
+    std::stable_sort(order.begin(), order.end(), [](const Control* a, const Control* b) {
+        return a->decl().focus < b->decl().focus;
+    });
+    return order;
+}
+
+bool sameGroup(const Control& a, const Control& b) {
+    return a.kind() == Kind::Option && b.kind() == Kind::Option && a.parent() == b.parent();
+}
+
+// Tab stops at one option button of each group: the selected one, or the group's first while
+// none is selected; the focused control is always a stop.
+std::vector<Control*> tabStops(const Screen& screen) {
+    const std::vector<Control*> all = focusOrder(screen);
+    std::vector<Control*> stops;
+    for (Control* control : all) {
+        if (control->kind() != Kind::Option || control->selected() || control == screen.focused()) {
+            stops.push_back(control);
+            continue;
+        }
+        const bool groupHasStop = std::any_of(all.begin(), all.end(), [control](Control* other) {
+            return sameGroup(*other, *control) && other->selected();
+        });
+        const bool firstOfGroup = std::none_of(
+            stops.begin(), stops.end(), [control](Control* o) { return sameGroup(*o, *control); });
+        if (!groupHasStop && firstOfGroup)
+            stops.push_back(control);
+    }
+    return stops;
+}
+
+} // namespace
+
+std::string_view keyName(Key key) {
+    return keyNames[static_cast<std::size_t>(key)];
+}
+
+std::optional<Key> keyNamed(std::string_view name) {
+    for (std::size_t i = 0; i < keyNames.size(); ++i) {
+        if (keyNames[i] == name)
+            return static_cast<Key>(i);
+    }
+    return std::nullopt;
+}
+
+Refusal Run::key(Screen& screen, Key key) {
+    if (const Refusal refusal = reachable(screen); refusal != Refusal::None)
+        return refusal;
+    Control* focused = screen.focused();
+    const bool onOption =
+        focused != nullptr && focused->kind() == Kind::Option && focused->takesFocus();
+    switch (key) {
+    case Key::Tab:
+    case Key::Backtab:
+        moveFocus(screen, key == Key::Tab);
+        break;
+    case Key::Left:
+    case Key::Up:
+    case Key::Right:
+    case Key::Down: {
+        const bool forward = key == Key::Right || key == Key::Down;
+        if (onOption)
+            stepInGroup(screen, forward ? 1 : -1);
+        else
+            moveFocus(screen, forward);
+        break;
+    }
+    case Key::Space:
+    case Key::Enter:
+        // A key on an option button does what its double click does, so that a campaign
+        // level or a tower floor can be entered from the keyboard.
+        if (focused == nullptr || !focused->takesFocus())
+            break;
+        if (onOption)
+            doubleClick(*focused);
+        else
+            click(*focused);
+        break;
+    }
+    return Refusal::None;
+}
+
+void Run::moveFocus(Screen& screen, bool next) {
+    const std::vector<Control*> stops = tabStops(screen);
+    if (stops.empty())
+        return;
+    const auto at = std::find(stops.begin(), stops.end(), screen.focused());
+    std::size_t index = 0;
+    if (at != stops.end()) {
+        const auto current = static_cast<std::size_t>(at - stops.begin());
+        index = next ? (current + 1) % stops.size() : (current + stops.size() - 1) % stops.size();
+    } else if (!next) {
+        index = stops.size() - 1;
+    }
+    focusOn(stops[index]);
+}
+
+void Run::stepInGroup(Screen& screen, int by) {
+    Control* from = screen.focused();
+    std::vector<Control*> group;
+    for (Control* control : focusOrder(screen)) {
+        if (sameGroup(*control, *from))
+            group.push_back(control);
+    }
+    const auto at = std::find(group.begin(), group.end(), from);
+    if (group.size() < 2 || at == group.end())
+        return;
+    const auto size = static_cast<std::ptrdiff_t>(group.size());
+    const std::ptrdiff_t index = ((at - group.begin()) + by % size + size) % size;
+    focusOn(group[static_cast<std::size_t>(index)]);
+}
+
+} // namespace zarnith
