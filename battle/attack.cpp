@@ -11,8 +11,7 @@ Task BatScreen::taTick() {
     for (const Attack& attack : attacks) {
         if (!sameText(OPP.caption(), attack.code))
             continue;
-        const bool weakened =
-            attack.threshold.has_value() && strictParse(OH.caption()) <= *attack.threshold;
+        const bool weakened = attack.threshold.has_value() && OH.number() <= *attack.threshold;
         const Strike& strike = weakened ? attack.stronger : attack.weaker;
         co_await box(strike.message, Icon::Warning, attackTitle);
         if (strike.kills)

@@ -34,7 +34,7 @@ BatScreen::BatScreen(Run& run)
 // Focus gathers 4 MP, never above the maximum, and always ends the turn.
 Task BatScreen::focusClick() {
     MP.add(4);
-    if (!(lenientParse(Stats().MP.caption()) > lenientParse(MP.caption())))
+    if (!(Stats().MP.leadingNumber() > MP.leadingNumber()))
         MP.setCaption(Stats().MP.caption());
     co_await box("MP increased", Icon::Warning, "Focus");
     ot.setEnabled(true);
@@ -50,7 +50,7 @@ Task BatScreen::retreatClick() {
 // After every carried-out action the opponent strikes back while it stands, else the battle is
 // won.
 void BatScreen::otTick() {
-    if (strictParse(OH.caption()) > 0)
+    if (OH.number() > 0)
         ta.setEnabled(true);
     else
         tk.setEnabled(true);
@@ -61,7 +61,7 @@ void BatScreen::otTick() {
 // watch shows its message once, because it does not tick while its own box is open. It looks on
 // every tick, so only a defeat costs a coroutine.
 Task BatScreen::thTick() {
-    if (lenientParse(HP.caption()) > 0)
+    if (HP.leadingNumber() > 0)
         return {};
     return defeat();
 }
@@ -96,7 +96,7 @@ void BatScreen::osTick() {
 void BatScreen::tpoTick() {
     InvScreen& inventory = inv();
     for (const Item& item : items)
-        (this->*item.button).setVisible(strictParse((inventory.*item.count).caption()) != 0);
+        (this->*item.button).setVisible((inventory.*item.count).number() != 0);
 }
 
 } // namespace zarnith

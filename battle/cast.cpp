@@ -13,7 +13,7 @@ namespace zarnith {
 Task BatScreen::cast(const Spell& spell) {
     const std::string_view caption = (this->*spell.button).decl().caption;
     const int cost = spellCost(spell);
-    if (strictParse(MP.caption()) < cost) {
+    if (MP.number() < cost) {
         co_await box(notEnoughMp, Icon::Error, caption);
         co_return;
     }
@@ -26,7 +26,7 @@ Task BatScreen::cast(const Spell& spell) {
 
 // Life heals the player to the maximum HP; the opponent strikes back as after any spell.
 Task BatScreen::castLife() {
-    if (strictParse(MP.caption()) < lifeCost) {
+    if (MP.number() < lifeCost) {
         co_await box(notEnoughMp, Icon::Error, S1.decl().caption);
         co_return;
     }
@@ -40,7 +40,7 @@ Task BatScreen::castLife() {
 // Death fells the opponent but keeps the turn with the player: the battle is won after the
 // player's next carried-out action.
 Task BatScreen::castDeath() {
-    if (strictParse(MP.caption()) < deathCost) {
+    if (MP.number() < deathCost) {
         co_await box(notEnoughMp, Icon::Error, S2.decl().caption);
         co_return;
     }

@@ -12,7 +12,7 @@ Task BatScreen::use(const Item& item) {
     switch (item.effect) {
     case ItemEffect::Heal:
         HP.add(item.amount);
-        if (strictParse(HP.caption()) >= strictParse(mh.caption()))
+        if (HP.number() >= mh.number())
             HP.setCaption(mh.caption());
         break;
     case ItemEffect::Restore:

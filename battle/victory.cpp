@@ -74,7 +74,7 @@ Task BatScreen::payFloor(const FloorReward& reward) {
     co_await box(floorMessage, Icon::Warning, towerTitle);
     Stats().exp.add(reward.exp);
     TowrScreen& tower = towr();
-    if (strictParse(tower.l.caption()) <= reward.floor) {
+    if (tower.l.number() <= reward.floor) {
         tower.l.setCaption(writeNumber(reward.floor + 1));
         if (reward.moneyOnOpening != 0)
             sel().money.add(reward.moneyOnOpening);

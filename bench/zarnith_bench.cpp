@@ -29,6 +29,7 @@ struct FullRun {
 
     FullRun() {
         run.start();
+        run.dismiss(); // the greeting
         run.click(*run.screen(ScreenId::Start).find("ok"));
         for (ScreenId id : {ScreenId::camp, ScreenId::Shop, ScreenId::Inst})
             run.screen(id);

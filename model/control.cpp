@@ -9,7 +9,15 @@ namespace zarnith {
 Control::Control(Screen& screen, Kind kind, const Decl& decl)
     : screen_(screen), kind_(kind), decl_(decl), caption_(decl.caption), enabled_(decl.enabled),
       visible_(decl.visible) {
+    parseCaption();
     screen.add(*this);
+}
+
+void Control::parseCaption() {
+    const Parsed parsed = parseBoth(caption_);
+    number_ = parsed.strict;
+    leadingNumber_ = parsed.lenient;
+    holdsNumber_ = parsed.isNumber;
 }
 
 bool Control::reachable() const {
@@ -28,6 +36,7 @@ void Control::writeCaption(std::string_view text) {
     if (caption_ == text)
         return;
     caption_.assign(text);
+    parseCaption();
     touched();
 }
 
@@ -61,7 +70,7 @@ void Control::writeSelected(bool on) {
 }
 
 void Label::add(std::int64_t amount) {
-    writeCaption(writeNumber(strictParse(caption()) + amount));
+    writeCaption(writeNumber(number() + amount));
 }
 
 void Timer::setEnabled(bool on) {

@@ -4,6 +4,7 @@
 
 #include "model/look.hpp"
 #include "model/task.hpp"
+#include "model/text.hpp"
 
 #include <cstdint>
 #include <functional>
@@ -62,6 +63,12 @@ public:
     Control* parent() const { return parent_; }
 
     const std::string& caption() const { return caption_; }
+    // The caption read as a number by the rules of model/text.hpp: the strict parse, whether
+    // the strict parse accepts it, and the lenient parse. A caption is parsed once, when it is
+    // written, however often it is read.
+    Number number() const { return number_; }
+    bool holdsNumber() const { return holdsNumber_; }
+    Number leadingNumber() const { return leadingNumber_; }
     bool enabled() const { return enabled_; }
     bool visible() const { return visible_; }
     bool selected() const { return selected_; }
@@ -93,12 +100,16 @@ private:
     friend class Timer;
     void writeSelected(bool on);
     void touched();
+    void parseCaption();
 
     Screen& screen_;
     Kind kind_;
     Decl decl_;
     Control* parent_ = nullptr;
     std::string caption_;
+    Number number_ = 0;
+    Number leadingNumber_ = 0;
+    bool holdsNumber_ = false;
     bool enabled_;
     bool visible_;
     bool selected_ = false;

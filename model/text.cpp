@@ -1,6 +1,6 @@
 #include "model/text.hpp"
 
-#include <charconv>
+#include <limits>
 #include <optional>
 
 namespace zarnith {
@@ -23,19 +23,26 @@ std::optional<Number> readLeadingNumber(std::string_view& text) {
         ++at;
     }
     const std::size_t digitsFrom = at;
-    while (at < text.size() && isDigit(text[at]))
+    // The magnitude, up to the largest that fits with the sign: one more below zero.
+    const std::uint64_t largest =
+        static_cast<std::uint64_t>(std::numeric_limits<Number>::max()) + (negative ? 1 : 0);
+    std::uint64_t magnitude = 0;
+    bool fits = true;
+    while (at < text.size() && isDigit(text[at])) {
+        const auto digit = static_cast<std::uint64_t>(text[at] - '0');
+        if (magnitude > (largest - digit) / 10)
+            fits = false;
+        else
+            magnitude = magnitude * 10 + digit;
         ++at;
-    if (at == digitsFrom)
-        return std::nullopt;
-    // Parse the digits with their sign so that the most negative value still fits.
-    std::string digits = negative ? "-" : "";
-    digits.append(text.substr(digitsFrom, at - digitsFrom));
-    Number value = 0;
-    const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
-    if (error != std::errc{} || end != digits.data() + digits.size())
+    }
+    if (at == digitsFrom || !fits)
         return std::nullopt;
     text.remove_prefix(at);
-    return value;
+    if (!negative)
+        return static_cast<Number>(magnitude);
+    return magnitude == largest ? std::numeric_limits<Number>::min()
+                                : -static_cast<Number>(magnitude);
 }
 
 std::string_view skipBlanks(std::string_view text) {
@@ -64,6 +71,15 @@ Number strictParse(std::string_view text) {
 
 bool isNumber(std::string_view text) {
     return parseWhole(text).has_value();
+}
+
+Parsed parseBoth(std::string_view text) {
+    text = skipBlanks(text);
+    const std::optional<Number> leading = readLeadingNumber(text);
+    if (!leading)
+        return {};
+    const bool whole = skipBlanks(text).empty();
+    return {whole ? *leading : 0, *leading, whole};
 }
 
 Number lenientParse(std::string_view text) {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -19,6 +20,14 @@ Number strictParse(std::string_view text);
 
 // Whether the strict parse accepts the text as a number.
 bool isNumber(std::string_view text);
+
+// Both parses of a text at once, as a caption keeps them.
+struct Parsed {
+    Number strict = 0;  // the strict parse
+    Number lenient = 0; // the lenient parse
+    bool isNumber = false;
+};
+Parsed parseBoth(std::string_view text);
 
 // Lenient parse: skips leading blanks and reads the longest leading number; a text that does
 // not begin with one yields 0. So "" gives 0, "100%" gives 100 and "-2" gives -2.

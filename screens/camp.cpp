@@ -64,7 +64,7 @@ Task CampScreen::enter(const CampLevel& level) {
 // final level turns the map black and shows the Castle of Hades. The watcher never closes the
 // open level, so the final level can be fought again and again.
 void CampScreen::watch() {
-    const Number open = strictParse(lv.caption());
+    const Number open = lv.number();
     for (std::size_t n = 1; n < levels.size(); ++n) {
         if (open == static_cast<Number>(n + 1)) {
             (this->*levels[n].button).setEnabled(true);

@@ -51,7 +51,7 @@ InvScreen::InvScreen(Run& run)
 // An entry stays open after its count falls back to 0, so its description can still be read.
 void InvScreen::unlockWatch() {
     for (const Item& item : items) {
-        if (item.locked && strictParse((this->*item.count).caption()) >= 1)
+        if (item.locked && (this->*item.count).number() >= 1)
             (this->*item.entry).setEnabled(true);
     }
 }

@@ -73,7 +73,7 @@ Task SelScreen::restClick() {
         co_await box("HP and MP are full", Icon::Error);
         co_return;
     }
-    if (strictParse(inv().if_.caption()) > 0) {
+    if (inv().if_.number() > 0) {
         Bat().HP.setCaption(Stats().HP.caption());
         Bat().MP.setCaption(Stats().MP.caption());
         inv().if_.add(-1);
@@ -100,7 +100,7 @@ void SelScreen::towerWatch() {
 void SelScreen::conditionWatch() {
     HP.setCaption(Bat().HP.caption());
     MP.setCaption(Bat().MP.caption());
-    if (strictParse(money.caption()) < 0)
+    if (money.number() < 0)
         money.setCaption("0");
 }
 

@@ -63,7 +63,7 @@ ShopScreen::ShopScreen(Run& run)
 // The price is tested against the player's money itself. The funds on display lag it by up to
 // a tick, so two purchases within one tick would both pass a test of the display copy.
 bool ShopScreen::affordable(Number price) {
-    return strictParse(sel().money.caption()) >= price;
+    return sel().money.number() >= price;
 }
 
 void ShopScreen::sell(Number price, Label& count) {

@@ -155,7 +155,7 @@ StatsScreen::StatsScreen(Run& run)
 // Every Give EXP costs 5 EXP. The button does not check the limits of 50 and 25: the watchers
 // apply them on their next tick.
 Task StatsScreen::giveExp(Button S::*button) {
-    if (strictParse(exp.caption()) == 0) {
+    if (exp.number() == 0) {
         co_await box("Not enough exp", Icon::Error);
         co_return;
     }
@@ -175,7 +175,7 @@ Task StatsScreen::giveExp(Button S::*button) {
 void StatsScreen::elementWatch(int e) {
     const Element& element = elements[static_cast<std::size_t>(e)];
     Label& level = this->*element.level;
-    const Number value = strictParse(level.caption());
+    const Number value = level.number();
     for (std::size_t s = 0; s < spellThresholds.size(); ++s)
         (this->*element.spells[s].button).setEnabled(value >= spellThresholds[s]);
     if (value < completeLevel) {
@@ -189,7 +189,7 @@ void StatsScreen::elementWatch(int e) {
 
 void StatsScreen::limitWatch(int l) {
     const Limit& limit = limits[static_cast<std::size_t>(l)];
-    if (strictParse((this->*limit.maximum).caption()) < maximumLimit)
+    if ((this->*limit.maximum).number() < maximumLimit)
         return;
     (this->*limit.spent).setCaption(completeMark);
     (this->*limit.watcher).setEnabled(false);
@@ -210,7 +210,7 @@ void StatsScreen::levelFourWatch() {
 void StatsScreen::superSpellWatch() {
     if (bk.enabled())
         death.setVisible(true);
-    if (strictParse(towr().l.caption()) == towerCleared)
+    if (towr().l.number() == towerCleared)
         LIFE.setVisible(true);
 }
 

@@ -67,15 +67,14 @@ void TowrScreen::enter(const TowerFloor& floor) {
 // The progress names the newest open floor; floor 1 is open from the start.
 void TowrScreen::openFloors() {
     for (std::size_t k = 2; k <= floors.size(); ++k) {
-        if (strictParse(l.caption()) == static_cast<Number>(k))
+        if (l.number() == static_cast<Number>(k))
             (this->*floors[k - 1].button).setEnabled(true);
     }
 }
 
 void TowrScreen::closeFloors() {
     for (const TowerFloor& floor : floors) {
-        if (floor.counter != nullptr &&
-            strictParse((this->*floor.counter).caption()) >= victoriesToClose)
+        if (floor.counter != nullptr && (this->*floor.counter).number() >= victoriesToClose)
             (this->*floor.button).setEnabled(false);
     }
 }

@@ -1,6 +1,9 @@
+#include "model/run.hpp"
 #include "model/text.hpp"
 
 #include <gtest/gtest.h>
+
+#include <memory>
 
 namespace zarnith {
 namespace {
@@ -38,12 +41,28 @@ TEST(Text, ParsesStrictlyAndLeniently) {
         {"%5", 0, false, 0},
         {"99999999999999999999", 0, false, 0},
         {"-9223372036854775808", INT64_MIN, true, INT64_MIN},
+        {"9223372036854775807", INT64_MAX, true, INT64_MAX},
+        {"9223372036854775808", 0, false, 0},
+        {"-9223372036854775809", 0, false, 0},
     };
+    // A label parses its caption once, as it is written, by the same rules.
+    struct Sheet final : Screen {
+        explicit Sheet(zarnith::Run& run) : Screen(run, {.id = ScreenId::sel}) {}
+        Label value{*this, {.name = "value", .caption = "5"}};
+    };
+    Host host;
+    zarnith::Run run(host, [](ScreenId, zarnith::Run& r) { return std::make_unique<Sheet>(r); });
+    Label& label = static_cast<Sheet&>(run.screen(ScreenId::sel)).value;
+    EXPECT_EQ(label.number(), 5);
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
         EXPECT_EQ(strictParse(c.text), c.strict);
         EXPECT_EQ(isNumber(c.text), c.number);
         EXPECT_EQ(lenientParse(c.text), c.lenient);
+        label.setCaption(c.text);
+        EXPECT_EQ(label.number(), c.strict);
+        EXPECT_EQ(label.holdsNumber(), c.number);
+        EXPECT_EQ(label.leadingNumber(), c.lenient);
     }
 }
 

@@ -17,18 +17,18 @@ std::string reads(const Control& control) {
 
 // A count, money or EXP: a number of 0 or more.
 std::string notCount(const Control& control) {
-    if (!isNumber(control.caption()))
+    if (!control.holdsNumber())
         return reads(control) + ", which is not a number";
-    if (strictParse(control.caption()) < 0)
+    if (control.number() < 0)
         return reads(control) + ", below 0";
     return {};
 }
 
 // A number from `low` to `high` in steps of `step`.
 std::string outOfRange(const Control& control, Number low, Number high, Number step = 1) {
-    if (!isNumber(control.caption()))
+    if (!control.holdsNumber())
         return reads(control) + ", which is not a number";
-    const Number value = strictParse(control.caption());
+    const Number value = control.number();
     if (value < low || value > high || (value - low) % step != 0)
         return reads(control) + ", outside " + std::to_string(low) + " to " + std::to_string(high) +
                (step == 1 ? "" : " in steps of " + std::to_string(step));
@@ -110,7 +110,11 @@ std::string Invariants::check(const Run& run) {
     if (boxes.size() > 1) {
         std::string text = std::to_string(boxes.size()) + " message boxes are open at once:";
         for (const Box& box : boxes)
-            text += " " + script::quoted(box.title) + " " + script::quoted(box.text) + ";";
+            text.append(" ")
+                .append(script::quoted(box.title))
+                .append(" ")
+                .append(script::quoted(box.text))
+                .append(";");
         text.pop_back();
         return text;
     }
@@ -120,7 +124,7 @@ std::string Invariants::check(const Run& run) {
         for (const Screen* screen : run.created()) {
             if (screen->visible()) {
                 ++count;
-                shown += " " + std::string(screen->name());
+                shown.append(" ").append(screen->name());
             }
         }
         if (count != 1)
@@ -132,7 +136,7 @@ std::string Invariants::check(const Run& run) {
         const Control& exp = stats_[0];
         if (std::string broken = notCount(exp); !broken.empty())
             return broken;
-        if (strictParse(exp.caption()) % 5 != 0)
+        if (exp.number() % 5 != 0)
             return reads(exp) + ", not a multiple of 5";
         // Element levels, and the EXP given to HP and MP: numbers up to their limit, which the
         // watcher turns into "100%" on its next tick.
@@ -140,7 +144,7 @@ std::string Invariants::check(const Run& run) {
             const Control& label = stats_[i];
             if (sameText(label.caption(), "100%"))
                 continue;
-            if (!isNumber(label.caption()))
+            if (!label.holdsNumber())
                 return reads(label) + ", neither a number nor \"100%\"";
             if (std::string broken = outOfRange(label, 0, i <= 4 ? 50 : 100, 5); !broken.empty())
                 return broken;
@@ -152,12 +156,12 @@ std::string Invariants::check(const Run& run) {
         // The player's current HP and MP never exceed the maximums; HP may be 0 or below until
         // the defeat watch acts.
         if (bat_.present(run)) {
-            const Number maxHp = strictParse(stats_[7].caption());
-            const Number maxMp = strictParse(stats_[8].caption());
+            const Number maxHp = stats_[7].number();
+            const Number maxMp = stats_[8].number();
             const Control& hp = bat_[0];
-            if (!isNumber(hp.caption()))
+            if (!hp.holdsNumber())
                 return reads(hp) + ", which is not a number";
-            if (strictParse(hp.caption()) > maxHp)
+            if (hp.number() > maxHp)
                 return reads(hp) + ", above the maximum HP " + std::to_string(maxHp);
             if (std::string broken = outOfRange(bat_[1], 0, maxMp); !broken.empty())
                 return broken;
@@ -186,7 +190,7 @@ std::string Invariants::check(const Run& run) {
     }
     if (sel_.present(run)) {
         const Control& money = sel_[0];
-        if (!isNumber(money.caption()))
+        if (!money.holdsNumber())
             return reads(money) + ", which is not a number";
     }
     if (std::string broken = checkKept(run); !broken.empty())

@@ -114,7 +114,7 @@ bool TurnWatch::inMotion(const Run& run) {
         if (timer->enabled())
             return true;
     }
-    return lenientParse(hp_->caption()) <= 0;
+    return hp_->leadingNumber() <= 0;
 }
 
 void Player::newRun() {
