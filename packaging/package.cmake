@@ -3,10 +3,6 @@
 # copyright and changelog. Its dependencies come from dpkg-shlibdeps.
 include(GNUInstallDirs)
 
-# Installed folders get the usual permissions whatever the umask of the build.
-set(CMAKE_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
-    OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
-
 # The manual page and the changelog are installed compressed, without a name or a time stamp in
 # the gzip header, so that the package's contents depend on the sources alone.
 configure_file(packaging/zarnith.6.in zarnith.6 @ONLY)
