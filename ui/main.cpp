@@ -9,8 +9,34 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
+#include <string_view>
 
 namespace {
+
+constexpr const char* usage = "Usage: zarnith [--help | --version]\n"
+                              "Opens Zarnith, a turn-based fantasy battle game, in a window.\n"
+                              "\n"
+                              "  --help     print this help and exit\n"
+                              "  --version  print the version and exit\n";
+
+// The command line is read before the window system is opened, so that --help and --version
+// answer without a display. Returns the exit status when it ends the program: 0 after an answer,
+// 2 for an argument the game does not take (it takes none).
+std::optional<int> answerCommandLine(int argc, char* argv[]) {
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view argument = argv[i];
+        if (argument == "--help" || argument == "--version") {
+            std::fputs(argument == "--help" ? usage : "zarnith " ZARNITH_VERSION "\n", stdout);
+            return std::fflush(stdout) == 0 ? 0 : 1;
+        }
+        std::fprintf(stderr, "zarnith: %s '%s'\n%s",
+                     argument.starts_with('-') ? "unknown option" : "unexpected argument", argv[i],
+                     usage);
+        return 2;
+    }
+    return std::nullopt;
+}
 
 // Until the window system is open, Qt's complaints about a missing display are held back and a
 // failure to open it ends the program with one clear line instead of an abort.
@@ -29,12 +55,14 @@ void startupMessages(QtMsgType type, const QMessageLogContext&, const QString& m
 } // namespace
 
 int main(int argc, char* argv[]) {
+    if (const std::optional<int> status = answerCommandLine(argc, argv))
+        return *status;
     const QtMessageHandler previous = qInstallMessageHandler(startupMessages);
     QApplication app(argc, argv);
     qInstallMessageHandler(previous);
 
     QApplication::setApplicationName(QStringLiteral("Zarnith"));
-    QApplication::setApplicationVersion(QStringLiteral("1.3"));
+    QApplication::setApplicationVersion(QStringLiteral(ZARNITH_VERSION));
     QApplication::setDesktopFileName(QStringLiteral("org.zarnith.Zarnith"));
     QApplication::setQuitOnLastWindowClosed(false);
     // A compact style and the game's own face suit its small, fixed-size controls; menus and
