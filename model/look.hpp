@@ -51,6 +51,8 @@ struct Look {
     Paint back{};
     Font font{};
     bool border = false;
+    // The picture an image shows: the name of its artwork, "holy-sage" for assets/holy-sage.svg.
+    std::string_view picture{};
 };
 
 // Colours that the control tables name by word.

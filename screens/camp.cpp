@@ -1,7 +1,8 @@
 #include "screens/camp.hpp"
 
-#include "battle/bat.hpp"
 #include "model/text.hpp"
+#include "screens/battle/bat.hpp"
+#include "screens/battle/opponents.hpp"
 #include "screens/sel.hpp"
 #include "screens/stats.hpp"
 
@@ -9,30 +10,35 @@
 
 namespace zarnith {
 
-// The six levels, played in order. The Holy Sage's sanctuary also fills the player's HP and MP.
+// The six levels, played in order, each with its opponent. The Holy Sage's sanctuary also
+// fills the player's HP and MP.
 struct CampLevel {
     OptionButton CampScreen::*button;
-    std::string_view code;
-    std::string_view taunt;
-    std::string_view title;
-    bool fillsHpAndMp;
+    OpponentId opponent;
+    bool fillsHpAndMp = false;
 };
 
 namespace {
 
 constexpr auto levels = std::to_array<CampLevel>({
-    {&CampScreen::Option1, "1", "I am the holy sage,You will be blessed if you defeat me",
-     "Holy Sage ", true},
-    {&CampScreen::Option2, "2", "I control the water,can you stop my waves?", "Water Mage", false},
-    {&CampScreen::Option3, "3", "I am the Fire Mage, you will be burned to ashes", "Fire Mage",
-     false},
-    {&CampScreen::Option4, "4", "I'll cast a twister that will blow you to the hell!", "Wind Mage ",
-     false},
-    {&CampScreen::Option5, "5", "Can you stand my earthquakes?", "Earth Mage ", false},
-    {&CampScreen::Option6, "6",
-     "Welcome to Hell.I'm your worst nightmare.Are you ready to Rest In Peace?", "Hades", false},
+    {&CampScreen::Option1, OpponentId::HolySage, true},
+    {&CampScreen::Option2, OpponentId::WaterMage},
+    {&CampScreen::Option3, OpponentId::FireMage},
+    {&CampScreen::Option4, OpponentId::WindMage},
+    {&CampScreen::Option5, OpponentId::EarthMage},
+    {&CampScreen::Option6, OpponentId::Hades},
 });
 static_assert(levels.size() == 6, "five temples and the Castle of Hades");
+
+constexpr bool metOnTheirLevels() {
+    for (std::size_t n = 0; n < levels.size(); ++n) {
+        const Meeting met = opponent(levels[n].opponent).met;
+        if (met.where != Where::Campaign || met.number != static_cast<int>(n + 1))
+            return false;
+    }
+    return true;
+}
+static_assert(metOnTheirLevels(), "each level's opponent is met on that level");
 
 } // namespace
 
@@ -40,24 +46,22 @@ CampScreen::CampScreen(Run& run)
     : GameScreen(run, {.id = id, .caption = "Campaign", .client = {60, 345, 6885, 6600}}) {
     for (const CampLevel& level : levels)
         (this->*level.button).onDblClick([this, &level] { return enter(level); });
-    Command1.onClick([this] {
-        hide();
-        sel().show();
-    });
+    Command1.onClick([this] { backToMenu(); });
     Timer1.onTick([this] { watch(); });
 }
 
 // The opponent taunts the player while the battle screen behind the box is already set up.
 Task CampScreen::enter(const CampLevel& level) {
+    const Opponent& foe = opponent(level.opponent);
     hide();
-    Bat().OPP.setCaption(level.code);
+    Bat().OPP.setCaption(foe.code);
     Bat().show();
     if (level.fillsHpAndMp) {
         Bat().HP.setCaption(Stats().HP.caption());
         Bat().MP.setCaption(Stats().MP.caption());
     }
     Bat().st.setEnabled(true);
-    co_await box(level.taunt, Icon::None, level.title);
+    co_await box(foe.taunt.text, Icon::None, foe.taunt.title);
 }
 
 // The level now open is the progress; the one before it has been won and closes. Opening the

@@ -1,6 +1,6 @@
 #include "screens/game_screen.hpp"
 
-#include "battle/bat.hpp"
+#include "screens/battle/bat.hpp"
 #include "screens/camp.hpp"
 #include "screens/inst.hpp"
 #include "screens/inv.hpp"
@@ -38,6 +38,11 @@ TowrScreen& GameScreen::towr() const {
 }
 BatScreen& GameScreen::Bat() const {
     return run().screen<BatScreen>();
+}
+
+void GameScreen::backToMenu() {
+    hide();
+    sel().show();
 }
 
 Control* GameScreen::closeCommand() {

@@ -38,6 +38,9 @@ protected:
         return run().messageBox(text, icon, title);
     }
 
+    // Leaves this screen for the main menu.
+    void backToMenu();
+
     // The close box of every window is Exit: the farewell, then the end of the run.
     Control* closeCommand() override;
 };

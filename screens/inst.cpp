@@ -67,8 +67,7 @@ InstScreen::InstScreen(Run& run)
 
 // Each visit starts with the prompt, not with the topic read last.
 void InstScreen::backClick() {
-    hide();
-    sel().show();
+    backToMenu();
     help.setCaption(prompt);
 }
 

@@ -42,10 +42,7 @@ InvScreen::InvScreen(Run& run)
         (this->*item.entry).onClick([this, text] { dis.setCaption(text); });
     }
     Timer1.onTick([this] { unlockWatch(); });
-    Command1.onClick([this] {
-        hide();
-        sel().show();
-    });
+    Command1.onClick([this] { backToMenu(); });
 }
 
 // An entry stays open after its count falls back to 0, so its description can still be read.

@@ -1,7 +1,7 @@
 #include "screens/sel.hpp"
 
-#include "battle/bat.hpp"
 #include "model/text.hpp"
+#include "screens/battle/bat.hpp"
 #include "screens/camp.hpp"
 #include "screens/inst.hpp"
 #include "screens/inv.hpp"

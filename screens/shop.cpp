@@ -12,21 +12,30 @@ namespace {
 using S = ShopScreen;
 using I = InvScreen;
 
-// The goods sold any number of times: the button, the price and the count it raises.
-struct Good {
+// The goods: the button that buys one and the count it raises. All but the death powder are
+// sold any number of times.
+struct Ware {
+    Good good;
     Button S::*button;
-    Number price;
     Label I::*count;
 };
 
-constexpr std::array<Good, 4> goods{{
-    {&S::Command1, 5, &I::i1},  // herb
-    {&S::Command2, 15, &I::i2}, // fruit
-    {&S::Command4, 20, &I::i4}, // blast
-    {&S::Command3, 5, &I::if_}, // tent
+constexpr std::array<Ware, goodCount> wares{{
+    {Good::Herb, &S::Command1, &I::i1},
+    {Good::Fruit, &S::Command2, &I::i2},
+    {Good::Blast, &S::Command4, &I::i4},
+    {Good::Tent, &S::Command3, &I::if_},
+    {Good::DeathPowder, &S::Command6, &I::id_},
 }};
 
-constexpr Number deathPowderPrice = 200;
+constexpr bool inGoodOrder() {
+    for (std::size_t i = 0; i < wares.size(); ++i) {
+        if (static_cast<std::size_t>(wares[i].good) != i)
+            return false;
+    }
+    return true;
+}
+static_assert(inGoodOrder(), "the wares are listed in the order of their goods");
 
 constexpr std::string_view notEnoughFunds = "Not enough funds";
 
@@ -47,17 +56,16 @@ constexpr std::array<Shown, 4> shown{{
 
 ShopScreen::ShopScreen(Run& run)
     : GameScreen(run, {.id = id, .caption = "Shop", .client = {60, 450, 7305, 5865}}) {
-    for (const Good& good : goods) {
-        const Number price = good.price;
-        Label I::*count = good.count;
-        (this->*good.button).onClick([this, price, count] { return buy(price, inv().*count); });
+    for (const Ware& ware : wares) {
+        if (ware.good == Good::DeathPowder)
+            continue;
+        const Number cost = price(ware.good);
+        Label I::*count = ware.count;
+        (this->*ware.button).onClick([this, cost, count] { return buy(cost, inv().*count); });
     }
     Command6.onClick([this] { return deathPowderClick(); });
     Timer1.onTick([this] { displayWatch(); });
-    Command5.onClick([this] {
-        hide();
-        sel().show();
-    });
+    Command5.onClick([this] { backToMenu(); });
 }
 
 // The price is tested against the player's money itself. The funds on display lag it by up to
@@ -81,11 +89,12 @@ Task ShopScreen::buy(Number price, Label& count) {
 
 // The death powder is sold once per run: its row disappears with the purchase.
 Task ShopScreen::deathPowderClick() {
-    if (!affordable(deathPowderPrice)) {
+    const Ware& powder = wares[static_cast<std::size_t>(Good::DeathPowder)];
+    if (!affordable(price(powder.good))) {
         co_await box(notEnoughFunds, Icon::Error);
         co_return;
     }
-    sell(deathPowderPrice, inv().id_);
+    sell(price(powder.good), inv().*powder.count);
     Command6.setVisible(false);
     Label6.setVisible(false);
 }

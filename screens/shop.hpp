@@ -3,6 +3,7 @@
 
 #include "model/text.hpp"
 #include "screens/game_screen.hpp"
+#include "screens/goods.hpp"
 
 namespace zarnith {
 
@@ -19,19 +20,19 @@ public:
     Button Command3{*this, {.name = "Command3", .caption = "Buy a tent", .place = {240, 3480, 1815, 495}, .focus = 3}};
     Button Command2{*this, {.name = "Command2", .caption = "Buy a fruit", .place = {240, 2520, 1815, 495}, .focus = 1}};
     Button Command1{*this, {.name = "Command1", .caption = "Buy a herb", .place = {240, 2040, 1815, 495}, .focus = 0}};
-    Label Label6{*this, {.name = "Label6", .caption = "$200", .place = {2520, 4080, 615, 255}}};
+    Label Label6{*this, {.name = "Label6", .caption = priceCaption<Good::DeathPowder>, .place = {2520, 4080, 615, 255}}};
     Label dp{*this, {.name = "dp", .place = {4080, 4080, 1095, 375}}};
     Label t{*this, {.name = "t", .place = {4080, 3480, 1095, 255}}};
     Label b{*this, {.name = "b", .place = {4080, 3000, 855, 255}}};
     Label f{*this, {.name = "f", .place = {4080, 2520, 975, 255}}};
     Label h{*this, {.name = "h", .place = {4080, 2160, 855, 255}}};
-    Label p4{*this, {.name = "p4", .caption = "$5", .place = {2640, 3480, 375, 255}}};
-    Label p3{*this, {.name = "p3", .caption = "$20", .place = {2640, 3000, 375, 255}}};
-    Label p2{*this, {.name = "p2", .caption = "$15", .place = {2640, 2520, 375, 255}}};
+    Label p4{*this, {.name = "p4", .caption = priceCaption<Good::Tent>, .place = {2640, 3480, 375, 255}}};
+    Label p3{*this, {.name = "p3", .caption = priceCaption<Good::Blast>, .place = {2640, 3000, 375, 255}}};
+    Label p2{*this, {.name = "p2", .caption = priceCaption<Good::Fruit>, .place = {2640, 2520, 375, 255}}};
     Label mon{*this, {.name = "mon", .place = {600, 600, 735, 255}}};
     Label Label8{*this, {.name = "Label8", .caption = "$", .place = {360, 600, 135, 255}}};
     Label Label7{*this, {.name = "Label7", .caption = "Current funds", .place = {360, 360, 975, 255}}};
-    Label p1{*this, {.name = "p1", .caption = "$5", .place = {2640, 2040, 255, 255}}};
+    Label p1{*this, {.name = "p1", .caption = priceCaption<Good::Herb>, .place = {2640, 2040, 255, 255}}};
     Label Label5{*this, {.name = "Label5", .caption = "Quantity", .place = {4080, 1560, 1095, 495}}};
     Label Label4{*this, {.name = "Label4", .caption = "Price", .place = {2400, 1560, 975, 375}}};
     Label Label3{*this, {.name = "Label3", .caption = "Name", .place = {840, 1680, 615, 375}}};

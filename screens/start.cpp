@@ -24,8 +24,7 @@ void StartScreen::okClick() {
         Stats().AX.setCaption("5");
     if (earth.selected())
         Stats().EX.setCaption("5");
-    hide();
-    sel().show();
+    backToMenu();
 }
 
 } // namespace zarnith

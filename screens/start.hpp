@@ -23,7 +23,7 @@ public:
     OptionButton earth{*this, {.name = "earth", .caption = "earth", .place = {840, 2880, 1000, 650},
         .focus = 3, .look = {.text = colour::yellow}}};
     // The Holy Sage, the same picture as his portrait on the battle screen.
-    Image Image1{*this, {.name = "Image1", .place = {4080, 1560, 1995, 1500}}};
+    Image Image1{*this, {.name = "Image1", .place = {4080, 1560, 1995, 1500}, .look = {.picture = "holy-sage"}}};
     Label Label1{*this, {.name = "Label1",
         .caption = "Welcome! Please select the element that suits you the best.After you have made "
                    "your selection click OK.",

@@ -9,6 +9,15 @@
 
 namespace zarnith {
 
+// What one Give EXP adds: to the target first, then to the EXP spent on it (HP and MP only).
+struct Growth {
+    Button StatsScreen::*button;
+    Label StatsScreen::*target;
+    Number step;
+    Label StatsScreen::*spent; // null for an element, whose level is itself the EXP spent
+    Number spentStep;
+};
+
 namespace {
 
 using S = StatsScreen;
@@ -68,15 +77,6 @@ constexpr std::array<Element, 4> elements{{
 constexpr std::array<Number, 3> spellThresholds{5, 20, 35};
 constexpr Number completeLevel = 50;
 
-// What one Give EXP adds: to the target first, then to the EXP spent on it (HP and MP only).
-struct Growth {
-    Button S::*button;
-    Label S::*target;
-    Number step;
-    Label S::*spent; // null for an element, whose level is itself the EXP spent
-    Number spentStep;
-};
-
 constexpr std::array<Growth, 6> growths{{
     {&S::FE, &S::FX, 5, nullptr, 0},
     {&S::WE, &S::WX, 5, nullptr, 0},
@@ -124,10 +124,8 @@ constexpr Number towerCleared = 100;
 
 StatsScreen::StatsScreen(Run& run)
     : GameScreen(run, {.id = id, .caption = "Status", .client = {60, 345, 6885, 6600}}) {
-    for (const Growth& growth : growths) {
-        Button S::*button = growth.button;
-        (this->*button).onClick([this, button] { return giveExp(button); });
-    }
+    for (const Growth& growth : growths)
+        (this->*growth.button).onClick([this, &growth] { return giveExp(growth); });
     for (int e = 0; e < static_cast<int>(elements.size()); ++e) {
         const Element& element = elements[static_cast<std::size_t>(e)];
         (this->*element.watcher).onTick([this, e] { elementWatch(e); });
@@ -146,26 +144,19 @@ StatsScreen::StatsScreen(Run& run)
     death.onClick([this] { Help.setCaption("Kills the enemy"); });
     Timer7.onTick([this] { superSpellWatch(); });
     Timer8.onTick([this] { levelFourWatch(); });
-    back.onClick([this] {
-        hide();
-        sel().show();
-    });
+    back.onClick([this] { backToMenu(); });
 }
 
 // Every Give EXP costs 5 EXP. The button does not check the limits of 50 and 25: the watchers
 // apply them on their next tick.
-Task StatsScreen::giveExp(Button S::*button) {
+Task StatsScreen::giveExp(const Growth& growth) {
     if (exp.number() == 0) {
         co_await box("Not enough exp", Icon::Error);
         co_return;
     }
-    for (const Growth& growth : growths) {
-        if (growth.button != button)
-            continue;
-        (this->*growth.target).add(growth.step);
-        if (growth.spent != nullptr)
-            (this->*growth.spent).add(growth.spentStep);
-    }
+    (this->*growth.target).add(growth.step);
+    if (growth.spent != nullptr)
+        (this->*growth.spent).add(growth.spentStep);
     exp.add(-expCost);
 }
 

@@ -6,6 +6,8 @@
 
 namespace zarnith {
 
+struct Growth;
+
 class StatsScreen final : public GameScreen {
 public:
     static constexpr ScreenId id = ScreenId::Stats;
@@ -85,7 +87,7 @@ public:
     // clang-format on
 
 private:
-    Task giveExp(Button StatsScreen::*button);
+    Task giveExp(const Growth& growth);
     void elementWatch(int element);
     void limitWatch(int limit);
     void levelFourWatch();

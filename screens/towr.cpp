@@ -1,38 +1,55 @@
 #include "screens/towr.hpp"
 
-#include "battle/bat.hpp"
 #include "model/text.hpp"
+#include "screens/battle/bat.hpp"
+#include "screens/battle/opponents.hpp"
 #include "screens/sel.hpp"
 
 #include <array>
 
 namespace zarnith {
 
-// The ten floors. Floors 1 to 8 close for good after ten victories; floors 9 and 10 have no
-// counter and stay open. The tenth floor is entered by a single click, the others by a double
-// click.
+// The ten floors, each with its opponent. Floors 1 to 8 close for good after ten victories
+// (their opponents count them); floors 9 and 10 stay open. The tenth floor is entered by a
+// single click, the others by a double click.
 struct TowerFloor {
     OptionButton TowrScreen::*button;
-    std::string_view code;
-    Label TowrScreen::*counter;
+    OpponentId opponent;
     bool singleClick = false;
 };
 
 namespace {
 
 constexpr auto floors = std::to_array<TowerFloor>({
-    {&TowrScreen::Option1, "t1", &TowrScreen::to1},
-    {&TowrScreen::Option2, "t2", &TowrScreen::to2},
-    {&TowrScreen::Option3, "t3", &TowrScreen::to3},
-    {&TowrScreen::Option4, "t4", &TowrScreen::to4},
-    {&TowrScreen::Option5, "t5", &TowrScreen::to5},
-    {&TowrScreen::Option6, "t6", &TowrScreen::to6},
-    {&TowrScreen::Option7, "t7", &TowrScreen::to7},
-    {&TowrScreen::Option8, "t8", &TowrScreen::to8},
-    {&TowrScreen::Option9, "t9", nullptr},
-    {&TowrScreen::Option10, "t10", nullptr, true},
+    {&TowrScreen::Option1, OpponentId::MadBeast},
+    {&TowrScreen::Option2, OpponentId::TowerSage},
+    {&TowrScreen::Option3, OpponentId::AquaticSerpent},
+    {&TowrScreen::Option4, OpponentId::TowerWaterMage},
+    {&TowrScreen::Option5, OpponentId::ElectricBuffalo},
+    {&TowrScreen::Option6, OpponentId::TowerFireMage},
+    {&TowrScreen::Option7, OpponentId::TreeOfHell},
+    {&TowrScreen::Option8, OpponentId::FrostFreak},
+    {&TowrScreen::Option9, OpponentId::WizardOfTheLightness},
+    {&TowrScreen::Option10, OpponentId::WizardOfTheDarkness, true},
 });
 static_assert(floors.size() == 10, "ten floors");
+
+constexpr bool metOnTheirFloors() {
+    for (std::size_t n = 0; n < floors.size(); ++n) {
+        const Meeting met = opponent(floors[n].opponent).met;
+        if (met.where != Where::Tower || met.number != static_cast<int>(n + 1))
+            return false;
+    }
+    return true;
+}
+static_assert(metOnTheirFloors(), "each floor's opponent is met on that floor");
+
+// The fight counter of a floor, kept by its reward; none for the two top floors.
+constexpr Label TowrScreen::*counterOf(const TowerFloor& floor) {
+    const Reward& reward = opponent(floor.opponent).reward;
+    const auto* paid = std::get_if<FloorReward>(&reward);
+    return paid != nullptr ? paid->counter : nullptr;
+}
 
 // A floor closes once it has been won this many times.
 constexpr Number victoriesToClose = 10;
@@ -48,10 +65,7 @@ TowrScreen::TowrScreen(Run& run)
         else
             button.onDblClick([this, &floor] { enter(floor); });
     }
-    back.onClick([this] {
-        hide();
-        sel().show();
-    });
+    back.onClick([this] { backToMenu(); });
     Timer1.onTick([this] { openFloors(); });
     Timer2.onTick([this] { closeFloors(); });
 }
@@ -60,7 +74,7 @@ TowrScreen::TowrScreen(Run& run)
 void TowrScreen::enter(const TowerFloor& floor) {
     hide();
     Bat().show();
-    Bat().OPP.setCaption(floor.code);
+    Bat().OPP.setCaption(opponent(floor.opponent).code);
     Bat().st.setEnabled(true);
 }
 
@@ -74,7 +88,8 @@ void TowrScreen::openFloors() {
 
 void TowrScreen::closeFloors() {
     for (const TowerFloor& floor : floors) {
-        if (floor.counter != nullptr && (this->*floor.counter).number() >= victoriesToClose)
+        Label TowrScreen::*counter = counterOf(floor);
+        if (counter != nullptr && (this->*counter).number() >= victoriesToClose)
             (this->*floor.button).setEnabled(false);
     }
 }

@@ -1,8 +1,8 @@
 // The monkey's own parts: the invariant checks catch each kind of broken rule, the player keeps
 // its pace and clicks only what a player can click, transcripts replay, and the signature tells
 // states apart.
-#include "battle/bat.hpp"
 #include "model/run.hpp"
+#include "screens/battle/bat.hpp"
 #include "screens/game_screen.hpp"
 #include "screens/inv.hpp"
 #include "screens/sel.hpp"

@@ -1,6 +1,6 @@
 // The damage of the sixteen elemental spells against a weak, a neutral and a resistant
 // opponent, by the rule and as cast in battle.
-#include "battle/spells.hpp"
+#include "screens/battle/spells.hpp"
 #include "tests/unit/battle_fixture.hpp"
 
 #include <array>

@@ -2,9 +2,9 @@
 // into the screens and lets the real handlers and timers play.
 #pragma once
 
-#include "battle/bat.hpp"
 #include "model/run.hpp"
 #include "model/text.hpp"
+#include "screens/battle/bat.hpp"
 #include "screens/camp.hpp"
 #include "screens/inv.hpp"
 #include "screens/sel.hpp"

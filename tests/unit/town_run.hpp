@@ -3,8 +3,8 @@
 // the screens.
 #pragma once
 
-#include "battle/bat.hpp"
 #include "model/run.hpp"
+#include "screens/battle/bat.hpp"
 #include "screens/game_screen.hpp"
 #include "screens/inv.hpp"
 #include "screens/sel.hpp"

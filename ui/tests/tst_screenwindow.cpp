@@ -1,8 +1,8 @@
 #include "screenwindow.h"
 
-#include "battle/bat.hpp"
 #include "controlwidgets.h"
 #include "geometry.h"
+#include "screens/battle/bat.hpp"
 #include "screens/camp.hpp"
 #include "screens/game_screen.hpp"
 #include "screens/towr.hpp"

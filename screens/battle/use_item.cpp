@@ -1,5 +1,5 @@
-#include "battle/bat.hpp"
-#include "battle/items.hpp"
+#include "screens/battle/bat.hpp"
+#include "screens/battle/items.hpp"
 
 #include "model/text.hpp"
 #include "screens/inv.hpp"

@@ -8,8 +8,11 @@ namespace zarnith {
 
 struct Spell;
 struct Item;
+struct Opponent;
 struct LevelReward;
+struct FinalReward;
 struct FloorReward;
+struct TopFloorReward;
 
 class BatScreen final : public GameScreen {
 public:
@@ -63,13 +66,13 @@ public:
     Label Label3{*this, {.name = "Label3", .caption = "Opponent's HP", .place = {4320, 1800, 855, 375}}};
     Label OH{*this, {.name = "OH", .place = {5280, 1800, 975, 375}, .look = {.border = true}}};
     // The player's picture, and the portraits of the six campaign opponents, all at one place.
-    Image Image1{*this, {.name = "Image1", .place = {3000, 2640, 1995, 1500}}};
-    Image hs{*this, {.name = "hs", .place = {5040, 2640, 1995, 1500}, .visible = false}};
-    Image ww{*this, {.name = "ww", .place = {5040, 2640, 1995, 1500}, .visible = false}};
-    Image fw{*this, {.name = "fw", .place = {5040, 2640, 1995, 1500}, .visible = false}};
-    Image aw{*this, {.name = "aw", .place = {5040, 2640, 1995, 1500}, .visible = false}};
-    Image ew{*this, {.name = "ew", .place = {5040, 2640, 1995, 1500}, .visible = false}};
-    Image hads{*this, {.name = "hads", .place = {5040, 2640, 1995, 1500}, .visible = false}};
+    Image Image1{*this, {.name = "Image1", .place = {3000, 2640, 1995, 1500}, .look = {.picture = "player"}}};
+    Image hs{*this, {.name = "hs", .place = {5040, 2640, 1995, 1500}, .visible = false, .look = {.picture = "holy-sage"}}};
+    Image ww{*this, {.name = "ww", .place = {5040, 2640, 1995, 1500}, .visible = false, .look = {.picture = "water-mage"}}};
+    Image fw{*this, {.name = "fw", .place = {5040, 2640, 1995, 1500}, .visible = false, .look = {.picture = "fire-mage"}}};
+    Image aw{*this, {.name = "aw", .place = {5040, 2640, 1995, 1500}, .visible = false, .look = {.picture = "wind-mage"}}};
+    Image ew{*this, {.name = "ew", .place = {5040, 2640, 1995, 1500}, .visible = false, .look = {.picture = "earth-mage"}}};
+    Image hads{*this, {.name = "hads", .place = {5040, 2640, 1995, 1500}, .visible = false, .look = {.picture = "hades"}}};
     // The weakness flags against fire, water, wind and earth: "1", "0" or empty.
     Label of{*this, {.name = "of", .place = {5400, 4200, 1215, 495}, .visible = false}};
     Label ow{*this, {.name = "ow", .place = {1680, 5640, 1215, 495}, .visible = false}};
@@ -110,11 +113,10 @@ private:
     Task taTick();
     // The victory and its rewards.
     Task tkTick();
-    Task pay(std::string_view code);
-    Task payLevel(const LevelReward& reward);
-    Task payFinal();
-    Task payFloor(const FloorReward& reward);
-    Task payTopFloor();
+    Task pay(const Opponent& beaten, const LevelReward& reward);
+    Task pay(const Opponent& beaten, const FinalReward& reward);
+    Task pay(const Opponent& beaten, const FloorReward& reward);
+    Task pay(const Opponent& beaten, const TopFloorReward& reward);
 };
 
 } // namespace zarnith

@@ -1,4 +1,4 @@
-#include "battle/spells.hpp"
+#include "screens/battle/spells.hpp"
 
 #include "model/text.hpp"
 

@@ -1,7 +1,7 @@
 // The seven items the player can use in battle, each counted on the inventory screen.
 #pragma once
 
-#include "battle/bat.hpp"
+#include "screens/battle/bat.hpp"
 #include "screens/inv.hpp"
 
 #include <array>

@@ -1,5 +1,5 @@
-#include "battle/bat.hpp"
-#include "battle/spells.hpp"
+#include "screens/battle/bat.hpp"
+#include "screens/battle/spells.hpp"
 
 #include "model/text.hpp"
 #include "screens/stats.hpp"

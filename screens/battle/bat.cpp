@@ -1,8 +1,8 @@
-#include "battle/bat.hpp"
+#include "screens/battle/bat.hpp"
 
-#include "battle/items.hpp"
-#include "battle/spells.hpp"
 #include "model/text.hpp"
+#include "screens/battle/items.hpp"
+#include "screens/battle/spells.hpp"
 #include "screens/inv.hpp"
 #include "screens/sel.hpp"
 #include "screens/stats.hpp"
@@ -43,8 +43,7 @@ Task BatScreen::focusClick() {
 // Retreat leaves the battle at once and costs nothing; the opponent does not strike.
 Task BatScreen::retreatClick() {
     co_await box("You retreated the battle!", Icon::None);
-    hide();
-    sel().show();
+    backToMenu();
 }
 
 // After every carried-out action the opponent strikes back while it stands, else the battle is
@@ -68,8 +67,7 @@ Task BatScreen::thTick() {
 
 Task BatScreen::defeat() {
     co_await box("You were defeated", Icon::Error, "R.I.P.");
-    hide();
-    sel().show();
+    backToMenu();
     HP.setCaption("1");
     sel().money.add(-5);
 }

@@ -2,7 +2,7 @@
 // spells Life and Death.
 #pragma once
 
-#include "battle/bat.hpp"
+#include "screens/battle/bat.hpp"
 #include "screens/stats.hpp"
 
 #include <array>

@@ -1,0 +1,75 @@
+#include "screens/battle/bat.hpp"
+#include "screens/battle/opponents.hpp"
+
+#include "model/text.hpp"
+#include "screens/camp.hpp"
+#include "screens/inv.hpp"
+#include "screens/sel.hpp"
+#include "screens/stats.hpp"
+#include "screens/towr.hpp"
+
+namespace zarnith {
+
+// The victory pays the reward of the beaten opponent and always closes the battle, even for a
+// code that names no opponent.
+Task BatScreen::tkTick() {
+    if (const std::optional<OpponentId> id = opponentByCode(OPP.caption())) {
+        const Opponent& beaten = opponent(*id);
+        co_await std::visit([this, &beaten](const auto& reward) { return pay(beaten, reward); },
+                            beaten.reward);
+    }
+    tk.setEnabled(false);
+    backToMenu();
+}
+
+Task BatScreen::pay(const Opponent& beaten, const LevelReward& reward) {
+    co_await box(reward.message, Icon::Warning, reward.title);
+    StatsScreen& stats = Stats();
+    (stats.*reward.key).setEnabled(true);
+    stats.exp.add(reward.exp);
+    if (reward.element != nullptr &&
+        !sameText((stats.*reward.element).caption(), StatsScreen::completeMark))
+        (stats.*reward.element).add(5);
+    camp().lv.setCaption(writeNumber(beaten.met.number + 1));
+    for (const Gift& gift : reward.gifts) {
+        if (gift.count != nullptr)
+            (inv().*gift.count).add(gift.amount);
+    }
+    sel().money.add(reward.money);
+}
+
+Task BatScreen::pay(const Opponent&, const FinalReward& reward) {
+    co_await box(reward.message, Icon::Warning, reward.title);
+    (Stats().*reward.key).setEnabled(true);
+    Stats().exp.add(reward.exp);
+    co_await box(reward.congratulation, Icon::Warning);
+    sel().me.setVisible(true);
+    sel().money.add(reward.money);
+}
+
+// A floor opens the next one only when it is the highest open; a lower floor changes no
+// progress.
+Task BatScreen::pay(const Opponent& beaten, const FloorReward& reward) {
+    co_await box(floorMessage, Icon::Warning, towerTitle);
+    Stats().exp.add(reward.exp);
+    TowrScreen& tower = towr();
+    const int floor = beaten.met.number;
+    if (tower.l.number() <= floor) {
+        tower.l.setCaption(writeNumber(floor + 1));
+        if (reward.moneyOnOpening != 0)
+            sel().money.add(reward.moneyOnOpening);
+    }
+    if (reward.counter != nullptr)
+        (tower.*reward.counter).add(1);
+    if (reward.moneyEveryWin != 0)
+        sel().money.add(reward.moneyEveryWin);
+}
+
+Task BatScreen::pay(const Opponent&, const TopFloorReward& reward) {
+    co_await box(reward.message, Icon::Warning, towerTitle);
+    Stats().exp.add(reward.exp);
+    towr().l.setCaption(writeNumber(reward.cleared));
+    sel().money.add(reward.money);
+}
+
+} // namespace zarnith
