@@ -2,6 +2,7 @@
 
 #include "model/run.hpp"
 
+#include <algorithm>
 #include <array>
 
 namespace zarnith {
@@ -21,6 +22,9 @@ void Screen::add(Control& control) {
 // A control adds itself while it is still being built, so its timers are picked out only here,
 // once every control is complete and may be seen as what it is.
 void Screen::finishCreation() {
+    byName_ = controls_;
+    std::sort(byName_.begin(), byName_.end(),
+              [](const Control* a, const Control* b) { return a->name() < b->name(); });
     for (Control* control : controls_) {
         if (control->kind() == Kind::Timer)
             timers_.push_back(static_cast<Timer*>(control));
@@ -31,11 +35,10 @@ void Screen::finishCreation() {
 }
 
 Control* Screen::find(std::string_view name) const {
-    for (Control* control : controls_) {
-        if (control->name() == name)
-            return control;
-    }
-    return nullptr;
+    const auto at = std::lower_bound(
+        byName_.begin(), byName_.end(), name,
+        [](const Control* control, std::string_view wanted) { return control->name() < wanted; });
+    return at != byName_.end() && (*at)->name() == name ? *at : nullptr;
 }
 
 Control* Screen::firstInFocusOrder() const {

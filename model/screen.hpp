@@ -79,6 +79,7 @@ private:
     Run& run_;
     ScreenDecl decl_;
     std::vector<Control*> controls_;
+    std::vector<Control*> byName_; // the controls sorted by name, for find()
     std::vector<Timer*> timers_;
     Control* focused_ = nullptr;
     bool visible_ = false;

@@ -134,8 +134,9 @@ void Console::execute(const std::string& line) {
     if (!split)
         throw ScriptError("malformed line: " + problem);
     std::vector<std::string> words;
-    for (const auto& word : *split)
-        words.push_back(word.text);
+    words.reserve(split->size());
+    for (auto& word : *split)
+        words.push_back(std::move(word.text));
     const std::string& command = words[0];
     Run& run = *run_;
 
@@ -237,9 +238,9 @@ void Console::expect(const std::vector<std::string>& words) {
         if (run.boxes().empty())
             return check(false, describe(wanted), "no box");
         const Box& box = run.boxes().back();
-        const bool same =
-            box.icon == wanted.icon && box.title == wanted.title && box.text == wanted.text;
-        return check(same, describe(wanted), describe(box));
+        if (box.icon == wanted.icon && box.title == wanted.title && box.text == wanted.text)
+            return check(true, {}, {});
+        return check(false, describe(wanted), describe(box));
     }
     if (what == "boxes" || what == "nobox") {
         const long wanted = what == "nobox"
@@ -310,11 +311,12 @@ void Console::expect(const std::vector<std::string>& words) {
     const Target target = resolve(what);
     const Screen* screen = run.existing(target.screen);
     const Control* control = screen == nullptr ? nullptr : screen->find(target.control);
+    // The texts of a failure are made only when one is reported.
     if (words.size() == 4 && words[2] == "=") {
-        const std::string expected = target.name + " = " + quoted(words[3]);
-        if (control == nullptr)
-            return check(false, expected, "screen absent");
-        return check(control->caption() == words[3], expected, quoted(control->caption()));
+        if (control != nullptr && control->caption() == words[3])
+            return check(true, {}, {});
+        return check(false, target.name + " = " + quoted(words[3]),
+                     control == nullptr ? "screen absent" : quoted(control->caption()));
     }
     arguments(
         words, 3,
@@ -331,11 +333,11 @@ void Console::expect(const std::vector<std::string>& words) {
     for (const auto& [on, off, read] : flagWords) {
         if (flag != on && flag != off)
             continue;
-        const std::string expected = target.name + " " + flag;
-        if (control == nullptr)
-            return check(false, expected, "screen absent");
-        const bool set = (control->*read)();
-        return check(set == (flag == on), expected, set ? on : off);
+        const bool set = control != nullptr && (control->*read)();
+        if (control != nullptr && set == (flag == on))
+            return check(true, {}, {});
+        return check(false, target.name + " " + flag,
+                     control == nullptr ? "screen absent" : (set ? on : off));
     }
     throw ScriptError("unknown expectation \"" + flag + "\"");
 }

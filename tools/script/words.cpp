@@ -31,12 +31,19 @@ std::optional<std::vector<Word>> splitWords(std::string_view line, std::string& 
             ++at;
             bool closed = false;
             while (at < line.size()) {
+                // The run of plain characters up to the next quote or backslash, at once.
+                const std::size_t stop = line.find_first_of("\"\\", at);
+                const std::size_t end = stop == std::string_view::npos ? line.size() : stop;
+                word.text.append(line.substr(at, end - at));
+                at = end;
+                if (at == line.size())
+                    break;
                 const char c = line[at++];
                 if (c == '"') {
                     closed = true;
                     break;
                 }
-                if (c == '\\' && at < line.size() && (line[at] == '"' || line[at] == '\\'))
+                if (at < line.size() && (line[at] == '"' || line[at] == '\\'))
                     word.text += line[at++];
                 else
                     word.text += c;
@@ -50,20 +57,24 @@ std::optional<std::vector<Word>> splitWords(std::string_view line, std::string& 
                 return std::nullopt;
             }
         } else {
+            const std::size_t from = at;
             while (at < line.size() && !isBlank(line[at])) {
                 if (line[at] == '"') {
                     problem = "a quote inside a word";
                     return std::nullopt;
                 }
-                word.text += line[at++];
+                ++at;
             }
+            word.text.assign(line.substr(from, at - from));
         }
         words.push_back(std::move(word));
     }
 }
 
 std::string quoted(std::string_view text) {
-    std::string out = "\"";
+    std::string out;
+    out.reserve(text.size() + 2);
+    out += '"';
     for (char c : text) {
         if (c == '"' || c == '\\')
             out += '\\';
