@@ -9,6 +9,10 @@
 
 namespace zarnith {
 
+// The battle screen's handlers, one file for each part of a battle: the set-up and portrait
+// (setup.cpp), the turn (turn.cpp), the player's spells (cast.cpp) and items (use_item.cpp),
+// the opponent's attack (attack.cpp) and the victory (victory.cpp). Here: what the screen
+// shows of the player.
 BatScreen::BatScreen(Run& run)
     : GameScreen(
           run, {.id = id, .caption = "Battle", .client = {60, 345, 7185, 6720}, .ownIcon = true}) {
@@ -29,47 +33,6 @@ BatScreen::BatScreen(Run& run)
     S2.onClick([this] { return castDeath(); });
     for (const Item& item : items)
         (this->*item.button).onClick([this, &item] { return use(item); });
-}
-
-// Focus gathers 4 MP, never above the maximum, and always ends the turn.
-Task BatScreen::focusClick() {
-    MP.add(4);
-    if (!(Stats().MP.leadingNumber() > MP.leadingNumber()))
-        MP.setCaption(Stats().MP.caption());
-    co_await box("MP increased", Icon::Warning, "Focus");
-    ot.setEnabled(true);
-}
-
-// Retreat leaves the battle at once and costs nothing; the opponent does not strike.
-Task BatScreen::retreatClick() {
-    co_await box("You retreated the battle!", Icon::None);
-    backToMenu();
-}
-
-// After every carried-out action the opponent strikes back while it stands, else the battle is
-// won.
-void BatScreen::otTick() {
-    if (OH.number() > 0)
-        ta.setEnabled(true);
-    else
-        tk.setEnabled(true);
-    ot.setEnabled(false);
-}
-
-// A player at 0 HP or below is defeated: back to the main menu with 1 HP and 5 money less. The
-// watch shows its message once, because it does not tick while its own box is open. It looks on
-// every tick, so only a defeat costs a coroutine.
-Task BatScreen::thTick() {
-    if (HP.leadingNumber() > 0)
-        return {};
-    return defeat();
-}
-
-Task BatScreen::defeat() {
-    co_await box("You were defeated", Icon::Error, "R.I.P.");
-    backToMenu();
-    HP.setCaption("1");
-    sel().money.add(-5);
 }
 
 void BatScreen::timer1Tick() {
