@@ -105,7 +105,17 @@ std::string Invariants::check(const Run& run) {
     watchMoneyFloor(run);
     if (!moneyBroken_.empty())
         return moneyBroken_;
+    // The state's rules give the same answer as long as nothing changed since they held.
+    if (!checked_ || run.revision() != checkedRevision_) {
+        if (std::string broken = checkState(run); !broken.empty())
+            return broken;
+        checked_ = true;
+        checkedRevision_ = run.revision();
+    }
+    return checkMotion(run);
+}
 
+std::string Invariants::checkState(const Run& run) {
     const auto& boxes = run.boxes();
     if (boxes.size() > 1) {
         std::string text = std::to_string(boxes.size()) + " message boxes are open at once:";
@@ -193,9 +203,11 @@ std::string Invariants::check(const Run& run) {
         if (!money.holdsNumber())
             return reads(money) + ", which is not a number";
     }
-    if (std::string broken = checkKept(run); !broken.empty())
-        return broken;
+    return checkKept(run);
+}
 
+// The battle's turn must come to rest: a check on the rounds, so it runs on every call.
+std::string Invariants::checkMotion(const Run& run) {
     const bool moving = run.boxes().empty() && turn_.inMotion(run);
     if (moving && !inMotion_)
         motionSince_ = run.rounds();

@@ -54,7 +54,9 @@ private:
     };
 
     void watchMoneyFloor(const Run& run);
+    std::string checkState(const Run& run);
     std::string checkKept(const Run& run);
+    std::string checkMotion(const Run& run);
 
     std::vector<Kept> kept_;
     Found<9> stats_{ScreenId::Stats, {"exp", "FX", "WX", "AX", "EX", "HX", "MX", "HP", "MP"}};
@@ -68,6 +70,8 @@ private:
     std::string moneyBroken_;       // set by the tick of sel.Timer2 that left money below 0
     std::uint64_t motionSince_ = 0; // the round in which the battle's turn began to move
     bool inMotion_ = false;
+    bool checked_ = false;              // the state has held once
+    std::uint64_t checkedRevision_ = 0; // the run's revision when it last held
 };
 
 } // namespace zarnith::monkey

@@ -22,10 +22,29 @@ constexpr std::uint64_t rotl(std::uint64_t x, int k) {
 // One thing the player can do on the shown screen: a click or double click on a control, a key,
 // or the window's close box.
 struct Candidate {
-    const Control* control; // none for a key or the close box
-    bool doubleClick;
+    enum class Act : std::uint8_t { Click, DoubleClick, Key, Close };
+    Act act;
     std::uint32_t weight;
-    std::string line{};
+    const Control* control = nullptr; // a click's or double click's
+    const Screen* screen = nullptr;   // a key's or the close box's
+    Key key = Key::Tab;
+
+    // The line of the console that does it.
+    std::string line() const {
+        switch (act) {
+        case Act::Click:
+        case Act::DoubleClick:
+            return std::string(act == Act::Click ? "click " : "dblclick ")
+                .append(control->screen().name())
+                .append(".")
+                .append(control->name());
+        case Act::Key:
+            return std::string("key ").append(screen->name()).append(" ").append(keyName(key));
+        case Act::Close:
+            return std::string("close ").append(screen->name());
+        }
+        return {};
+    }
 };
 
 // A key now and then, so that the keyboard's rules are played too; the close box ends the run,
@@ -177,6 +196,7 @@ std::optional<std::string> Player::act(const Run& run) {
     if (!run.boxes().empty())
         return std::string("ok");
     std::vector<Candidate> candidates;
+    candidates.reserve(64);
     std::uint32_t total = 0;
     for (const Screen* screen : run.created()) {
         if (!screen->visible())
@@ -190,17 +210,17 @@ std::optional<std::string> Player::act(const Run& run) {
                 if (twice && kind != Kind::Option)
                     continue;
                 const std::uint32_t weight = weightOf(*control, twice);
-                candidates.push_back({control, twice, weight});
+                const auto act = twice ? Candidate::Act::DoubleClick : Candidate::Act::Click;
+                candidates.push_back({act, weight, control});
                 total += weight;
             }
         }
-        const std::string name(screen->name());
         for (int k = 0; k <= static_cast<int>(Key::Enter); ++k) {
-            candidates.push_back({nullptr, false, keyWeight,
-                                  "key " + name + " " + std::string(keyName(static_cast<Key>(k)))});
+            candidates.push_back(
+                {Candidate::Act::Key, keyWeight, nullptr, screen, static_cast<Key>(k)});
             total += keyWeight;
         }
-        candidates.push_back({nullptr, false, closeWeight, "close " + name});
+        candidates.push_back({Candidate::Act::Close, closeWeight, nullptr, screen});
         total += closeWeight;
     }
     if (candidates.empty())
@@ -210,15 +230,8 @@ std::optional<std::string> Player::act(const Run& run) {
         return std::nullopt;
     std::uint32_t left = *drawn;
     for (const Candidate& candidate : candidates) {
-        if (left < candidate.weight) {
-            if (candidate.control == nullptr)
-                return candidate.line;
-            std::string line = candidate.doubleClick ? "dblclick " : "click ";
-            line += candidate.control->screen().name();
-            line += '.';
-            line += candidate.control->name();
-            return line;
-        }
+        if (left < candidate.weight)
+            return candidate.line();
         left -= candidate.weight;
     }
     return std::string();
