@@ -1,0 +1,421 @@
+// The game's engine behind the web page: one run of the game, driven from JavaScript through a
+// small C interface. The page reads every screen's declarations once, sends the player's input,
+// runs tick rounds while they change something, and after each batch reads only what changed
+// since the revision it last drew. Texts cross as JSON in a buffer that lives until the next call.
+#include "model/run.hpp"
+#include "screens/catalogue.hpp"
+#include "screens/game_screen.hpp"
+
+#include <emscripten/emscripten.h>
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace zarnith {
+namespace {
+
+// The pictures of the image controls, as the desktop game shows them (ui/artwork.cpp).
+struct Picture {
+    ScreenId screen;
+    std::string_view image;
+    std::string_view file;
+};
+
+constexpr std::array pictures = {
+    Picture{ScreenId::Start, "Image1", "holy-sage.svg"},
+    Picture{ScreenId::Bat, "Image1", "player.svg"},
+    Picture{ScreenId::Bat, "hs", "holy-sage.svg"},
+    Picture{ScreenId::Bat, "ww", "water-mage.svg"},
+    Picture{ScreenId::Bat, "fw", "fire-mage.svg"},
+    Picture{ScreenId::Bat, "aw", "wind-mage.svg"},
+    Picture{ScreenId::Bat, "ew", "earth-mage.svg"},
+    Picture{ScreenId::Bat, "hads", "hades.svg"},
+};
+
+std::string_view pictureFor(const Control& image) {
+    for (const Picture& picture : pictures) {
+        if (picture.screen == image.screen().id() && picture.image == image.name())
+            return picture.file;
+    }
+    return {};
+}
+
+std::string_view windowIcon(const Screen& screen) {
+    return screen.decl().ownIcon ? "battle-icon.svg" : "zarnith.svg";
+}
+
+std::string_view kindName(Kind kind) {
+    switch (kind) {
+    case Kind::Label:
+        return "label";
+    case Kind::Button:
+        return "button";
+    case Kind::Option:
+        return "option";
+    case Kind::Frame:
+        return "frame";
+    case Kind::Image:
+        return "image";
+    case Kind::Menu:
+        return "menu";
+    case Kind::MenuItem:
+        return "menuItem";
+    case Kind::Timer:
+        return "timer";
+    }
+    return "label";
+}
+
+// A small JSON writer: the page needs nothing more than objects, arrays, strings and numbers.
+class Json {
+public:
+    const std::string& text() const { return out_; }
+    void clear() { out_.clear(); }
+
+    Json& key(std::string_view name) {
+        comma();
+        string(name);
+        out_ += ':';
+        fresh_ = true;
+        return *this;
+    }
+    Json& open(char bracket) {
+        comma();
+        out_ += bracket;
+        fresh_ = true;
+        return *this;
+    }
+    Json& close(char bracket) {
+        out_ += bracket;
+        fresh_ = false;
+        return *this;
+    }
+    Json& value(std::string_view text) {
+        comma();
+        string(text);
+        fresh_ = false;
+        return *this;
+    }
+    Json& value(bool on) { return number(on ? "true" : "false"); }
+    Json& value(int n) { return number(std::to_string(n)); }
+    Json& value(std::uint64_t n) { return number(std::to_string(n)); }
+    Json& value(double n) { return number(std::to_string(n)); }
+
+private:
+    Json& number(std::string_view text) {
+        comma();
+        out_.append(text);
+        fresh_ = false;
+        return *this;
+    }
+    void comma() {
+        if (!fresh_ && !out_.empty())
+            out_ += ',';
+        fresh_ = false;
+    }
+    void string(std::string_view text) {
+        static constexpr char hex[] = "0123456789abcdef";
+        out_ += '"';
+        for (const char c : text) {
+            const auto byte = static_cast<unsigned char>(c);
+            if (c == '"' || c == '\\') {
+                out_ += '\\';
+                out_ += c;
+            } else if (byte < 0x20) {
+                out_ += "\\u00";
+                out_ += hex[byte >> 4];
+                out_ += hex[byte & 15];
+            } else {
+                out_ += c;
+            }
+        }
+        out_ += '"';
+    }
+
+    std::string out_;
+    bool fresh_ = true;
+};
+
+void writePlace(Json& json, const Place& place) {
+    json.open('[').value(place.left).value(place.top).value(place.width).value(place.height);
+    json.close(']');
+}
+
+void writePaint(Json& json, const Paint& paint) {
+    json.open('{').key("kind");
+    switch (paint.kind) {
+    case Paint::Kind::Default:
+        json.value(std::string_view("default"));
+        break;
+    case Paint::Kind::Fixed:
+        json.value(std::string_view("fixed")).key("rgb").open('[');
+        json.value(int{paint.rgb.red}).value(int{paint.rgb.green}).value(int{paint.rgb.blue});
+        json.close(']');
+        break;
+    case Paint::Kind::MenuText:
+        json.value(std::string_view("menuText"));
+        break;
+    case Paint::Kind::Highlight:
+        json.value(std::string_view("highlight"));
+        break;
+    }
+    json.close('}');
+}
+
+void writeLook(Json& json, const Look& look) {
+    json.open('{');
+    json.key("text");
+    writePaint(json, look.text);
+    json.key("back");
+    writePaint(json, look.back);
+    json.key("font").open('{');
+    json.key("face").value(look.font.face).key("points").value(look.font.points);
+    json.key("bold").value(look.font.bold).key("italic").value(look.font.italic);
+    json.close('}');
+    json.key("border").value(look.border);
+    json.close('}');
+}
+
+int indexOf(const Screen& screen, const Control* control) {
+    const auto& controls = screen.controls();
+    for (std::size_t i = 0; i < controls.size(); ++i) {
+        if (controls[i] == control)
+            return static_cast<int>(i);
+    }
+    return -1;
+}
+
+void writeControl(Json& json, const Control& control) {
+    const Decl& decl = control.decl();
+    json.open('{');
+    json.key("name").value(decl.name).key("kind").value(kindName(control.kind()));
+    json.key("caption").value(std::string_view(control.caption()));
+    json.key("place");
+    writePlace(json, decl.place);
+    json.key("parent").value(indexOf(control.screen(), control.parent()));
+    json.key("enabled").value(control.enabled()).key("visible").value(control.visible());
+    json.key("focus").value(decl.focus);
+    json.key("look");
+    writeLook(json, decl.look);
+    if (control.kind() == Kind::Image)
+        json.key("picture").value(pictureFor(control));
+    json.close('}');
+}
+
+void writeScreen(Json& json, const Screen& screen) {
+    const ScreenDecl& decl = screen.decl();
+    json.open('{');
+    json.key("name").value(screen.name()).key("caption").value(decl.caption);
+    json.key("client");
+    writePlace(json, decl.client);
+    json.key("icon").value(windowIcon(screen));
+    json.key("controls").open('[');
+    for (const Control* control : screen.controls())
+        writeControl(json, *control);
+    json.close(']').close('}');
+}
+
+// The page's side of a run: it hears of every box, so that each box has a number of its own
+// and the page can tell a new box from an old one with the same words.
+class WebHost final : public Host {
+public:
+    void boxOpened(const Box&) override { serials_.push_back(++opened_); }
+    // The player answers the innermost box; its number goes with it.
+    void answered() {
+        if (!serials_.empty())
+            serials_.pop_back();
+    }
+    // The end of the run closes every box at once.
+    void keep(std::size_t open) {
+        if (serials_.size() > open)
+            serials_.resize(open);
+    }
+    std::uint64_t serial(std::size_t index) const {
+        return index < serials_.size() ? serials_[index] : 0;
+    }
+
+private:
+    std::vector<std::uint64_t> serials_;
+    std::uint64_t opened_ = 0;
+};
+
+struct Session {
+    WebHost host;
+    Run run{host, makeScreen};
+    bool settled = false; // the last tick round changed nothing
+};
+
+std::unique_ptr<Session> session;
+Json reply;
+
+// The control the page names by its screen's number and its place in the declarations; none
+// when the screen does not exist yet (it cannot be shown, so nothing on it can be clicked).
+Control* controlAt(int screen, int control) {
+    if (!session || screen < 0 || screen >= screenCount)
+        return nullptr;
+    Screen* found = session->run.existing(static_cast<ScreenId>(screen));
+    if (found == nullptr || control < 0 ||
+        static_cast<std::size_t>(control) >= found->controls().size())
+        return nullptr;
+    return found->controls()[static_cast<std::size_t>(control)];
+}
+
+Screen* screenAt(int screen) {
+    if (!session || screen < 0 || screen >= screenCount)
+        return nullptr;
+    return session->run.existing(static_cast<ScreenId>(screen));
+}
+
+// Every input may start the timers again.
+int answer(Refusal refusal) {
+    session->settled = false;
+    return static_cast<int>(refusal);
+}
+
+constexpr int notShown = static_cast<int>(Refusal::NotShown);
+
+void writeBoxes(Json& json, const Run& run, const WebHost& host) {
+    json.key("boxes").open('[');
+    const auto& boxes = run.boxes();
+    for (std::size_t i = 0; i < boxes.size(); ++i) {
+        json.open('{').key("serial").value(host.serial(i));
+        json.key("text").value(std::string_view(boxes[i].text));
+        json.key("icon").value(iconName(boxes[i].icon));
+        json.key("title").value(std::string_view(boxes[i].title));
+        json.close('}');
+    }
+    json.close(']');
+}
+
+void writeChangedScreen(Json& json, const Screen& screen, std::uint64_t since) {
+    json.open('{').key("id").value(static_cast<int>(screen.id()));
+    json.key("visible").value(screen.visible());
+    json.key("black").value(screen.background() == Background::Black);
+    json.key("focus").value(indexOf(screen, screen.focused()));
+    json.key("controls").open('[');
+    const auto& controls = screen.controls();
+    for (std::size_t i = 0; i < controls.size(); ++i) {
+        const Control& control = *controls[i];
+        if (control.changedAt() <= since)
+            continue;
+        json.open('[').value(static_cast<int>(i)).value(std::string_view(control.caption()));
+        json.value(control.enabled()).value(control.visible()).value(control.selected());
+        json.close(']');
+    }
+    json.close(']').close('}');
+}
+
+} // namespace
+} // namespace zarnith
+
+using namespace zarnith;
+
+extern "C" {
+
+// Starts a new run: the greeting box opens at once. A run that was under way is dropped.
+EMSCRIPTEN_KEEPALIVE void zarnith_start() {
+    session = std::make_unique<Session>();
+    session->run.start();
+}
+
+// The nine screens as declared, in the order of their numbers, with every control's initial
+// caption and flags: the page builds all its windows from this once.
+EMSCRIPTEN_KEEPALIVE const char* zarnith_declarations() {
+    reply.clear();
+    reply.open('[');
+    for (int i = 0; i < screenCount; ++i)
+        writeScreen(reply, declared(static_cast<ScreenId>(i)));
+    reply.close(']');
+    return reply.text().c_str();
+}
+
+EMSCRIPTEN_KEEPALIVE double zarnith_revision() {
+    return session ? static_cast<double>(session->run.revision()) : 0;
+}
+
+// What changed after revision `since`: the controls whose caption or flags changed, every
+// existing screen's shown flag, background and focus, the open boxes and the end of the run.
+// A revision fits a double exactly for far longer than any game lasts.
+EMSCRIPTEN_KEEPALIVE const char* zarnith_changes(double since) {
+    reply.clear();
+    if (!session)
+        return "{}";
+    const Run& run = session->run;
+    session->host.keep(run.boxes().size());
+    const auto from = static_cast<std::uint64_t>(since);
+    reply.open('{').key("revision").value(run.revision()).key("ended").value(run.ended());
+    writeBoxes(reply, run, session->host);
+    reply.key("screens").open('[');
+    for (const Screen* screen : run.created())
+        writeChangedScreen(reply, *screen, from);
+    reply.close(']').close('}');
+    return reply.text().c_str();
+}
+
+// Player events on a control named by screen number and declaration index. Each returns the
+// engine's refusal (0 when the event was handled).
+EMSCRIPTEN_KEEPALIVE int zarnith_click(int screen, int control) {
+    Control* target = controlAt(screen, control);
+    return target != nullptr ? answer(session->run.click(*target)) : notShown;
+}
+
+EMSCRIPTEN_KEEPALIVE int zarnith_double_click(int screen, int control) {
+    Control* target = controlAt(screen, control);
+    return target != nullptr ? answer(session->run.doubleClick(*target)) : notShown;
+}
+
+// The second half of a double click, after the first click was sent on its own.
+EMSCRIPTEN_KEEPALIVE int zarnith_second_click(int screen, int control) {
+    Control* target = controlAt(screen, control);
+    return target != nullptr ? answer(session->run.secondClick(*target)) : notShown;
+}
+
+// A key (the number of its Key) pressed on a shown screen.
+EMSCRIPTEN_KEEPALIVE int zarnith_key(int screen, int key) {
+    Screen* target = screenAt(screen);
+    if (target == nullptr || key < 0 || key > static_cast<int>(Key::Enter))
+        return notShown;
+    return answer(session->run.key(*target, static_cast<Key>(key)));
+}
+
+// The close box of a screen's window.
+EMSCRIPTEN_KEEPALIVE int zarnith_close(int screen) {
+    Screen* target = screenAt(screen);
+    return target != nullptr ? answer(session->run.close(*target)) : notShown;
+}
+
+// OK on the innermost box.
+EMSCRIPTEN_KEEPALIVE int zarnith_dismiss() {
+    if (!session)
+        return static_cast<int>(Refusal::NoBox);
+    if (!session->run.boxes().empty())
+        session->host.answered();
+    return answer(session->run.dismiss());
+}
+
+// Runs up to `most` tick rounds, for at most `budgetMs` milliseconds, and stops early after a
+// round that changes nothing: the next round would change nothing either. Returns the rounds
+// run; zarnith_settled() tells whether the timers have come to rest.
+EMSCRIPTEN_KEEPALIVE int zarnith_rounds(int most, double budgetMs) {
+    if (!session)
+        return 0;
+    const double deadline = emscripten_get_now() + budgetMs;
+    int rounds = 0;
+    while (rounds < most && !session->settled) {
+        session->settled = !session->run.tick() || session->run.ended();
+        ++rounds;
+        if (emscripten_get_now() >= deadline)
+            break;
+    }
+    return rounds;
+}
+
+EMSCRIPTEN_KEEPALIVE int zarnith_settled() {
+    return !session || session->settled ? 1 : 0;
+}
+
+} // extern "C"

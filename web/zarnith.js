@@ -1,0 +1,539 @@
+// Zarnith in a web browser: the page draws the nine screens from the engine's own control
+// declarations, sends the player's clicks and keys to the engine, runs its clock, and redraws
+// only what the engine reports as changed. Every rule of the game lives in the engine.
+"use strict";
+
+(() => {
+  const TWIPS_PER_PIXEL = 15;
+  // A press that reaches a screen or box this soon after it appeared was meant for what was
+  // there before: the desktop's double-click interval.
+  const GUARD_MS = 400;
+  // The engine's timers tick once a millisecond; a frame runs the rounds it owes, but spends at
+  // most this long on them so that the page stays responsive.
+  const FRAME_BUDGET_MS = 4;
+  const MOST_ROUNDS_PER_FRAME = 250;
+
+  // The engine's Key numbers, in the order of its enum.
+  const KEY = { Tab: 0, Backtab: 1, Left: 2, Right: 3, Up: 4, Down: 5, Space: 6, Enter: 7 };
+  const BROWSER_KEYS = {
+    ArrowLeft: KEY.Left,
+    ArrowRight: KEY.Right,
+    ArrowUp: KEY.Up,
+    ArrowDown: KEY.Down,
+    " ": KEY.Space,
+    Enter: KEY.Enter,
+  };
+  const ICON_SYMBOL = { error: "\u00d7", warning: "!", information: "i" };
+
+  let engine = null; // the Emscripten module
+  let screens = []; // one view per declared screen, by screen number
+  let revision = 0; // the engine revision that the page shows
+  let dialogs = []; // the open boxes' dialogs, innermost last
+  let stacking = 0; // grows each time a window comes to the front
+  let pressAt = -Infinity; // when the mouse button of the current press went down
+  let ended = false;
+  const clock = { running: false, last: 0 };
+  // Figures for the tests and for anyone curious: see window.zarnith.
+  const stats = { rounds: 0, frames: 0, busyMs: 0, loadMs: 0 };
+
+  // ---- The engine --------------------------------------------------------------------------
+
+  function text(pointer) {
+    return engine.UTF8ToString(pointer);
+  }
+
+  function declarations() {
+    return JSON.parse(text(engine._zarnith_declarations()));
+  }
+
+  function changesSince(since) {
+    return JSON.parse(text(engine._zarnith_changes(since)));
+  }
+
+  // Every input reaches the engine through here: the page then shows its effect at once and
+  // starts the clock, since the input may have started a timer.
+  function send(call) {
+    if (ended) return;
+    call();
+    sync();
+    wake();
+  }
+
+  // ---- Building the windows ----------------------------------------------------------------
+
+  function pixels(twips) {
+    return Math.round(twips / TWIPS_PER_PIXEL);
+  }
+
+  function element(tag, className, textContent) {
+    const node = document.createElement(tag);
+    if (className) node.className = className;
+    if (textContent !== undefined) node.textContent = textContent;
+    return node;
+  }
+
+  function place(node, [left, top, width, height]) {
+    node.style.left = `${pixels(left)}px`;
+    node.style.top = `${pixels(top)}px`;
+    node.style.width = `${pixels(width)}px`;
+    node.style.height = `${pixels(height)}px`;
+  }
+
+  function paint(colour) {
+    switch (colour.kind) {
+      case "fixed":
+        return `rgb(${colour.rgb.join(", ")})`;
+      case "menuText":
+        return "var(--window-text)";
+      case "highlight":
+        return "var(--highlight)";
+      default:
+        return "";
+    }
+  }
+
+  // Colours go through custom properties so that a disabled control can still grey its text.
+  function applyLook(node, look) {
+    const textColour = paint(look.text);
+    const backColour = paint(look.back);
+    if (textColour) node.style.setProperty("--text", textColour);
+    if (backColour) node.style.setProperty("--back", backColour);
+    const font = look.font;
+    node.style.fontFamily = `"${font.face}", "Liberation Sans", Arial, sans-serif`;
+    node.style.fontSize = `${font.points}pt`;
+    if (font.bold) node.style.fontWeight = "bold";
+    if (font.italic) node.style.fontStyle = "italic";
+    if (look.border) node.classList.add("sunken");
+  }
+
+  const builders = {
+    label(view) {
+      const node = element("div", "control label");
+      view.captionNode = node;
+      return node;
+    },
+    button(view) {
+      const node = element("button", "control button");
+      node.type = "button";
+      node.tabIndex = -1;
+      view.captionNode = node.appendChild(element("span", "caption"));
+      node.addEventListener("click", (event) => pressButton(view, event));
+      return node;
+    },
+    option(view) {
+      const node = element("div", "control option");
+      node.setAttribute("role", "radio");
+      node.appendChild(element("span", "mark"));
+      view.captionNode = node.appendChild(element("span", "caption"));
+      node.addEventListener("click", (event) => pressOption(view, event));
+      node.addEventListener("dblclick", (event) => secondPress(view, event));
+      return node;
+    },
+    frame(view) {
+      const node = element("div", "control frame");
+      node.appendChild(element("div", "etch"));
+      view.captionNode = node.appendChild(element("span", "frame-caption"));
+      return node;
+    },
+    image(view) {
+      const node = element("img", "control image");
+      node.alt = "";
+      node.draggable = false;
+      if (view.decl.picture) node.src = `art/${view.decl.picture}`;
+      return node;
+    },
+  };
+
+  function buildControl(screen, decl, index) {
+    const view = { screen, decl, index, captionNode: null, state: {} };
+    const build = builders[decl.kind];
+    if (!build) return view; // timers, menus and menu items draw elsewhere or not at all
+    view.node = build(view);
+    view.node.id = `${screen.decl.name}.${decl.name}`;
+    place(view.node, decl.place);
+    applyLook(view.node, decl.look);
+    return view;
+  }
+
+  function buildTitleBar(screen) {
+    const bar = element("div", "titlebar");
+    const icon = bar.appendChild(element("img", "window-icon"));
+    icon.src = `art/${screen.decl.icon}`;
+    icon.alt = "";
+    bar.appendChild(element("span", "window-title", screen.decl.caption));
+    const close = bar.appendChild(element("button", "window-close", "\u00d7"));
+    close.type = "button";
+    close.tabIndex = -1;
+    close.title = "Close";
+    close.setAttribute("aria-label", "Close");
+    close.addEventListener("click", (event) => {
+      if (isKeyboardClick(event)) return;
+      send(() => engine._zarnith_close(screen.id));
+    });
+    return bar;
+  }
+
+  // The menu bar: each menu opens a list of its items; choosing an item is a click on it.
+  function buildMenuBar(screen) {
+    const menus = screen.controls.filter((view) => view.decl.kind === "menu");
+    if (menus.length === 0) return null;
+    const bar = element("nav", "menubar");
+    for (const menu of menus) bar.appendChild(buildMenu(screen, menu));
+    return bar;
+  }
+
+  function buildMenu(screen, menu) {
+    const holder = element("div", "menu");
+    const title = holder.appendChild(element("button", "menu-title", menu.decl.caption));
+    title.type = "button";
+    title.tabIndex = -1;
+    title.id = `${screen.decl.name}.${menu.decl.name}`;
+    const list = holder.appendChild(element("div", "menu-list"));
+    list.hidden = true;
+    title.addEventListener("click", (event) => {
+      event.stopPropagation();
+      const opening = list.hidden;
+      closeMenus();
+      list.hidden = !opening;
+    });
+    for (const item of screen.controls) {
+      if (item.decl.kind === "menuItem" && item.decl.parent === menu.index)
+        list.appendChild(buildMenuItem(screen, item));
+    }
+    menu.node = holder;
+    return holder;
+  }
+
+  function buildMenuItem(screen, item) {
+    const node = element("button", "menu-item", item.decl.caption);
+    node.type = "button";
+    node.tabIndex = -1;
+    node.id = `${screen.decl.name}.${item.decl.name}`;
+    node.addEventListener("click", (event) => {
+      closeMenus();
+      if (isKeyboardClick(event)) return;
+      send(() => engine._zarnith_click(screen.id, item.index));
+    });
+    item.node = node;
+    item.captionNode = node;
+    return node;
+  }
+
+  function closeMenus() {
+    for (const list of document.querySelectorAll(".menu-list")) list.hidden = true;
+  }
+
+  function buildScreen(decl, id) {
+    const screen = { id, decl, controls: [], shown: false, focus: -1, appearedAt: 0 };
+    const node = element("section", "window");
+    node.id = decl.name;
+    node.hidden = true;
+    node.setAttribute("aria-label", decl.caption);
+    node.appendChild(buildTitleBar(screen));
+    screen.controls = decl.controls.map((control, index) => buildControl(screen, control, index));
+    const menuBar = buildMenuBar(screen);
+    if (menuBar) node.appendChild(menuBar);
+    const client = node.appendChild(element("div", "client"));
+    client.style.width = `${pixels(decl.client[2])}px`;
+    client.style.height = `${pixels(decl.client[3])}px`;
+    screen.node = node;
+    screen.client = client;
+    placeControls(screen);
+    for (const view of screen.controls) applyControl(view, view.decl);
+    return screen;
+  }
+
+  // Frames first, so that the controls placed over a frame's area draw on top of it; a control
+  // that a frame holds sits inside the frame, placed relative to it.
+  function placeControls(screen) {
+    const drawn = screen.controls.filter((view) => view.node && builders[view.decl.kind]);
+    const frames = drawn.filter((view) => view.decl.kind === "frame");
+    const others = drawn.filter((view) => view.decl.kind !== "frame");
+    for (const view of [...frames, ...others]) {
+      const holder = screen.controls[view.decl.parent];
+      const parent = holder && holder.decl.kind === "frame" ? holder.node : screen.client;
+      parent.appendChild(view.node);
+    }
+  }
+
+  // ---- Showing the engine's state ----------------------------------------------------------
+
+  function applyControl(view, state) {
+    if (!view.node) return;
+    if (state.caption !== view.state.caption) setCaption(view, state.caption);
+    view.node.hidden = !state.visible;
+    view.node.classList.toggle("disabled", !state.enabled);
+    if (view.node.tagName === "BUTTON") view.node.disabled = !state.enabled;
+    view.node.classList.toggle("selected", Boolean(state.selected));
+    if (view.decl.kind === "option") view.node.setAttribute("aria-checked", String(Boolean(state.selected)));
+    view.state = { ...state };
+  }
+
+  function setCaption(view, caption) {
+    if (view.captionNode) view.captionNode.textContent = caption;
+    if (view.decl.kind === "label") fitOneLine(view, caption);
+  }
+
+  // A label one line high grows to the right to hold its whole caption, as the desktop's does.
+  function fitOneLine(view, caption) {
+    const node = view.node;
+    const points = view.decl.look.font.points;
+    const lineHeight = points * (96 / 72) * 1.15;
+    const border = view.decl.look.border ? 2 : 0;
+    const oneLine = pixels(view.decl.place[3]) - border < 2 * lineHeight;
+    const width = `${pixels(view.decl.place[2])}px`;
+    node.classList.toggle("one-line", oneLine);
+    node.style.width = oneLine ? "max-content" : width;
+    node.style.minWidth = oneLine ? width : "";
+  }
+
+  function applyScreen(change) {
+    const screen = screens[change.id];
+    for (const [index, caption, enabled, visible, selected] of change.controls)
+      applyControl(screen.controls[index], { caption, enabled, visible, selected });
+    screen.client.classList.toggle("black", change.black);
+    if (change.visible !== screen.shown) showScreen(screen, change.visible);
+    if (change.focus !== screen.focus) moveFocus(screen, change.focus);
+  }
+
+  function showScreen(screen, shown) {
+    screen.shown = shown;
+    screen.node.hidden = !shown;
+    if (!shown) return;
+    screen.appearedAt = performance.now();
+    screen.node.dataset.appearedAt = String(screen.appearedAt);
+    screen.node.style.zIndex = String(++stacking);
+    closeMenus();
+  }
+
+  function moveFocus(screen, index) {
+    const before = screen.controls[screen.focus];
+    if (before && before.node) before.node.classList.remove("focused");
+    screen.focus = index;
+    const after = screen.controls[index];
+    if (after && after.node) after.node.classList.add("focused");
+  }
+
+  function shownScreen() {
+    let top = null;
+    for (const screen of screens) {
+      if (screen.shown && (!top || Number(screen.node.style.zIndex) > Number(top.node.style.zIndex)))
+        top = screen;
+    }
+    return top;
+  }
+
+  // ---- Message boxes -----------------------------------------------------------------------
+
+  function buildDialog(box) {
+    const dialog = element("dialog", `box icon-${box.icon}`);
+    dialog.dataset.serial = String(box.serial);
+    const title = dialog.appendChild(element("div", "box-title"));
+    const icon = title.appendChild(element("img", "window-icon"));
+    icon.src = "art/zarnith.svg";
+    icon.alt = "";
+    title.appendChild(element("span", "window-title", box.title));
+    const body = dialog.appendChild(element("div", "box-body"));
+    if (ICON_SYMBOL[box.icon]) body.appendChild(element("span", "box-icon", ICON_SYMBOL[box.icon]));
+    body.appendChild(element("p", "box-text", box.text));
+    const ok = dialog.appendChild(element("div", "box-buttons")).appendChild(element("button", "box-ok", "OK"));
+    ok.type = "button";
+    ok.addEventListener("click", (event) => {
+      // Enter, Space and Escape answer the box in the key handler already.
+      if (isKeyboardClick(event)) return;
+      if (dialogs[dialogs.length - 1] === dialog) send(() => engine._zarnith_dismiss());
+    });
+    // Escape answers the box, as on the desktop, rather than closing the dialog behind the
+    // engine's back.
+    dialog.addEventListener("cancel", (event) => event.preventDefault());
+    return dialog;
+  }
+
+  // Boxes are a stack: those gone are closed, the new ones open on top, innermost last.
+  function applyBoxes(boxes) {
+    const serials = boxes.map((box) => String(box.serial));
+    const kept = dialogs.filter((dialog) => serials.includes(dialog.dataset.serial));
+    for (const dialog of dialogs) {
+      if (!kept.includes(dialog)) {
+        dialog.close();
+        dialog.remove();
+      }
+    }
+    dialogs = kept;
+    for (const box of boxes) {
+      if (kept.some((dialog) => dialog.dataset.serial === String(box.serial))) continue;
+      const dialog = document.body.appendChild(buildDialog(box));
+      closeMenus();
+      dialog.showModal();
+      dialog.appearedAt = performance.now();
+      dialog.dataset.appearedAt = String(dialog.appearedAt);
+      dialogs.push(dialog);
+    }
+  }
+
+  function sync() {
+    const now = engine._zarnith_revision();
+    if (now === revision) return;
+    const changes = changesSince(revision);
+    revision = changes.revision;
+    for (const change of changes.screens) applyScreen(change);
+    applyBoxes(changes.boxes);
+    if (changes.ended) endRun();
+  }
+
+  function endRun() {
+    ended = true;
+    for (const screen of screens) screen.node.hidden = true;
+    document.getElementById("ended").hidden = false;
+  }
+
+  // ---- Input -------------------------------------------------------------------------------
+
+  // A click that the browser makes from a key press: the key handler has sent the key itself.
+  function isKeyboardClick(event) {
+    return event.detail === 0;
+  }
+
+  // Whether a press reached a screen or box that appeared under it: while the mouse button
+  // was already down, or within the double-click interval after.
+  function guarded(event) {
+    const holder = event.target.closest(".window, dialog");
+    const appearedAt = holder ? (holder.tagName === "DIALOG" ? holder.appearedAt : screenOf(holder).appearedAt) : 0;
+    return pressAt < appearedAt + GUARD_MS;
+  }
+
+  function screenOf(node) {
+    return screens.find((screen) => screen.node === node);
+  }
+
+  function pressButton(view, event) {
+    if (isKeyboardClick(event)) return;
+    send(() => engine._zarnith_click(view.screen.id, view.index));
+  }
+
+  // The browser reports click, click, dblclick for a double click; like the desktop, the game
+  // takes the first click as a click and the double click as its second half only.
+  function pressOption(view, event) {
+    if (isKeyboardClick(event) || event.detail === 2) return;
+    send(() => engine._zarnith_click(view.screen.id, view.index));
+  }
+
+  function secondPress(view) {
+    send(() => engine._zarnith_second_click(view.screen.id, view.index));
+  }
+
+  function onPressDown() {
+    pressAt = performance.now();
+  }
+
+  // A click must not move the browser's focus (nor select text): the engine keeps the game's
+  // focus, and the keys go to it whatever the browser has focused.
+  function onMouseDown(event) {
+    if (event.target.closest && event.target.closest(".window")) event.preventDefault();
+  }
+
+  function onClickCapture(event) {
+    if (!event.target.closest || !event.target.closest(".window, dialog")) {
+      closeMenus();
+      return;
+    }
+    if (!isKeyboardClick(event) && guarded(event)) {
+      event.stopPropagation();
+      event.preventDefault();
+    }
+  }
+
+  function engineKey(event) {
+    if (event.key === "Tab") return event.shiftKey ? KEY.Backtab : KEY.Tab;
+    return BROWSER_KEYS[event.key];
+  }
+
+  function onKeyDown(event) {
+    if (ended || event.ctrlKey || event.altKey || event.metaKey) return;
+    if (dialogs.length > 0) return boxKey(event);
+    if (event.key === "Escape") return closeMenus();
+    const key = engineKey(event);
+    const screen = shownScreen();
+    if (key === undefined || !screen) return;
+    event.preventDefault();
+    closeMenus();
+    send(() => engine._zarnith_key(screen.id, key));
+  }
+
+  // Enter (and Space, or Escape, as on the desktop) answers the innermost box; a key held down
+  // answers one box, not every box that follows it.
+  function boxKey(event) {
+    if (!["Enter", " ", "Escape", "Tab"].includes(event.key)) return;
+    event.preventDefault();
+    if (event.key === "Tab" || event.repeat) return;
+    send(() => engine._zarnith_dismiss());
+  }
+
+  // ---- The clock ---------------------------------------------------------------------------
+
+  // Rounds run while a round changes something; once one changes nothing the clock stops until
+  // the next input, so an idle page costs nothing.
+  function wake() {
+    if (clock.running || ended) return;
+    clock.running = true;
+    clock.last = performance.now() - 1;
+    schedule();
+  }
+
+  function schedule() {
+    // A hidden tab gets no animation frames; a timeout keeps the game going there.
+    if (document.hidden) setTimeout(frame, 4);
+    else requestAnimationFrame(frame);
+  }
+
+  function frame() {
+    const start = performance.now();
+    const owed = Math.min(MOST_ROUNDS_PER_FRAME, Math.max(1, Math.floor(start - clock.last)));
+    clock.last = start;
+    stats.rounds += engine._zarnith_rounds(owed, FRAME_BUDGET_MS);
+    stats.frames += 1;
+    sync();
+    stats.busyMs += performance.now() - start;
+    if (engine._zarnith_settled() || ended) {
+      clock.running = false;
+      return;
+    }
+    schedule();
+  }
+
+  // ---- Start -------------------------------------------------------------------------------
+
+  function listen() {
+    window.addEventListener("pointerdown", onPressDown, true);
+    window.addEventListener("mousedown", onMouseDown, true);
+    window.addEventListener("click", onClickCapture, true);
+    window.addEventListener("dblclick", onClickCapture, true);
+    window.addEventListener("keydown", onKeyDown);
+    document.getElementById("again").addEventListener("click", () => location.reload());
+  }
+
+  // The place where a saved game will be handed to the engine once the game has saves.
+  function startRun() {
+    engine._zarnith_start();
+    sync();
+    wake();
+  }
+
+  async function main() {
+    const begun = performance.now();
+    engine = await createZarnith();
+    const desk = document.getElementById("desk");
+    screens = declarations().map(buildScreen);
+    for (const screen of screens) desk.appendChild(screen.node);
+    document.getElementById("status").remove();
+    listen();
+    startRun();
+    stats.loadMs = performance.now() - begun;
+    window.zarnith = { stats, clock, revision: () => revision };
+  }
+
+  main().catch((error) => {
+    document.getElementById("status").textContent = `Zarnith could not start: ${error}`;
+    throw error;
+  });
+})();
