@@ -151,7 +151,7 @@ Refusal Run::close(Screen& screen) {
 Refusal Run::dismiss() {
     if (boxes_.empty())
         return ended_ ? Refusal::Ended : Refusal::NoBox;
-    const Held held = held_.back();
+    Held held = held_.back(); // not const: older libc++ resumes through a non-const handle
     boxes_.pop_back();
     held_.pop_back();
     changed();
