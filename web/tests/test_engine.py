@@ -1,0 +1,47 @@
+"""The WebAssembly build of the engine plays every console script as the native build does.
+
+The console and the signature tool are compiled twice, natively and with Emscripten for Node;
+both must print the same for every script under tests/scripts/, signature included.
+"""
+
+import os
+import pathlib
+import re
+import subprocess
+import unittest
+
+ROOT = pathlib.Path(__file__).resolve().parents[2]
+NATIVE = os.environ.get("ZARNITH_NATIVE_SIGNATURE", "")
+WASM = os.environ.get("ZARNITH_WASM_SIGNATURE", "")
+
+
+def play(tool, script):
+    command = [tool] if tool == NATIVE else ["node", "--no-experimental-fetch", tool]
+    done = subprocess.run(command + [str(script)], cwd=ROOT, capture_output=True, text=True,
+                          timeout=120)
+    return done.returncode, done.stdout
+
+
+def recorded_signature():
+    """The walkthrough's signature as tools/monkey/CMakeLists.txt records it."""
+    text = (ROOT / "tools/monkey/CMakeLists.txt").read_text()
+    return re.search(r'zarnith_walkthrough_signature "([0-9a-f]{16})"', text).group(1)
+
+
+@unittest.skipUnless(NATIVE and WASM, "set ZARNITH_NATIVE_SIGNATURE and ZARNITH_WASM_SIGNATURE")
+class SameGame(unittest.TestCase):
+    def test_the_walkthrough_ends_with_the_recorded_signature(self):
+        status, output = play(WASM, ROOT / "tests/scripts/walkthrough.zs")
+        self.assertEqual(status, 0, output)
+        self.assertEqual(output.strip(), f"signature {recorded_signature()}")
+
+    def test_every_script_plays_the_same_in_both_builds(self):
+        scripts = sorted((ROOT / "tests/scripts").rglob("*.zs"))
+        self.assertGreater(len(scripts), 10)
+        for script in scripts:
+            with self.subTest(script=str(script.relative_to(ROOT))):
+                self.assertEqual(play(WASM, script), play(NATIVE, script))
+
+
+if __name__ == "__main__":
+    unittest.main(verbosity=2)

@@ -1,0 +1,257 @@
+"""The game in a web browser: real clicks and keys in headless Chromium, checked in the DOM."""
+
+import sys
+import time
+import unittest
+
+from selenium.webdriver.common.keys import Keys
+
+from page import GUARD_SECONDS, Page, chromium
+
+SCREENS = ["Start", "sel", "Inst", "Stats", "inv", "Shop", "camp", "towr", "Bat"]
+GREETING = ("none", "Zarnith(v1.3)", "Welcome to Zarnith, a Quelbo Production")
+VICTORY_TEXT = "Good.Now take this key and this bag to continue your journey"
+
+
+def number(caption):
+    return int(caption.strip().lstrip("$"))
+
+
+class PageTest(unittest.TestCase):
+    """Each test plays its own run in a fresh browser."""
+
+    def setUp(self):
+        self.driver = chromium()
+        self.addCleanup(self.driver.quit)
+        self.page = Page(self.driver)
+        self.page.load()
+
+    def tearDown(self):
+        self.assertEqual(self.page.errors(), [], "the page logged errors")
+
+    def to_main_menu(self, element="Start.water"):
+        page = self.page
+        self.assertEqual(page.wait_box("the greeting"), GREETING)
+        page.ok()
+        page.wait_shown("Start")
+        page.click(element)
+        page.click("Start.ok")
+        page.wait_shown("sel")
+
+    def leave_for(self, button, screen):
+        self.page.click(button)
+        self.page.wait_shown(screen)
+
+
+class Loading(PageTest):
+    def test_every_screen_is_built_from_its_declarations(self):
+        page = self.page
+        built = self.driver.execute_script(
+            "return [...document.querySelectorAll('.window')].map(w => w.id)")
+        self.assertEqual(sorted(built), sorted(SCREENS))
+        # The start screen waits behind the greeting; the others have not been shown yet.
+        self.assertEqual(page.shown(), [])
+        self.assertEqual(page.title("Start"), "Starting the game")
+        self.assertEqual(page.title("sel"), "Main Menu")
+        self.assertEqual(page.caption("Start.ok"), "OK")
+        self.assertEqual(page.caption("Bat.att"), "Spells")
+
+    def test_the_greeting_opens_first_and_ok_shows_the_start_screen(self):
+        page = self.page
+        self.assertEqual(page.wait_box(), GREETING)
+        page.screenshot("box-greeting")
+        page.ok()
+        page.wait_shown("Start")
+        self.assertTrue(page.has_class("Start.water", "selected"))
+        self.assertTrue(page.has_class("Start.water", "focused"))
+        self.assertFalse(page.has_class("Start.fire", "selected"))
+
+    def test_the_page_loads_quickly_and_falls_idle(self):
+        page = self.page
+        page.wait_box()
+        stats = page.stats()
+        print(f"\n  page load {stats['loadMs']:.0f} ms", file=sys.stderr)
+        self.assertLess(stats["loadMs"], 3000)
+        page.wait(page.idle, "the clock to stop")
+        before = page.stats()["rounds"]
+        time.sleep(1)
+        self.assertEqual(page.stats()["rounds"], before, "an idle page kept ticking")
+
+
+class Input(PageTest):
+    def test_a_press_right_after_a_box_appears_is_ignored(self):
+        page = self.page
+        self.to_main_menu()
+        page.click("sel.Command1")  # Rest, with HP and MP full: a box and nothing else
+        box = page.wait_box("the box of Rest")
+        button = self.driver.find_element("css selector", "dialog.box[open] .box-ok")
+        button.click()
+        age = self.driver.execute_script(
+            "return performance.now() - Number(arguments[0].closest('dialog').dataset.appearedAt)",
+            button)
+        if age >= GUARD_SECONDS * 1000:
+            self.skipTest(f"the browser took {age:.0f} ms to press; too slow to press too soon")
+        self.assertEqual(page.box(), box, "a press too soon after the box appeared answered it")
+        page.ok()
+        self.assertIsNone(page.box())
+
+    def test_keys_choose_the_element_and_answer_the_box(self):
+        page = self.page
+        page.wait_box()
+        page.key(Keys.ENTER)
+        page.wait_shown("Start")
+        chosen = [name for name in ("fire", "water", "wind", "earth")
+                  if page.has_class(f"Start.{name}", "selected")]
+        self.assertEqual(len(chosen), 1)
+        page.key(Keys.ARROW_DOWN)
+        page.wait(lambda: not page.has_class(f"Start.{chosen[0]}", "selected"),
+                  "the arrow key to move the choice")
+        now = [name for name in ("fire", "water", "wind", "earth")
+               if page.has_class(f"Start.{name}", "selected")]
+        self.assertEqual(len(now), 1)
+        self.assertTrue(page.has_class(f"Start.{now[0]}", "focused"))
+        page.key(Keys.TAB)
+        page.wait(lambda: page.has_class("Start.ok", "focused"), "Tab to reach OK")
+        page.key(Keys.ENTER)
+        page.wait_shown("sel")
+        # Shift+Tab moves the focus back along the main menu's order, away from where it was.
+        focused = self.driver.find_element("css selector", "#sel .focused").get_attribute("id")
+        page.key(Keys.TAB, shift=True)
+        page.wait(lambda: self.driver.find_element(
+            "css selector", "#sel .focused").get_attribute("id") != focused, "Shift+Tab")
+
+    def test_the_close_box_says_farewell_and_ends_the_game(self):
+        page = self.page
+        page.wait_box()
+        page.ok()
+        page.wait_shown("Start")
+        page.close_window("Start")
+        self.assertEqual(page.wait_box("the farewell")[2], "Thanks for playing Zarnith!")
+        page.ok()
+        page.wait(lambda: self.driver.find_element("id", "ended").is_displayed(), "the end")
+        self.assertEqual(page.shown(), [])
+
+    def test_the_menu_bar_opens_its_items(self):
+        page = self.page
+        self.to_main_menu()
+        page.menu("sel.hel", "sel.about")
+        self.assertEqual(page.wait_box("About"), ("information", "About...", "Zarnith v.1,3"))
+        page.ok()
+        page.menu("sel.File", "sel.Exit")
+        self.assertEqual(page.wait_box("the farewell")[2], "Thanks for playing Zarnith!")
+
+
+class Walkthrough(PageTest):
+    """From the greeting through every screen to the first victory of the campaign."""
+
+    def test_play_to_the_victory_over_the_holy_sage(self):
+        page = self.page
+        page.wait_box()
+        page.ok()
+        page.wait_shown("Start")
+        page.click("Start.fire")
+        self.assertTrue(page.has_class("Start.fire", "selected"))
+        self.assertFalse(page.has_class("Start.water", "selected"))
+        page.screenshot("Start")
+        page.click("Start.ok")
+        page.wait_shown("sel")
+        page.screenshot("sel")
+
+        self.visit_the_instructions()
+        self.visit("sel.sta", "Stats", "Stats.back")
+        self.visit("sel.i", "inv", "inv.Command1")
+        self.buy_a_herb()
+        self.fight_the_holy_sage()
+        # The White Key opens the tower.
+        page.wait(lambda: page.control("sel.twr").is_enabled(), "the tower to open")
+        self.visit("sel.twr", "towr", "towr.back")
+
+    def visit(self, button, screen, back):
+        self.leave_for(button, screen)
+        self.page.screenshot(screen)
+        self.leave_for(back, "sel")
+
+    def visit_the_instructions(self):
+        page = self.page
+        page.menu("sel.hel", "sel.htpm")
+        page.wait_shown("Inst")
+        before = page.caption("Inst.help")
+        page.click("Inst.Command1")
+        page.wait(lambda: page.caption("Inst.help") != before, "the campaign's help")
+        page.screenshot("Inst")
+        self.leave_for("Inst.Command6", "sel")
+
+    def buy_a_herb(self):
+        page = self.page
+        self.leave_for("sel.sh", "Shop")
+        # The shop's quantity column and funds are copies that its watcher fills.
+        page.wait(lambda: page.caption("Shop.h") != "" and page.caption("Shop.mon") != "",
+                  "the shop's copies")
+        herbs, money = number(page.caption("Shop.h")), number(page.caption("Shop.mon"))
+        price = number(page.caption("Shop.p1"))
+        self.assertEqual(page.caption("Shop.Command1"), "Buy a herb")
+        page.click("Shop.Command1")
+        page.wait(lambda: number(page.caption("Shop.h")) == herbs + 1, "one more herb")
+        page.wait(lambda: number(page.caption("Shop.mon")) == money - price, "the herb paid")
+        self.assertIsNone(page.box())
+        page.screenshot("Shop")
+        self.leave_for("Shop.Command5", "sel")
+        self.assertEqual(number(page.caption("sel.money")), money - price)
+
+    def fight_the_holy_sage(self):
+        page = self.page
+        self.leave_for("sel.cam", "camp")
+        page.screenshot("camp")
+        page.click("camp.Option1")
+        self.assertTrue(page.has_class("camp.Option1", "selected"))
+        time.sleep(GUARD_SECONDS)
+        self.assertEqual(page.shown(), ["camp"], "a single click entered the level")
+        page.double_click("camp.Option1")
+        icon, title, text = page.wait_box("the Holy Sage's taunt")
+        self.assertEqual(title.strip(), "Holy Sage")
+        self.assertIn("holy sage", text)
+        page.wait(lambda: page.shown() == ["Bat"], "the battle behind the taunt")
+        page.screenshot("box-taunt")
+        page.ok()
+        page.wait(lambda: page.is_visible("Bat.F1"), "the fire spell")
+        page.wait(lambda: page.caption("Bat.ONA") == "Holy Sage", "the opponent's name")
+        page.screenshot("Bat")
+        seen = self.cast_until_victory()
+        self.assertIn(("warning", "Spell", "Casted Flare"), seen)
+        self.assertTrue(any(title == "Opponent attacks" for _, title, _ in seen))
+        page.wait_shown("sel")
+
+    def cast_until_victory(self):
+        page = self.page
+        seen = []
+        opponent_hp = number(page.caption("Bat.OH"))
+        for _ in range(60):
+            # The turn is the player's again only once the timers have come to rest: a click
+            # while the opponent's attack is pending would be a different game.
+            box = page.wait(lambda: page.box() or (page.idle() and self.ready_to_cast()),
+                            "a box or the next turn")
+            if box is True:
+                page.click("Bat.F1")
+                page.wait_box("the spell's box")
+                continue
+            seen.append(box)
+            if box[2] == VICTORY_TEXT:
+                self.assertEqual(number(page.caption("Bat.OH")), 0)
+                page.screenshot("box-victory")
+                page.ok()
+                return seen
+            page.ok()
+            if box[1] == "Spell":
+                hp = number(page.caption("Bat.OH"))
+                self.assertLess(hp, opponent_hp, "the spell did no damage")
+                opponent_hp = hp
+        self.fail(f"no victory after {len(seen)} boxes: {seen}")
+
+    def ready_to_cast(self):
+        page = self.page
+        return (page.shown() == ["Bat"] and page.is_visible("Bat.F1")
+                and page.control("Bat.F1").is_enabled())
+
+
+if __name__ == "__main__":
+    unittest.main(verbosity=2)
