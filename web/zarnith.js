@@ -34,6 +34,8 @@
   let ended = false;
   const clock = { running: false, last: 0 };
   // Figures for the tests and for anyone curious: see window.zarnith.
+  // loadMs: from the start of the navigation to the greeting on show; busyMs: time spent in
+  // frames that ran rounds.
   const stats = { rounds: 0, frames: 0, busyMs: 0, loadMs: 0 };
 
   // ---- The engine --------------------------------------------------------------------------
@@ -520,7 +522,6 @@
   }
 
   async function main() {
-    const begun = performance.now();
     engine = await createZarnith();
     const desk = document.getElementById("desk");
     screens = declarations().map(buildScreen);
@@ -528,7 +529,7 @@
     document.getElementById("status").remove();
     listen();
     startRun();
-    stats.loadMs = performance.now() - begun;
+    stats.loadMs = performance.now();
     window.zarnith = { stats, clock, revision: () => revision };
   }
 

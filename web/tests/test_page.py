@@ -70,12 +70,31 @@ class Loading(PageTest):
         page = self.page
         page.wait_box()
         stats = page.stats()
-        print(f"\n  page load {stats['loadMs']:.0f} ms", file=sys.stderr)
+        print(f"\n  page load to the greeting: {stats['loadMs']:.0f} ms", file=sys.stderr)
         self.assertLess(stats["loadMs"], 3000)
         page.wait(page.idle, "the clock to stop")
         before = page.stats()["rounds"]
         time.sleep(1)
         self.assertEqual(page.stats()["rounds"], before, "an idle page kept ticking")
+
+    def test_an_idle_game_costs_no_processor_time(self):
+        page = self.page
+        page.wait_box()
+        page.ok()
+        page.wait_shown("Start")
+        page.wait(page.idle, "the clock to stop")
+        seconds = 3
+        self.driver.execute_cdp_cmd("Performance.enable", {})
+        before = self.task_seconds()
+        time.sleep(seconds)
+        busy = self.task_seconds() - before
+        print(f"\n  idle tab: {busy * 1000:.1f} ms of main-thread work in {seconds} s"
+              f" ({100 * busy / seconds:.2f}% of one core)", file=sys.stderr)
+        self.assertLess(busy / seconds, 0.01)
+
+    def task_seconds(self):
+        metrics = self.driver.execute_cdp_cmd("Performance.getMetrics", {})["metrics"]
+        return next(m["value"] for m in metrics if m["name"] == "TaskDuration")
 
 
 class Input(PageTest):
@@ -165,6 +184,10 @@ class Walkthrough(PageTest):
         # The White Key opens the tower.
         page.wait(lambda: page.control("sel.twr").is_enabled(), "the tower to open")
         self.visit("sel.twr", "towr", "towr.back")
+        stats = page.stats()
+        print(f"\n  {stats['rounds']} rounds in {stats['frames']} frames,"
+              f" {stats['busyMs']:.0f} ms of frame work"
+              f" ({stats['rounds'] / max(stats['busyMs'], 1):.1f} rounds per ms)", file=sys.stderr)
 
     def visit(self, button, screen, back):
         self.leave_for(button, screen)
