@@ -363,11 +363,6 @@ EMSCRIPTEN_KEEPALIVE int zarnith_click(int screen, int control) {
     return target != nullptr ? answer(session->run.click(*target)) : notShown;
 }
 
-EMSCRIPTEN_KEEPALIVE int zarnith_double_click(int screen, int control) {
-    Control* target = controlAt(screen, control);
-    return target != nullptr ? answer(session->run.doubleClick(*target)) : notShown;
-}
-
 // The second half of a double click, after the first click was sent on its own.
 EMSCRIPTEN_KEEPALIVE int zarnith_second_click(int screen, int control) {
     Control* target = controlAt(screen, control);

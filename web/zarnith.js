@@ -56,9 +56,30 @@
   // starts the clock, since the input may have started a timer.
   function send(call) {
     if (ended) return;
-    call();
-    sync();
+    guard(() => {
+      call();
+      sync();
+    });
     wake();
+  }
+
+  // A throw inside the engine is a fault of the game: the page says so and stops, rather than
+  // go on drawing a run in a state it cannot trust.
+  function guard(work) {
+    try {
+      work();
+    } catch (error) {
+      fault(error);
+    }
+  }
+
+  function fault(error) {
+    ended = true;
+    for (const dialog of dialogs) dialog.close();
+    const status = document.getElementById("ended");
+    status.querySelector("p").textContent = `The game stopped on a fault: ${error}`;
+    status.hidden = false;
+    console.error("Zarnith stopped on a fault", error);
   }
 
   // ---- Building the windows ----------------------------------------------------------------
@@ -103,6 +124,7 @@
     const font = look.font;
     node.style.fontFamily = `"${font.face}", "Liberation Sans", Arial, sans-serif`;
     node.style.fontSize = `${font.points}pt`;
+    node.style.lineHeight = `${lineSpacing(font.points)}px`;
     if (font.bold) node.style.fontWeight = "bold";
     if (font.italic) node.style.fontStyle = "italic";
     if (look.border) node.classList.add("sunken");
@@ -273,16 +295,22 @@
 
   function setCaption(view, caption) {
     if (view.captionNode) view.captionNode.textContent = caption;
-    if (view.decl.kind === "label") fitOneLine(view, caption);
+    if (view.decl.kind === "label") fitOneLine(view);
   }
 
-  // A label one line high grows to the right to hold its whole caption, as the desktop's does.
-  function fitOneLine(view, caption) {
+  // The line spacing of the stand-in face, Liberation Sans, as the desktop measures it: ascent,
+  // descent and leading, each rounded to whole pixels.
+  function lineSpacing(points) {
+    const size = (points * 96) / 72;
+    return Math.round(size * 0.905) + Math.round(size * 0.212) + Math.round(size * 0.033);
+  }
+
+  // A label too low for two lines grows to the right to hold its whole caption on one line, as
+  // the desktop's does; a taller one wraps within its width.
+  function fitOneLine(view) {
     const node = view.node;
-    const points = view.decl.look.font.points;
-    const lineHeight = points * (96 / 72) * 1.15;
     const border = view.decl.look.border ? 2 : 0;
-    const oneLine = pixels(view.decl.place[3]) - border < 2 * lineHeight;
+    const oneLine = pixels(view.decl.place[3]) - border < 2 * lineSpacing(view.decl.look.font.points);
     const width = `${pixels(view.decl.place[2])}px`;
     node.classList.toggle("one-line", oneLine);
     node.style.width = oneLine ? "max-content" : width;
@@ -492,9 +520,11 @@
     const start = performance.now();
     const owed = Math.min(MOST_ROUNDS_PER_FRAME, Math.max(1, Math.floor(start - clock.last)));
     clock.last = start;
-    stats.rounds += engine._zarnith_rounds(owed, FRAME_BUDGET_MS);
+    guard(() => {
+      stats.rounds += engine._zarnith_rounds(owed, FRAME_BUDGET_MS);
+      sync();
+    });
     stats.frames += 1;
-    sync();
     stats.busyMs += performance.now() - start;
     if (engine._zarnith_settled() || ended) {
       clock.running = false;

@@ -160,6 +160,44 @@ class Input(PageTest):
         self.assertEqual(page.wait_box("the farewell")[2], "Thanks for playing Zarnith!")
 
 
+class Redraw(PageTest):
+    """The page redraws what the engine reports as changed, and nothing else."""
+
+    SNAPSHOT = """
+        const state = {};
+        for (const node of document.querySelectorAll('#desk [id]'))
+            state[node.id] = [node.textContent, node.className, node.hidden, node.disabled];
+        return state;"""
+
+    def test_a_purchase_touches_only_the_controls_it_changes(self):
+        page = self.page
+        self.to_main_menu()
+        self.leave_for("sel.sh", "Shop")
+        page.wait(page.idle, "the clock to stop")
+        before = self.driver.execute_script(self.SNAPSHOT)
+        self.driver.execute_script("""
+            window.touched = new Set();
+            new MutationObserver(records => {
+                for (const record of records) {
+                    const node = record.target.nodeType === 1 ? record.target
+                                                               : record.target.parentElement;
+                    const owner = node.closest('#desk [id]');
+                    if (owner) window.touched.add(owner.id);
+                }
+            }).observe(document.getElementById('desk'),
+                       {subtree: true, childList: true, attributes: true, characterData: true});""")
+        page.click("Shop.Command1")
+        page.wait(lambda: self.driver.execute_script("return window.touched.size") > 0,
+                  "the purchase on the page")
+        page.wait(page.idle, "the clock to stop")
+        after = self.driver.execute_script(self.SNAPSHOT)
+        touched = set(self.driver.execute_script("return [...window.touched]"))
+        changed = {name for name in after if after[name] != before.get(name)}
+        self.assertIn("Shop.h", changed)
+        self.assertIn("Shop.mon", changed)
+        self.assertLessEqual(touched, changed, "controls were redrawn that did not change")
+
+
 class Walkthrough(PageTest):
     """From the greeting through every screen to the first victory of the campaign."""
 
