@@ -176,6 +176,7 @@
     view.node.id = `${screen.decl.name}.${decl.name}`;
     place(view.node, decl.place);
     applyLook(view.node, decl.look);
+    if (decl.kind === "label") fitOneLine(view);
     return view;
   }
 
@@ -248,7 +249,7 @@
   }
 
   function buildScreen(decl, id) {
-    const screen = { id, decl, controls: [], shown: false, focus: -1, appearedAt: 0 };
+    const screen = { id, decl, controls: [], shown: false, focus: -1, stack: 0 };
     const node = element("section", "window");
     node.id = decl.name;
     node.hidden = true;
@@ -289,13 +290,13 @@
     view.node.classList.toggle("disabled", !state.enabled);
     if (view.node.tagName === "BUTTON") view.node.disabled = !state.enabled;
     view.node.classList.toggle("selected", Boolean(state.selected));
-    if (view.decl.kind === "option") view.node.setAttribute("aria-checked", String(Boolean(state.selected)));
+    if (view.decl.kind === "option")
+      view.node.setAttribute("aria-checked", String(Boolean(state.selected)));
     view.state = { ...state };
   }
 
   function setCaption(view, caption) {
     if (view.captionNode) view.captionNode.textContent = caption;
-    if (view.decl.kind === "label") fitOneLine(view);
   }
 
   // The line spacing of the stand-in face, Liberation Sans, as the desktop measures it: ascent,
@@ -310,7 +311,8 @@
   function fitOneLine(view) {
     const node = view.node;
     const border = view.decl.look.border ? 2 : 0;
-    const oneLine = pixels(view.decl.place[3]) - border < 2 * lineSpacing(view.decl.look.font.points);
+    const height = pixels(view.decl.place[3]) - border;
+    const oneLine = height < 2 * lineSpacing(view.decl.look.font.points);
     const width = `${pixels(view.decl.place[2])}px`;
     node.classList.toggle("one-line", oneLine);
     node.style.width = oneLine ? "max-content" : width;
@@ -330,9 +332,9 @@
     screen.shown = shown;
     screen.node.hidden = !shown;
     if (!shown) return;
-    screen.appearedAt = performance.now();
-    screen.node.dataset.appearedAt = String(screen.appearedAt);
-    screen.node.style.zIndex = String(++stacking);
+    appeared(screen.node);
+    screen.stack = ++stacking;
+    screen.node.style.zIndex = String(screen.stack);
     closeMenus();
   }
 
@@ -347,8 +349,7 @@
   function shownScreen() {
     let top = null;
     for (const screen of screens) {
-      if (screen.shown && (!top || Number(screen.node.style.zIndex) > Number(top.node.style.zIndex)))
-        top = screen;
+      if (screen.shown && (!top || screen.stack > top.stack)) top = screen;
     }
     return top;
   }
@@ -364,9 +365,11 @@
     icon.alt = "";
     title.appendChild(element("span", "window-title", box.title));
     const body = dialog.appendChild(element("div", "box-body"));
-    if (ICON_SYMBOL[box.icon]) body.appendChild(element("span", "box-icon", ICON_SYMBOL[box.icon]));
+    const symbol = ICON_SYMBOL[box.icon];
+    if (symbol) body.appendChild(element("span", "box-icon", symbol));
     body.appendChild(element("p", "box-text", box.text));
-    const ok = dialog.appendChild(element("div", "box-buttons")).appendChild(element("button", "box-ok", "OK"));
+    const buttons = dialog.appendChild(element("div", "box-buttons"));
+    const ok = buttons.appendChild(element("button", "box-ok", "OK"));
     ok.type = "button";
     ok.addEventListener("click", (event) => {
       // Enter, Space and Escape answer the box in the key handler already.
@@ -395,8 +398,7 @@
       const dialog = document.body.appendChild(buildDialog(box));
       closeMenus();
       dialog.showModal();
-      dialog.appearedAt = performance.now();
-      dialog.dataset.appearedAt = String(dialog.appearedAt);
+      appeared(dialog);
       dialogs.push(dialog);
     }
   }
@@ -424,16 +426,17 @@
     return event.detail === 0;
   }
 
+  // Windows and boxes note when they appeared, for the guard below (and for the tests).
+  function appeared(node) {
+    node.dataset.appearedAt = String(performance.now());
+  }
+
   // Whether a press reached a screen or box that appeared under it: while the mouse button
   // was already down, or within the double-click interval after.
   function guarded(event) {
     const holder = event.target.closest(".window, dialog");
-    const appearedAt = holder ? (holder.tagName === "DIALOG" ? holder.appearedAt : screenOf(holder).appearedAt) : 0;
+    const appearedAt = holder ? Number(holder.dataset.appearedAt || 0) : 0;
     return pressAt < appearedAt + GUARD_MS;
-  }
-
-  function screenOf(node) {
-    return screens.find((screen) => screen.node === node);
   }
 
   function pressButton(view, event) {
