@@ -333,6 +333,7 @@
     screen.node.hidden = !shown;
     if (!shown) return;
     appeared(screen.node);
+    document.title = `${screen.decl.caption} \u2013 Zarnith`;
     screen.stack = ++stacking;
     screen.node.style.zIndex = String(screen.stack);
     closeMenus();

@@ -98,21 +98,49 @@ class Loading(PageTest):
 
 
 class Input(PageTest):
+    def press_too_soon(self, node):
+        """Clicks at once; skips the test if the browser was too slow to click too soon."""
+        node.click()
+        age = self.driver.execute_script(
+            "return performance.now() - Number(arguments[0].closest('.window, dialog')"
+            ".dataset.appearedAt)", node)
+        if age >= GUARD_SECONDS * 1000:
+            self.skipTest(f"the browser took {age:.0f} ms to press; too slow to press too soon")
+
     def test_a_press_right_after_a_box_appears_is_ignored(self):
         page = self.page
         self.to_main_menu()
         page.click("sel.Command1")  # Rest, with HP and MP full: a box and nothing else
         box = page.wait_box("the box of Rest")
-        button = self.driver.find_element("css selector", "dialog.box[open] .box-ok")
-        button.click()
-        age = self.driver.execute_script(
-            "return performance.now() - Number(arguments[0].closest('dialog').dataset.appearedAt)",
-            button)
-        if age >= GUARD_SECONDS * 1000:
-            self.skipTest(f"the browser took {age:.0f} ms to press; too slow to press too soon")
+        page.screenshot("box-error")
+        self.press_too_soon(self.driver.find_element("css selector", "dialog.box[open] .box-ok"))
         self.assertEqual(page.box(), box, "a press too soon after the box appeared answered it")
         page.ok()
         self.assertIsNone(page.box())
+
+    def test_a_press_right_after_a_screen_appears_is_ignored(self):
+        page = self.page
+        self.to_main_menu()
+        page.click("sel.sh")
+        page.wait(lambda: page.shown() == ["Shop"], "the shop")
+        page.wait(lambda: page.caption("Shop.h") != "", "the shop's copies")
+        herbs = page.caption("Shop.h")
+        self.press_too_soon(page.control("Shop.Command1"))
+        time.sleep(GUARD_SECONDS)
+        page.wait(page.idle, "the clock to stop")
+        self.assertEqual(page.caption("Shop.h"), herbs, "a press too soon bought a herb")
+        page.click("Shop.Command1")
+        page.wait(lambda: page.caption("Shop.h") != herbs, "a herb bought in good time")
+
+    def test_a_held_key_answers_one_box_only(self):
+        page = self.page
+        page.wait_box()
+        # What a key held down sends after its first press.
+        self.driver.execute_script(
+            "window.dispatchEvent(new KeyboardEvent('keydown', {key: 'Enter', repeat: true}))")
+        self.assertEqual(page.box(), GREETING)
+        page.key(Keys.ESCAPE)  # Escape answers a box, as on the desktop
+        page.wait_shown("Start")
 
     def test_keys_choose_the_element_and_answer_the_box(self):
         page = self.page
@@ -153,8 +181,12 @@ class Input(PageTest):
     def test_the_menu_bar_opens_its_items(self):
         page = self.page
         self.to_main_menu()
-        page.menu("sel.hel", "sel.about")
+        page.click("sel.hel")
+        page.wait(lambda: page.is_visible("sel.about"), "the Help menu")
+        page.screenshot("sel-menu")
+        page.control("sel.about").click()
         self.assertEqual(page.wait_box("About"), ("information", "About...", "Zarnith v.1,3"))
+        page.screenshot("box-about")
         page.ok()
         page.menu("sel.File", "sel.Exit")
         self.assertEqual(page.wait_box("the farewell")[2], "Thanks for playing Zarnith!")
