@@ -8,7 +8,6 @@
 
 #include <emscripten/emscripten.h>
 
-#include <array>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -17,32 +16,6 @@
 
 namespace zarnith {
 namespace {
-
-// The pictures of the image controls, as the desktop game shows them (ui/artwork.cpp).
-struct Picture {
-    ScreenId screen;
-    std::string_view image;
-    std::string_view file;
-};
-
-constexpr std::array pictures = {
-    Picture{ScreenId::Start, "Image1", "holy-sage.svg"},
-    Picture{ScreenId::Bat, "Image1", "player.svg"},
-    Picture{ScreenId::Bat, "hs", "holy-sage.svg"},
-    Picture{ScreenId::Bat, "ww", "water-mage.svg"},
-    Picture{ScreenId::Bat, "fw", "fire-mage.svg"},
-    Picture{ScreenId::Bat, "aw", "wind-mage.svg"},
-    Picture{ScreenId::Bat, "ew", "earth-mage.svg"},
-    Picture{ScreenId::Bat, "hads", "hades.svg"},
-};
-
-std::string_view pictureFor(const Control& image) {
-    for (const Picture& picture : pictures) {
-        if (picture.screen == image.screen().id() && picture.image == image.name())
-            return picture.file;
-    }
-    return {};
-}
 
 std::string_view windowIcon(const Screen& screen) {
     return screen.decl().ownIcon ? "battle-icon.svg" : "zarnith.svg";
@@ -177,6 +150,7 @@ void writeLook(Json& json, const Look& look) {
     json.key("bold").value(look.font.bold).key("italic").value(look.font.italic);
     json.close('}');
     json.key("border").value(look.border);
+    json.key("picture").value(look.picture);
     json.close('}');
 }
 
@@ -201,8 +175,6 @@ void writeControl(Json& json, const Control& control) {
     json.key("focus").value(decl.focus);
     json.key("look");
     writeLook(json, decl.look);
-    if (control.kind() == Kind::Image)
-        json.key("picture").value(pictureFor(control));
     json.close('}');
 }
 

@@ -163,7 +163,8 @@
       const node = element("img", "control image");
       node.alt = "";
       node.draggable = false;
-      if (view.decl.picture) node.src = `art/${view.decl.picture}`;
+      const picture = view.decl.look.picture;
+      if (picture) node.src = `art/${picture}.svg`;
       return node;
     },
   };

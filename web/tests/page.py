@@ -100,6 +100,12 @@ class Page:
             "const node = document.getElementById(arguments[0]);"
             "return node.offsetParent !== null && !node.closest('[hidden]');", name)
 
+    def picture_shown(self, name):
+        """Whether an image control shows its picture: loaded, and drawn at its size."""
+        return self.driver.execute_script(
+            "const image = document.getElementById(arguments[0]);"
+            "return image.complete && image.naturalWidth > 0 && image.offsetWidth > 0;", name)
+
     def has_class(self, name, css_class):
         return css_class in self.control(name).get_attribute("class").split()
 

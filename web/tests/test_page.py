@@ -238,6 +238,7 @@ class Walkthrough(PageTest):
         page.wait_box()
         page.ok()
         page.wait_shown("Start")
+        page.wait(lambda: page.picture_shown("Start.Image1"), "the Holy Sage's picture")
         page.click("Start.fire")
         self.assertTrue(page.has_class("Start.fire", "selected"))
         self.assertFalse(page.has_class("Start.water", "selected"))
@@ -308,6 +309,9 @@ class Walkthrough(PageTest):
         page.ok()
         page.wait(lambda: page.is_visible("Bat.F1"), "the fire spell")
         page.wait(lambda: page.caption("Bat.ONA") == "Holy Sage", "the opponent's name")
+        page.wait(lambda: page.picture_shown("Bat.Image1") and page.picture_shown("Bat.hs"),
+                  "the player's and the opponent's pictures")
+        self.assertFalse(page.is_visible("Bat.hads"))
         page.screenshot("Bat")
         seen = self.cast_until_victory()
         self.assertIn(("warning", "Spell", "Casted Flare"), seen)
