@@ -17,10 +17,6 @@
 namespace zarnith {
 namespace {
 
-std::string_view windowIcon(const Screen& screen) {
-    return screen.decl().ownIcon ? "battle-icon.svg" : "zarnith.svg";
-}
-
 std::string_view kindName(Kind kind) {
     switch (kind) {
     case Kind::Label:
@@ -184,7 +180,7 @@ void writeScreen(Json& json, const Screen& screen) {
     json.key("name").value(screen.name()).key("caption").value(decl.caption);
     json.key("client");
     writePlace(json, decl.client);
-    json.key("icon").value(windowIcon(screen));
+    json.key("ownIcon").value(decl.ownIcon);
     json.key("controls").open('[');
     for (const Control* control : screen.controls())
         writeControl(json, *control);

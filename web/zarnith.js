@@ -184,7 +184,8 @@
   function buildTitleBar(screen) {
     const bar = element("div", "titlebar");
     const icon = bar.appendChild(element("img", "window-icon"));
-    icon.src = `art/${screen.decl.icon}`;
+    // A screen with an icon of its own shows the battle's; the others the game's.
+    icon.src = screen.decl.ownIcon ? "art/battle-icon.svg" : "art/zarnith.svg";
     icon.alt = "";
     bar.appendChild(element("span", "window-title", screen.decl.caption));
     const close = bar.appendChild(element("button", "window-close", "\u00d7"));
