@@ -468,15 +468,26 @@
     if (event.target.closest && event.target.closest(".window")) event.preventDefault();
   }
 
+  // A click outside an open menu only closes it, as on the desktop; a click on a screen or box
+  // that has just appeared goes nowhere.
   function onClickCapture(event) {
-    if (!event.target.closest || !event.target.closest(".window, dialog")) {
+    const target = event.target.closest ? event.target : document.body;
+    if (menuOpen() && !target.closest(".menu")) {
       closeMenus();
+      swallow(event);
       return;
     }
-    if (!isKeyboardClick(event) && guarded(event)) {
-      event.stopPropagation();
-      event.preventDefault();
-    }
+    if (target.closest(".window, dialog") && !isKeyboardClick(event) && guarded(event))
+      swallow(event);
+  }
+
+  function menuOpen() {
+    return document.querySelector(".menu-list:not([hidden])") !== null;
+  }
+
+  function swallow(event) {
+    event.stopPropagation();
+    event.preventDefault();
   }
 
   function engineKey(event) {

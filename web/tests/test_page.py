@@ -184,6 +184,12 @@ class Input(PageTest):
         page.click("sel.hel")
         page.wait(lambda: page.is_visible("sel.about"), "the Help menu")
         page.screenshot("sel-menu")
+        # A click beside an open menu only closes it.
+        page.control("sel.sh").click()
+        page.wait(lambda: not page.is_visible("sel.about"), "the menu to close")
+        self.assertEqual(page.shown(), ["sel"])
+        page.click("sel.hel")
+        page.wait(lambda: page.is_visible("sel.about"), "the Help menu")
         page.control("sel.about").click()
         self.assertEqual(page.wait_box("About"), ("information", "About...", "Zarnith v.1,3"))
         page.screenshot("box-about")
