@@ -1,6 +1,7 @@
 #include "controlwidgets.h"
 
 #include "artwork.h"
+#include "contrast.h"
 #include "geometry.h"
 
 #include <QApplication>
@@ -72,8 +73,35 @@ QColor colourFor(const Paint& paint, const QPalette& palette) {
     return {};
 }
 
+QPalette gamePalette() {
+    const QColor window(239, 239, 239);
+    const QColor dark = window.darker(150);
+    const QColor mid = window.darker(130);
+    const QColor shadow = dark.darker(135);
+    const QColor disabledText(190, 190, 190);
+    QPalette palette(Qt::black, window, window.lighter(150), dark, mid, Qt::black, Qt::white);
+    palette.setColor(QPalette::Midlight, mid.lighter(110));
+    palette.setColor(QPalette::Button, window);
+    palette.setColor(QPalette::Shadow, shadow);
+    palette.setColor(QPalette::HighlightedText, Qt::white);
+    palette.setColor(QPalette::Highlight, QColor(48, 140, 198));
+    palette.setColor(QPalette::ToolTipBase, QColor(255, 255, 220));
+    palette.setColor(QPalette::ToolTipText, Qt::black);
+    palette.setColor(QPalette::Link, QColor(0, 0, 255));
+    palette.setColor(QPalette::PlaceholderText, QColor(0, 0, 0, 128));
+    palette.setColor(QPalette::Disabled, QPalette::Text, disabledText);
+    palette.setColor(QPalette::Disabled, QPalette::WindowText, disabledText);
+    palette.setColor(QPalette::Disabled, QPalette::ButtonText, disabledText);
+    palette.setColor(QPalette::Disabled, QPalette::Base, window);
+    palette.setColor(QPalette::Disabled, QPalette::Dark, QColor(209, 209, 209).darker(110));
+    palette.setColor(QPalette::Disabled, QPalette::Shadow, shadow.lighter(150));
+    palette.setColor(QPalette::Disabled, QPalette::Highlight, QColor(145, 145, 145));
+    return palette;
+}
+
 void ControlWidget::build(QPalette::ColorRole textRole, QPalette::ColorRole backRole) {
     QWidget& w = widget();
+    textRole_ = textRole;
     const Decl& decl = control_.decl();
     w.setObjectName(QString::fromUtf8(decl.name.data(), static_cast<qsizetype>(decl.name.size())));
     w.setGeometry(toPixels(decl.place));
@@ -81,14 +109,27 @@ void ControlWidget::build(QPalette::ColorRole textRole, QPalette::ColorRole back
     // System colours are read before this widget's own colours are set.
     const QPalette system = w.palette();
     QPalette palette = system;
-    if (const QColor text = colourFor(decl.look.text, system); text.isValid()) {
-        palette.setColor(QPalette::Active, textRole, text);
-        palette.setColor(QPalette::Inactive, textRole, text);
-    }
-    if (const QColor back = colourFor(decl.look.back, system); back.isValid()) {
-        palette.setColor(backRole, back);
+    text_ = colourFor(decl.look.text, system);
+    if (!text_.isValid())
+        text_ = system.color(QPalette::Active, textRole);
+    palette.setColor(QPalette::Active, textRole, text_);
+    palette.setColor(QPalette::Inactive, textRole, text_);
+    back_ = colourFor(decl.look.back, system);
+    if (back_.isValid()) {
+        palette.setColor(backRole, back_);
         w.setAutoFillBackground(true);
     }
+    w.setPalette(palette);
+}
+
+void ControlWidget::paintCaption(bool readable, const QColor& background) {
+    QWidget& w = widget();
+    const QColor text = readable ? readableOn(text_, background) : text_;
+    if (w.palette().color(QPalette::Active, textRole_) == text)
+        return;
+    QPalette palette = w.palette();
+    palette.setColor(QPalette::Active, textRole_, text);
+    palette.setColor(QPalette::Inactive, textRole_, text);
     w.setPalette(palette);
 }
 
@@ -137,6 +178,11 @@ ButtonWidget::ButtonWidget(Control& control, QWidget* parent)
     setFocusPolicy(Qt::StrongFocus);
     setAutoDefault(false);
     sync();
+}
+
+QColor ButtonWidget::ownBack() const {
+    const QColor back = ControlWidget::ownBack();
+    return back.isValid() ? back : palette().color(QPalette::Active, QPalette::Button);
 }
 
 void ButtonWidget::paintEvent(QPaintEvent*) {

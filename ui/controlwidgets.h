@@ -17,6 +17,8 @@ namespace zarnith {
 // declared face is missing.
 QFont fontFor(const Font& font);
 QColor colourFor(const Paint& paint, const QPalette& palette);
+// The light colours in which the game draws its windows, whatever the desktop's palette.
+QPalette gamePalette();
 
 class ControlWidget {
 public:
@@ -30,12 +32,23 @@ public:
     // Brings the widget in line with the control's caption and flags.
     virtual void sync();
 
+    // The caption's colour as declared, and the colour that the widget itself puts behind it
+    // (its declared back colour, or a button's face); invalid when it shows what lies beneath.
+    QColor declaredText() const { return text_; }
+    virtual QColor ownBack() const { return back_; }
+    // Draws the caption in its declared colour, or in the readable colour of the same hue
+    // against `background`, the colour actually behind it.
+    void paintCaption(bool readable, const QColor& background);
+
 protected:
     // Place, font and colours from the declaration; called once by each widget's constructor.
     void build(QPalette::ColorRole textRole, QPalette::ColorRole backRole);
 
 private:
     Control& control_;
+    QPalette::ColorRole textRole_ = QPalette::WindowText;
+    QColor text_;
+    QColor back_;
 };
 
 class LabelWidget : public QLabel, public ControlWidget {
@@ -59,6 +72,7 @@ class ButtonWidget : public QPushButton, public ControlWidget {
 public:
     ButtonWidget(Control& control, QWidget* parent);
     QWidget& widget() override { return *this; }
+    QColor ownBack() const override;
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -1,14 +1,34 @@
 #include "desktophost.h"
 
+#include "geometry.h"
 #include "messagebox.h"
 #include "screens/game_screen.hpp"
 #include "screenwindow.h"
 
+#include <QApplication>
+#include <QScreen>
+#include <QSettings>
+#include <QStyle>
+
 namespace zarnith {
+
+namespace {
+
+const QString readableKey = QStringLiteral("view/readableColours");
+
+QSettings settings() {
+    return QSettings(QStringLiteral("Zarnith"), QStringLiteral("Zarnith"));
+}
+
+} // namespace
 
 DesktopHost::DesktopHost(QObject* parent)
     : QObject(parent), run_(std::make_unique<Run>(*this, makeScreen)),
-      driver_([this] { return round(); }) {}
+      driver_([this] { return round(); }), readable_(settings().value(readableKey).toBool()) {
+    // Until a window has been framed, a guess at the window manager's title bar.
+    const int title = QApplication::style()->pixelMetric(QStyle::PM_TitleBarHeight);
+    frame_ = {4, title + 4, 4, 4};
+}
 
 DesktopHost::~DesktopHost() {
     driver_.stop();
@@ -42,12 +62,15 @@ void DesktopHost::sync() {
     for (Screen* screen : run_->created()) {
         ScreenWindow& window = *windows_[static_cast<std::size_t>(screen->id())];
         window.sync(since);
-        if (!screen->visible() && window.isVisible())
+        if (!screen->visible() && window.isVisible()) {
+            leave(window);
             window.hide();
+        }
     }
     for (Screen* screen : run_->created()) {
         ScreenWindow& window = *windows_[static_cast<std::size_t>(screen->id())];
         if (screen->visible() && !window.isVisible()) {
+            place(window);
             window.show();
             window.raise();
             window.activateWindow();
@@ -55,6 +78,43 @@ void DesktopHost::sync() {
         if (screen->visible())
             window.syncFocus();
     }
+}
+
+void DesktopHost::leave(const QWidget& window) {
+    const QRect inner = window.geometry();
+    const QRect outer = window.frameGeometry();
+    if (outer != inner) {
+        frame_ = {inner.left() - outer.left(), inner.top() - outer.top(),
+                  outer.right() - inner.right(), outer.bottom() - inner.bottom()};
+    }
+    left_ = true;
+    leftMaximized_ = window.isMaximized();
+    const QRect normal = leftMaximized_ ? window.normalGeometry() : inner;
+    leftAt_ = normal.topLeft() - QPoint(frame_.left(), frame_.top());
+    if (!leftMaximized_)
+        leftAt_ = window.pos();
+}
+
+void DesktopHost::place(QWidget& window) const {
+    const QPoint at = left_ ? leftAt_ : window.pos();
+    const QRect outer(at, window.size().grownBy(frame_));
+    const QScreen* screen = QGuiApplication::screenAt(at + QPoint(frame_.left(), frame_.top()));
+    if (screen == nullptr)
+        screen = window.screen() != nullptr ? window.screen() : QGuiApplication::primaryScreen();
+    window.move(keepReachable(outer, screen->availableGeometry()));
+    Qt::WindowStates state = window.windowState() & ~Qt::WindowMaximized;
+    if (left_ && leftMaximized_)
+        state |= Qt::WindowMaximized;
+    window.setWindowState(state);
+}
+
+void DesktopHost::setReadableColours(bool readable) {
+    readable_ = readable;
+    for (auto& window : windows_) {
+        if (window)
+            window->setReadableColours(readable);
+    }
+    settings().setValue(readableKey, readable);
 }
 
 QWidget* DesktopHost::shownWindow() const {
@@ -73,6 +133,9 @@ void DesktopHost::screenCreated(Screen& screen) {
             [this, &screen](Key key) { keyPressed(screen, key); });
     connect(window.get(), &ScreenWindow::closeRequested, this,
             [this, &screen] { closeRequested(screen); });
+    connect(window.get(), &ScreenWindow::readableColoursChosen, this,
+            &DesktopHost::setReadableColours);
+    window->setReadableColours(readable_);
     windows_[static_cast<std::size_t>(screen.id())] = std::move(window);
 }
 

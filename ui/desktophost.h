@@ -3,10 +3,13 @@
 // input to the run and draws what the run holds.
 #pragma once
 
+#include "clickguard.h"
 #include "model/run.hpp"
 #include "tickdriver.h"
 
+#include <QMargins>
 #include <QObject>
+#include <QPoint>
 #include <QPointer>
 
 #include <array>
@@ -32,6 +35,11 @@ public:
     TickDriver& driver() { return driver_; }
     // The window of a screen, once the screen exists.
     ScreenWindow* window(ScreenId id) const { return windows_[static_cast<std::size_t>(id)].get(); }
+    const ClickGuard& clickGuard() const { return guard_; }
+
+    // View > Readable Colours, on every window; the choice is kept for the next game.
+    void setReadableColours(bool readable);
+    bool readableColours() const { return readable_; }
 
     // Host
     void screenCreated(Screen& screen) override;
@@ -54,12 +62,24 @@ private:
     // Brings every window in line with the model.
     void sync();
     QWidget* shownWindow() const;
+    // Notes where a window that is going away was, for the screen that comes next.
+    void leave(const QWidget& window);
+    // Puts a window that is about to appear where the last one was (the first at its own
+    // place), kept within reach on the screen, maximised when the last one was.
+    void place(QWidget& window) const;
 
     std::unique_ptr<Run> run_;
     TickDriver driver_;
     std::array<std::unique_ptr<ScreenWindow>, screenCount> windows_;
     std::vector<QPointer<MessageBox>> boxes_; // the open boxes, innermost last, as in the run
     std::uint64_t synced_ = 0;
+    ClickGuard guard_;
+    bool readable_ = false;
+    // The last screen's frame position (as it was before any maximising) and state.
+    bool left_ = false;
+    QPoint leftAt_;
+    bool leftMaximized_ = false;
+    QMargins frame_; // the window manager's frame around a window, once one has been seen
 };
 
 } // namespace zarnith

@@ -11,4 +11,9 @@ namespace zarnith {
 // scales these pixels for high-DPI screens.
 QRect toPixels(const Place& place);
 
+// Where a window's frame goes on a screen's available area: where it is when it fits there,
+// else moved in just enough to fit, and on an area too small for it at its top left, so that
+// its title bar can always be reached.
+QPoint keepReachable(const QRect& frame, const QRect& available);
+
 } // namespace zarnith

@@ -14,6 +14,9 @@ public:
     explicit MessageBox(const Box& box, QWidget* parent = nullptr);
 
     static QMessageBox::Icon iconFor(zarnith::Icon icon);
+    // The narrowest box whose title bar shows the whole title: the title in a bold title-bar
+    // face, beside the window's icon and its buttons.
+    static int widthForTitle(const QString& title);
 };
 
 } // namespace zarnith

@@ -7,7 +7,9 @@
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QMenuBar>
+#include <QShortcut>
 
+#include <array>
 #include <optional>
 
 namespace zarnith {
@@ -45,10 +47,38 @@ std::optional<Key> keyFor(const QKeyEvent& event) {
     }
 }
 
+// The desktop's keys for two menu items: F1 for the help, Ctrl+Q to quit.
+struct MenuKey {
+    std::string_view item;
+    QKeySequence::StandardKey key;
+};
+constexpr std::array menuKeys = {MenuKey{"htpm", QKeySequence::HelpContents},
+                                 MenuKey{"Exit", QKeySequence::Quit}};
+
+// A menu caption as the view shows it, with an access key: its first letter that none of the
+// entries beside it has taken (`taken` collects them). The model's caption stays as declared.
+QString withAccessKey(const QString& caption, QString& taken) {
+    QString shown = caption;
+    shown.replace(u'&', QStringLiteral("&&"));
+    for (qsizetype i = 0; i < shown.size(); ++i) {
+        const QChar letter = shown[i].toLower();
+        if (!letter.isLetter() || taken.contains(letter))
+            continue;
+        taken.append(letter);
+        shown.insert(i, u'&');
+        break;
+    }
+    return shown;
+}
+
 } // namespace
 
 ScreenWindow::ScreenWindow(Screen& screen, QWidget* parent)
     : QMainWindow(parent), screen_(screen), client_(new QWidget(this)) {
+    // The game's own light colours, whatever the desktop's: declared colours are meant for them.
+    setPalette(gamePalette());
+    // The focus is drawn from the first showing on, as after keyboard navigation.
+    setAttribute(Qt::WA_KeyboardFocusChange);
     setObjectName(text(screen.name()));
     setWindowTitle(text(screen.decl().caption));
     setWindowIcon(Artwork::windowIcon(screen));
@@ -124,20 +154,47 @@ void ScreenWindow::buildControls() {
 }
 
 void ScreenWindow::buildMenus() {
+    QString barKeys = QStringLiteral("v"); // the View menu's
     for (Control* menu : screen_.controls()) {
         if (menu->kind() != Kind::Menu)
             continue;
-        QMenu* entry = menuBar()->addMenu(text(menu->caption()));
+        QMenu* entry = menuBar()->addMenu(withAccessKey(text(menu->caption()), barKeys));
         entry->setObjectName(text(menu->name()));
+        entry->setPalette(gamePalette());
+        QString itemKeys;
         for (Control* item : screen_.controls()) {
             if (item->kind() != Kind::MenuItem || item->parent() != menu)
                 continue;
-            QAction* action = entry->addAction(text(item->caption()));
+            QAction* action = entry->addAction(withAccessKey(text(item->caption()), itemKeys));
             action->setObjectName(text(item->name()));
+            for (const MenuKey& key : menuKeys) {
+                if (key.item == item->name())
+                    action->setShortcut(key.key);
+            }
             connect(action, &QAction::triggered, this, [this, item] { emit clicked(*item); });
             actions_.emplace_back(item, action);
         }
+        // The view's own menu goes beside the first of the game's.
+        if (readableAction_ == nullptr)
+            buildViewMenu();
     }
+    if (menuWidget() == nullptr)
+        return;
+    // F10 opens the menu bar at its first menu; the arrow keys go on from there.
+    auto* barKey = new QShortcut(QKeySequence(Qt::Key_F10), this);
+    connect(barKey, &QShortcut::activated, this,
+            [this] { menuBar()->setActiveAction(menuBar()->actions().constFirst()); });
+}
+
+void ScreenWindow::buildViewMenu() {
+    QMenu* view = menuBar()->addMenu(QStringLiteral("&View"));
+    view->setObjectName(QStringLiteral("view"));
+    view->setPalette(gamePalette());
+    readableAction_ = view->addAction(QStringLiteral("&Readable Colours"));
+    readableAction_->setObjectName(QStringLiteral("readableColours"));
+    readableAction_->setCheckable(true);
+    connect(readableAction_, &QAction::triggered, this,
+            [this](bool on) { emit readableColoursChosen(on); });
 }
 
 QWidget* ScreenWindow::widgetFor(std::string_view name) const {
@@ -180,6 +237,43 @@ void ScreenWindow::applyBackground() {
                      black ? QColor(Qt::black) : this->palette().window().color());
     client_->setPalette(palette);
     client_->setAutoFillBackground(black);
+    if (readable_)
+        paintCaptions();
+}
+
+void ScreenWindow::setReadableColours(bool readable) {
+    if (readableAction_ != nullptr)
+        readableAction_->setChecked(readable);
+    if (readable == readable_)
+        return;
+    readable_ = readable;
+    paintCaptions();
+}
+
+void ScreenWindow::paintCaptions() {
+    for (ControlWidget* widget : widgets_)
+        widget->paintCaption(readable_, groundFor(*widget));
+}
+
+ControlWidget* ScreenWindow::controlWidgetFor(const Control& control) const {
+    for (ControlWidget* widget : widgets_) {
+        if (&widget->control() == &control)
+            return widget;
+    }
+    return nullptr;
+}
+
+QColor ScreenWindow::groundFor(const ControlWidget& widget) const {
+    if (const QColor own = widget.ownBack(); own.isValid())
+        return own;
+    for (const Control* holder = widget.control().parent(); holder != nullptr;
+         holder = holder->parent()) {
+        if (const ControlWidget* frame = controlWidgetFor(*holder)) {
+            if (const QColor back = frame->ownBack(); back.isValid())
+                return back;
+        }
+    }
+    return client_->palette().color(QPalette::Active, QPalette::Window);
 }
 
 void ScreenWindow::syncFocus() {
@@ -187,6 +281,10 @@ void ScreenWindow::syncFocus() {
     if (focused == nullptr)
         return;
     QWidget* widget = widgetFor(focused->name());
+    // The menu bar keeps the keyboard while the player goes through its menus.
+    if (const auto* bar = qobject_cast<QMenuBar*>(menuWidget());
+        bar != nullptr && (bar->hasFocus() || bar->activeAction() != nullptr))
+        return;
     if (widget != nullptr && widget->isVisible() && !widget->hasFocus())
         widget->setFocus(Qt::OtherFocusReason);
 }

@@ -39,11 +39,21 @@ public:
     // Once the run has ended the close box closes the window.
     void allowClose() { closable_ = true; }
 
+    // Every caption in its declared colour, or in a colour of the same hue that reads at 4.5:1
+    // or better against what is actually behind it. The view's choice: the game never knows.
+    void setReadableColours(bool readable);
+    bool readableColours() const { return readable_; }
+    // The colour behind a control's caption: its own back colour, a frame's, or the window's.
+    QColor groundFor(const ControlWidget& widget) const;
+    const std::vector<ControlWidget*>& controlWidgets() const { return widgets_; }
+
 signals:
     void clicked(zarnith::Control& control);
     void doubleClicked(zarnith::Control& control);
     void keyPressed(zarnith::Key key);
     void closeRequested();
+    // The player has picked View > Readable Colours.
+    void readableColoursChosen(bool readable);
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -53,13 +63,18 @@ protected:
 private:
     void buildControls();
     void buildMenus();
+    void buildViewMenu();
     void applyBackground();
+    void paintCaptions();
+    ControlWidget* controlWidgetFor(const Control& control) const;
 
     Screen& screen_;
     QWidget* client_;
     std::vector<ControlWidget*> widgets_; // owned by their Qt parents
     std::vector<std::pair<const Control*, QAction*>> actions_;
+    QAction* readableAction_ = nullptr;
     bool closable_ = false;
+    bool readable_ = false;
 };
 
 } // namespace zarnith

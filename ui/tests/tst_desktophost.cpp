@@ -13,6 +13,7 @@
 #include <QMenuBar>
 #include <QRadioButton>
 #include <QSignalSpy>
+#include <QStandardPaths>
 #include <QStyleFactory>
 #include <QTest>
 
@@ -92,6 +93,7 @@ QString TestDesktopHost::lastBoxText() const {
 }
 
 void TestDesktopHost::initTestCase() {
+    QStandardPaths::setTestModeEnabled(true);
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     QApplication::setQuitOnLastWindowClosed(false);
     host_ = new DesktopHost(this);
@@ -165,14 +167,18 @@ void TestDesktopHost::mainMenu() {
     QVERIFY(!widget(ScreenId::sel, "twr")->isEnabled());
     QVERIFY(widget(ScreenId::sel, "me")->isHidden());
 
+    // The view underlines an access key in each caption; the game's captions stay as declared.
     QStringList bar;
     for (QAction* entry : menu->menuBar()->actions()) {
         QStringList items;
         for (QAction* item : entry->menu()->actions())
-            items << item->text();
-        bar << entry->text() + ": " + items.join(", ");
+            items << QString(item->text()).remove(u'&');
+        bar << QString(entry->text()).remove(u'&') + ": " + items.join(", ");
     }
-    QCOMPARE(bar, QStringList({"File: Exit", "Help: About Zarnith, How to play Zarnith, Credits"}));
+    QCOMPARE(bar, QStringList({"File: Exit", "View: Readable Colours",
+                               "Help: About Zarnith, How to play Zarnith, Credits"}));
+    QCOMPARE(menu->screen().find("File")->caption(), "File");
+    QCOMPARE(menu->screen().find("Exit")->caption(), "Exit");
 
     const QFont title = widget(ScreenId::sel, "Label1")->font();
     QCOMPARE(title.pointSizeF(), 18.0);
