@@ -2,6 +2,8 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QElapsedTimer>
+#include <QWindow>
 #include <QTest>
 
 void doubleClick(QWidget* widget) {
@@ -9,6 +11,22 @@ void doubleClick(QWidget* widget) {
     QTest::mousePress(widget, Qt::LeftButton);
     QTest::mouseDClick(widget, Qt::LeftButton);
     QTest::mouseRelease(widget, Qt::LeftButton);
+}
+
+void WindowMouse::send(QWidget* target, bool down) {
+    // Real time, well clear of the stamps that QTest gives its own events.
+    static QElapsedTimer clock;
+    if (!clock.isValid())
+        clock.start();
+    QWidget* top = target->window();
+    QWindow* window = top->windowHandle();
+    QVERIFY(window != nullptr);
+    const QPointF local = target->mapTo(top, QPointF(target->rect().center()));
+    qt_handleMouseEvent(window, local, window->mapToGlobal(local),
+                        down ? Qt::LeftButton : Qt::NoButton, Qt::LeftButton,
+                        down ? QEvent::MouseButtonPress : QEvent::MouseButtonRelease, {},
+                        1'000'000'000 + static_cast<int>(clock.elapsed()));
+    QCoreApplication::processEvents();
 }
 
 BoxAnswerer::BoxAnswerer(QObject* parent) : QObject(parent) {

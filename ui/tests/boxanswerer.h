@@ -14,6 +14,27 @@
 // comes as a double-click event, then the release.
 void doubleClick(QWidget* widget);
 
+// The mouse as the window system drives it: each event goes to the window under the pointer,
+// which passes it on to its widgets, stamped with the real time, so that Qt itself makes two
+// quick presses at one place into a double click.
+class WindowMouse {
+public:
+    void press(QWidget* target) { send(target, true); }
+    void release(QWidget* target) { send(target, false); }
+    void click(QWidget* target) {
+        press(target);
+        release(target);
+    }
+    // A click, then a second press and release on what is there by then.
+    void doubleClick(QWidget* first, QWidget* second) {
+        click(first);
+        click(second);
+    }
+
+private:
+    void send(QWidget* target, bool down);
+};
+
 struct SeenBox {
     QMessageBox::Icon icon;
     QString title;
