@@ -190,6 +190,9 @@ void ButtonWidget::paintEvent(QPaintEvent*) {
     QStyleOptionButton option;
     initStyleOption(&option);
     option.text.clear();
+    // The focus is drawn as after keyboard navigation, from the first showing on.
+    if (hasFocus())
+        option.state |= QStyle::State_HasFocus | QStyle::State_KeyboardFocusChange;
     painter.drawControl(QStyle::CE_PushButton, option);
     QRect area = rect().adjusted(2, 1, -2, -1);
     if (isDown())
@@ -223,6 +226,8 @@ void OptionWidget::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     QStyleOptionButton option;
     initStyleOption(&option);
+    if (hasFocus())
+        option.state |= QStyle::State_KeyboardFocusChange;
     QRect indicator = style()->subElementRect(QStyle::SE_RadioButtonIndicator, &option, this);
     indicator.moveTop((height() - indicator.height()) / 2);
     const QRect textArea(indicator.right() + 4, 0, width() - indicator.right() - 4, height());
@@ -232,12 +237,15 @@ void OptionWidget::paintEvent(QPaintEvent*) {
     const int flags = Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap;
     style()->drawItemText(&painter, textArea, flags, palette(), isEnabled(), text(),
                           QPalette::WindowText);
+    // The focus is drawn from the first showing on: a frame in the highlight colour around the
+    // caption, as the style frames a focused button.
     if (hasFocus()) {
-        QStyleOptionFocusRect focus;
-        focus.initFrom(this);
-        focus.rect = painter.boundingRect(textArea, flags, text()).adjusted(-1, 0, 1, 0) &
-                     textArea.adjusted(-1, 0, 0, 0);
-        style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, &painter, this);
+        const QRect caption = painter.boundingRect(textArea, flags, text()).adjusted(-2, -1, 2, 1) &
+                              textArea.adjusted(-2, 0, 0, 0).intersected(rect());
+        painter.setRenderHint(QPainter::Antialiasing, false);
+        painter.setPen(palette().color(QPalette::Active, QPalette::Highlight));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRect(caption.adjusted(0, 0, -1, -1));
     }
 }
 

@@ -157,6 +157,12 @@ void DesktopHost::answered(MessageBox* box) {
     boxes_.pop_back();
     run_->dismiss();
     afterInput();
+    // The keyboard goes back to the screen on view, which may not be the one the box opened
+    // over.
+    if (boxes_.empty()) {
+        if (QWidget* shown = shownWindow(); shown != nullptr && !shown->isActiveWindow())
+            shown->activateWindow();
+    }
 }
 
 void DesktopHost::runEnded() {

@@ -50,10 +50,10 @@ std::optional<Key> keyFor(const QKeyEvent& event) {
 // The desktop's keys for two menu items: F1 for the help, Ctrl+Q to quit.
 struct MenuKey {
     std::string_view item;
-    QKeySequence::StandardKey key;
+    QKeyCombination key;
 };
-constexpr std::array menuKeys = {MenuKey{"htpm", QKeySequence::HelpContents},
-                                 MenuKey{"Exit", QKeySequence::Quit}};
+constexpr std::array menuKeys = {MenuKey{"htpm", QKeyCombination(Qt::Key_F1)},
+                                 MenuKey{"Exit", Qt::CTRL | Qt::Key_Q}};
 
 // A menu caption as the view shows it, with an access key: its first letter that none of the
 // entries beside it has taken (`taken` collects them). The model's caption stays as declared.
@@ -77,8 +77,6 @@ ScreenWindow::ScreenWindow(Screen& screen, QWidget* parent)
     : QMainWindow(parent), screen_(screen), client_(new QWidget(this)) {
     // The game's own light colours, whatever the desktop's: declared colours are meant for them.
     setPalette(gamePalette());
-    // The focus is drawn from the first showing on, as after keyboard navigation.
-    setAttribute(Qt::WA_KeyboardFocusChange);
     setObjectName(text(screen.name()));
     setWindowTitle(text(screen.decl().caption));
     setWindowIcon(Artwork::windowIcon(screen));
@@ -169,7 +167,7 @@ void ScreenWindow::buildMenus() {
             action->setObjectName(text(item->name()));
             for (const MenuKey& key : menuKeys) {
                 if (key.item == item->name())
-                    action->setShortcut(key.key);
+                    action->setShortcut(QKeySequence(key.key));
             }
             connect(action, &QAction::triggered, this, [this, item] { emit clicked(*item); });
             actions_.emplace_back(item, action);

@@ -3,8 +3,8 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QElapsedTimer>
-#include <QWindow>
 #include <QTest>
+#include <QWindow>
 
 void doubleClick(QWidget* widget) {
     QTest::mouseClick(widget, Qt::LeftButton);

@@ -106,14 +106,14 @@ void TestClickGuard::secondClickOnTheNextScreen_data() {
     QTest::addColumn<bool>("opensBox");   // what that button does once the menu has settled
     QTest::addColumn<ScreenId>("opens");
 
-    QTest::newRow("shop") << "sh" << ScreenId::Shop << "Command5" << "Command1" << true
-                          << ScreenId::sel;
-    QTest::newRow("status") << "sta" << ScreenId::Stats << "back" << "Command1" << true
-                            << ScreenId::sel;
-    QTest::newRow("campaign") << "cam" << ScreenId::camp << "Command1" << "Command1" << true
-                              << ScreenId::sel;
-    QTest::newRow("inventory") << "i" << ScreenId::inv << "Command1" << "sh" << false
-                               << ScreenId::Shop;
+    QTest::newRow("shop") << "sh" << ScreenId::Shop << "Command5"
+                          << "Command1" << true << ScreenId::sel;
+    QTest::newRow("status") << "sta" << ScreenId::Stats << "back"
+                            << "Command1" << true << ScreenId::sel;
+    QTest::newRow("campaign") << "cam" << ScreenId::camp << "Command1"
+                              << "Command1" << true << ScreenId::sel;
+    QTest::newRow("inventory") << "i" << ScreenId::inv << "Command1"
+                               << "sh" << false << ScreenId::Shop;
 }
 
 // The first click goes back to the main menu; the second, on the main menu that has just
