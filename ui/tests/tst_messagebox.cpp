@@ -53,10 +53,14 @@ void TestMessageBox::showsTheBox() {
 void TestMessageBox::wideEnoughForItsTitle_data() {
     QTest::addColumn<QString>("title");
     QTest::addColumn<QString>("text");
-    QTest::newRow("attack") << "Opponent attacks" << "You lost 2 HP";
-    QTest::newRow("application") << "Zarnith(v1.3)" << "No more tents";
-    QTest::newRow("taunt") << "Holy Sage " << "Hm.";
-    QTest::newRow("focus") << "Focus" << "MP increased";
+    QTest::newRow("attack") << "Opponent attacks"
+                            << "You lost 2 HP";
+    QTest::newRow("application") << "Zarnith(v1.3)"
+                                 << "No more tents";
+    QTest::newRow("taunt") << "Holy Sage "
+                           << "Hm.";
+    QTest::newRow("focus") << "Focus"
+                           << "MP increased";
 }
 
 // The title bar shows the whole title, beside the window's icon and its buttons (at least

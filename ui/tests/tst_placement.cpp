@@ -146,7 +146,8 @@ void TestPlacement::boxOverTheScreen() {
     QTRY_VERIFY(!answerer_->anyOpen());
     QVERIFY(box.isValid());
     const QPoint off = box.center() - menu->frameGeometry().center();
-    QVERIFY2(off.manhattanLength() <= 2, qPrintable(QStringLiteral("%1,%2").arg(off.x()).arg(off.y())));
+    QVERIFY2(off.manhattanLength() <= 2,
+             qPrintable(QStringLiteral("%1,%2").arg(off.x()).arg(off.y())));
 }
 
 QTEST_MAIN(TestPlacement)
