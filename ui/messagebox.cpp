@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QDialogButtonBox>
+#include <QFontDatabase>
 #include <QLayout>
 #include <QStyle>
 
@@ -28,13 +29,21 @@ MessageBox::MessageBox(const Box& box, QWidget* parent) : QMessageBox(parent) {
 }
 
 int MessageBox::widthForTitle(const QString& title) {
-    QFont font = QApplication::font("QMdiSubWindowTitleBar");
-    font.setBold(true);
-    const QFontMetrics metrics(font);
-    const int button = std::max(QApplication::style()->pixelMetric(QStyle::PM_TitleBarHeight),
-                                metrics.height() + 8);
+    // The window manager draws the title in a face of its own, most often the desktop's title
+    // face in bold: the wider of that and the game's, with a fifth to spare.
+    int widest = 0;
+    int height = 0;
+    for (QFont font : {QApplication::font("QMdiSubWindowTitleBar"),
+                       QFontDatabase::systemFont(QFontDatabase::TitleFont)}) {
+        font.setBold(true);
+        const QFontMetrics metrics(font);
+        widest = std::max(widest, metrics.horizontalAdvance(title));
+        height = std::max(height, metrics.height());
+    }
+    const int button =
+        std::max(QApplication::style()->pixelMetric(QStyle::PM_TitleBarHeight), height + 8);
     // The icon on the left and the close, maximise and minimise buttons on the right.
-    return metrics.horizontalAdvance(title) + 4 * button + 2 * metrics.averageCharWidth();
+    return widest * 6 / 5 + 4 * button + height;
 }
 
 QMessageBox::Icon MessageBox::iconFor(zarnith::Icon icon) {
