@@ -5,6 +5,9 @@ key events from xdotool (never --window), on an X server such as Xvfb with openb
     Xvfb :57 -screen 0 1280x1024x24 & DISPLAY=:57 openbox &
     DISPLAY=:57 ui/tests/x11_play.py build/normal/ui/zarnith build/normal/screenshots
 
+With QT_SCALE_FACTOR=2 after the screenshots folder it only checks where the first two windows
+open (on 1280x1024, and on a screen too small for them such as 1024x768).
+
 It checks what a player meets (a double click that falls through, the keyboard, the menus,
 where the windows open, the boxes' titles), wins a Level1 battle, measures the idle processor
 time on the main menu, quits with Ctrl+Q and reports the peak memory (/usr/bin/time -v).
@@ -124,7 +127,23 @@ time.sleep(0.3)
 print("start screen client", (sx, sy, sw, sh), "frame at", start_frame)
 check(start_frame[1] >= 0 and start_frame[0] >= 0, "the start screen's title bar is on the screen")
 if "QT_SCALE_FACTOR" in EXTRA_ENV:
+    # At a larger scale the main menu at its declared place would reach below the screen: it
+    # opens where the start screen was, moved up just enough to show all of it.
     shot("start-scaled")
+    time.sleep(0.5)
+    key("Tab", "Return")
+    menu = wait_for("Main Menu")
+    check(menu is not None, "the main menu at a larger scale")
+    time.sleep(0.5)
+    (mx, my, mw, mh), menu_frame = geometry(menu)
+    screen_height = int(xdo("getdisplaygeometry").split()[1])
+    print("main menu client", (mx, my, mw, mh), "frame at", menu_frame)
+    check(menu_frame[1] >= 0, "the main menu's title bar is on the screen")
+    if my - menu_frame[1] + mh <= screen_height:
+        check(my + mh <= screen_height, "all of the main menu is on the screen")
+    else:
+        check(menu_frame[1] == 0, "too tall for the screen, its title bar is at the top")
+    shot("sel-scaled")
     key("ctrl+q")
     answer("Zarnith(v1.3)")
     timing.wait(timeout=10)
