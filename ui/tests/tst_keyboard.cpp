@@ -2,9 +2,9 @@
 // enter a campaign level or a tower floor, and the menus open with F10 and their access keys,
 // with F1 and Ctrl+Q for their two common items. Keys go through the window system's path.
 
-#include "battle/bat.hpp"
 #include "boxanswerer.h"
 #include "desktophost.h"
+#include "screens/battle/bat.hpp"
 #include "screens/game_screen.hpp"
 #include "screens/towr.hpp"
 #include "screenwindow.h"
