@@ -89,10 +89,10 @@ void DesktopHost::leave(const QWidget& window) {
     }
     left_ = true;
     leftMaximized_ = window.isMaximized();
-    const QRect normal = leftMaximized_ ? window.normalGeometry() : inner;
-    leftAt_ = normal.topLeft() - QPoint(frame_.left(), frame_.top());
-    if (!leftMaximized_)
-        leftAt_ = window.pos();
+    // A maximised window's own place is where it goes back to.
+    leftAt_ = leftMaximized_
+                  ? window.normalGeometry().topLeft() - QPoint(frame_.left(), frame_.top())
+                  : window.pos();
 }
 
 void DesktopHost::place(QWidget& window) const {
