@@ -182,6 +182,7 @@ void TestKeyboard::f10OpensTheMenuBarAndArrowsGoOn() {
     QTRY_VERIFY(QApplication::activePopupWidget() != nullptr);
     QCOMPARE(QApplication::activePopupWidget()->objectName(), QStringLiteral("File"));
     save(menu, QStringLiteral("menu-file"));
+    save(QApplication::activePopupWidget(), QStringLiteral("menu-file-popup"));
     key(Qt::Key_Right);
     QTRY_COMPARE(QApplication::activePopupWidget()->objectName(), QStringLiteral("view"));
     key(Qt::Key_Right);
@@ -191,6 +192,7 @@ void TestKeyboard::f10OpensTheMenuBarAndArrowsGoOn() {
     QCOMPARE(help->activeAction()->objectName(), QStringLiteral("about"));
     key(Qt::Key_Down);
     QCOMPARE(help->activeAction()->objectName(), QStringLiteral("htpm"));
+    save(help, QStringLiteral("menu-help-popup"));
     key(Qt::Key_Return);
     QTRY_VERIFY(shown(ScreenId::Inst));
     QVERIFY(QApplication::activePopupWidget() == nullptr);
