@@ -134,9 +134,18 @@ RunResult playMonkeyRun(Player& player, std::uint64_t budget, std::ostream* trac
     player.newRun();
     std::size_t at = 0;
     count = std::min(count, prefix.size());
+    // The player's first action, like every other, comes at least a round after the last
+    // action of the part played before it.
+    bool roundOwed = false;
     const LineMaker make = [&](const Run& run) -> std::optional<std::string> {
-        if (at < count)
+        if (at < count) {
+            roundOwed = isAction(prefix[at]);
             return prefix[at++];
+        }
+        if (roundOwed) {
+            roundOwed = false;
+            return std::string("tick");
+        }
         return player.next(run);
     };
     return playRun(make, budget, trace);
