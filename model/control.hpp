@@ -97,6 +97,7 @@ protected:
 private:
     friend class Screen;
     friend class Run;
+    friend struct SnapshotAccess;
     friend class Timer;
     void writeSelected(bool on);
     void touched();

@@ -285,6 +285,10 @@ bool Run::tick() {
         throw;
     }
     inRound_ = false;
+    if (revision_ == before) {
+        quiet_ = true;
+        quietAt_ = revision_;
+    }
     return revision_ != before;
 }
 

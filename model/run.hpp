@@ -95,10 +95,15 @@ public:
     std::uint64_t revision() const { return revision_; }
     std::uint64_t rounds() const { return round_; }
 
+    // Whether the run is at rest: it goes on, no box is open, and a tick round changed nothing
+    // and nothing has changed since, so that the next round would change nothing either.
+    bool settled() const { return !ended_ && boxes_.empty() && quiet_ && quietAt_ == revision_; }
+
 private:
     friend class Control;
     friend class Timer;
     friend class Screen;
+    friend struct SnapshotAccess;
 
     // A handler that waits on a box, and the control whose event ran it (none for the start).
     struct Waiting {
@@ -140,6 +145,8 @@ private:
     bool inRound_ = false;
     std::uint64_t revision_ = 0;
     std::uint64_t round_ = 0;
+    bool quiet_ = false;        // a round has changed nothing ...
+    std::uint64_t quietAt_ = 0; // ... at this revision, the last such round
     bool ended_ = false;
     // Last, so that the waiting handlers go before the screens they belong to.
     std::vector<Waiting> waiting_;

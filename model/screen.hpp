@@ -70,6 +70,7 @@ public:
 private:
     friend class Control;
     friend class Run;
+    friend struct SnapshotAccess;
     void add(Control& control);
     // Links frames and menus to what they hold; runs once every member exists.
     void finishCreation();

@@ -15,23 +15,12 @@ std::string reads(const Control& control) {
     return named(control) + " reads " + script::quoted(control.caption());
 }
 
-// A count, money or EXP: a number of 0 or more.
+// Money right after a tick of sel.Timer2: a number of 0 or more.
 std::string notCount(const Control& control) {
     if (!control.holdsNumber())
         return reads(control) + ", which is not a number";
     if (control.number() < 0)
         return reads(control) + ", below 0";
-    return {};
-}
-
-// A number from `low` to `high` in steps of `step`.
-std::string outOfRange(const Control& control, Number low, Number high, Number step = 1) {
-    if (!control.holdsNumber())
-        return reads(control) + ", which is not a number";
-    const Number value = control.number();
-    if (value < low || value > high || (value - low) % step != 0)
-        return reads(control) + ", outside " + std::to_string(low) + " to " + std::to_string(high) +
-               (step == 1 ? "" : " in steps of " + std::to_string(step));
     return {};
 }
 
@@ -142,67 +131,19 @@ std::string Invariants::checkState(const Run& run) {
                    (shown.empty() ? std::string(" none") : shown);
     }
 
-    if (stats_.present(run)) {
-        const Control& exp = stats_[0];
-        if (std::string broken = notCount(exp); !broken.empty())
-            return broken;
-        if (exp.number() % 5 != 0)
-            return reads(exp) + ", not a multiple of 5";
-        // Element levels, and the EXP given to HP and MP: numbers up to their limit, which the
-        // watcher turns into "100%" on its next tick.
-        for (std::size_t i = 1; i <= 6; ++i) {
-            const Control& label = stats_[i];
-            if (sameText(label.caption(), "100%"))
+    // The ranges of screens/ranges, over the controls found once their screens exist.
+    RangedCaptions captions{};
+    for (std::size_t i = 0; i < rangedControls.size(); ++i) {
+        if (ranged_[i] == nullptr) {
+            const Screen* screen = run.existing(rangedControls[i].screen);
+            if (screen == nullptr)
                 continue;
-            if (!label.holdsNumber())
-                return reads(label) + ", neither a number nor \"100%\"";
-            if (std::string broken = outOfRange(label, 0, i <= 4 ? 50 : 100, 5); !broken.empty())
-                return broken;
+            ranged_[i] = screen->find(rangedControls[i].control);
         }
-        for (std::size_t i = 7; i <= 8; ++i) {
-            if (std::string broken = outOfRange(stats_[i], 5, 25); !broken.empty())
-                return broken;
-        }
-        // The player's current HP and MP never exceed the maximums; HP may be 0 or below until
-        // the defeat watch acts.
-        if (bat_.present(run)) {
-            const Number maxHp = stats_[7].number();
-            const Number maxMp = stats_[8].number();
-            const Control& hp = bat_[0];
-            if (!hp.holdsNumber())
-                return reads(hp) + ", which is not a number";
-            if (hp.number() > maxHp)
-                return reads(hp) + ", above the maximum HP " + std::to_string(maxHp);
-            if (std::string broken = outOfRange(bat_[1], 0, maxMp); !broken.empty())
-                return broken;
-        }
+        captions[i] = &ranged_[i]->caption();
     }
-    if (camp_.present(run)) {
-        if (std::string broken = outOfRange(camp_[0], 1, 6); !broken.empty())
-            return broken;
-    }
-    if (towr_.present(run)) {
-        const Control& progress = towr_[0];
-        if (!sameText(progress.caption(), "100")) {
-            if (std::string broken = outOfRange(progress, 1, 10); !broken.empty())
-                return broken;
-        }
-        for (std::size_t i = 1; i <= 8; ++i) {
-            if (std::string broken = outOfRange(towr_[i], 0, 10); !broken.empty())
-                return broken;
-        }
-    }
-    if (inv_.present(run)) {
-        for (std::size_t i = 0; i < 8; ++i) {
-            if (std::string broken = notCount(inv_[i]); !broken.empty())
-                return broken;
-        }
-    }
-    if (sel_.present(run)) {
-        const Control& money = sel_[0];
-        if (!money.holdsNumber())
-            return reads(money) + ", which is not a number";
-    }
+    if (std::string broken = rangeBroken(captions, false); !broken.empty())
+        return broken;
     return checkKept(run);
 }
 

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "model/run.hpp"
+#include "screens/ranges.hpp"
 #include "tools/monkey/player.hpp"
 
 #include <array>
@@ -23,26 +24,6 @@ public:
     std::string check(const Run& run);
 
 private:
-    // Controls of one screen, found once the screen exists (a screen lives for the whole run).
-    template <std::size_t N>
-    struct Found {
-        ScreenId screen;
-        std::array<std::string_view, N> names;
-        std::array<const Control*, N> controls{};
-        // Whether the screen exists; the controls are found on its first call that says so.
-        bool present(const Run& run) {
-            if (controls[0] == nullptr) {
-                const Screen* found = run.existing(screen);
-                if (found == nullptr)
-                    return false;
-                for (std::size_t i = 0; i < N; ++i)
-                    controls[i] = found->find(names[i]);
-            }
-            return true;
-        }
-        const Control& operator[](std::size_t i) const { return *controls[i]; }
-    };
-
     // A flag that is set once and never cleared: a learned spell, an owned key, a shown spell
     // button, an opened inventory entry, a revealed super spell, the tower button.
     struct Kept {
@@ -59,12 +40,9 @@ private:
     std::string checkMotion(const Run& run);
 
     std::vector<Kept> kept_;
-    Found<9> stats_{ScreenId::Stats, {"exp", "FX", "WX", "AX", "EX", "HX", "MX", "HP", "MP"}};
-    Found<8> inv_{ScreenId::inv, {"i1", "i2", "i3", "i4", "i5", "i6", "id", "if"}};
-    Found<1> sel_{ScreenId::sel, {"money"}};
-    Found<2> bat_{ScreenId::Bat, {"HP", "MP"}};
-    Found<1> camp_{ScreenId::camp, {"lv"}};
-    Found<9> towr_{ScreenId::towr, {"l", "to1", "to2", "to3", "to4", "to5", "to6", "to7", "to8"}};
+    // The controls of screens/ranges, each found once its screen exists (a screen lives for the
+    // whole run).
+    std::array<const Control*, rangedControls.size()> ranged_{};
     TurnWatch turn_;
     bool moneyWatched_ = false;
     std::string moneyBroken_;       // set by the tick of sel.Timer2 that left money below 0

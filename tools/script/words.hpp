@@ -1,28 +1,14 @@
-// The words of a script line, and the quoting of texts in the console's output.
+// The words of a script line, and the quoting of texts in the console's output: the model's
+// own rules, which saved games share.
 #pragma once
 
-#include <optional>
-#include <string>
-#include <string_view>
-#include <vector>
+#include "model/words.hpp"
 
 namespace zarnith::script {
 
-struct Word {
-    std::string text;
-    bool quoted = false;
-};
-
-// Splits a line into words separated by blanks. A word in double quotes may hold blanks, kept
-// exactly; inside quotes \" is a quote and \\ a backslash. Yields nothing for a malformed line
-// (an unterminated quote, a quote inside a bare word, text right after a closing quote), with
-// the reason in `problem`.
-std::optional<std::vector<Word>> splitWords(std::string_view line, std::string& problem);
-
-// Whether the line is blank or a comment (its first non-blank character is #).
-bool isBlankOrComment(std::string_view line);
-
-// A text in double quotes, with quotes and backslashes escaped as the scripts write them.
-std::string quoted(std::string_view text);
+using zarnith::isBlankOrComment;
+using zarnith::quoted;
+using zarnith::splitWords;
+using zarnith::Word;
 
 } // namespace zarnith::script

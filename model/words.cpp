@@ -1,6 +1,6 @@
-#include "tools/script/words.hpp"
+#include "model/words.hpp"
 
-namespace zarnith::script {
+namespace zarnith {
 namespace {
 
 constexpr bool isBlank(char c) {
@@ -84,4 +84,4 @@ std::string quoted(std::string_view text) {
     return out;
 }
 
-} // namespace zarnith::script
+} // namespace zarnith

@@ -1,0 +1,129 @@
+#include "screens/ranges.hpp"
+
+#include "model/text.hpp"
+#include "model/words.hpp"
+
+namespace zarnith {
+namespace {
+
+class Check {
+public:
+    explicit Check(const RangedCaptions& captions) : captions_(captions) {}
+
+    bool present(std::size_t i) const { return captions_[i] != nullptr; }
+    const std::string& caption(std::size_t i) const { return *captions_[i]; }
+
+    std::string reads(std::size_t i) const {
+        return std::string(screenName(rangedControls[i].screen)) + "." +
+               std::string(rangedControls[i].control) + " reads " + quoted(caption(i));
+    }
+
+    std::string notNumber(std::size_t i) const {
+        if (!isNumber(caption(i)))
+            return reads(i) + ", which is not a number";
+        return {};
+    }
+
+    // A count, money or EXP: a number of 0 or more.
+    std::string notCount(std::size_t i) const {
+        if (std::string broken = notNumber(i); !broken.empty())
+            return broken;
+        if (strictParse(caption(i)) < 0)
+            return reads(i) + ", below 0";
+        return {};
+    }
+
+    // A number from `low` to `high` in steps of `step`.
+    std::string outOfRange(std::size_t i, Number low, Number high, Number step = 1) const {
+        if (std::string broken = notNumber(i); !broken.empty())
+            return broken;
+        const Number value = strictParse(caption(i));
+        if (value < low || value > high || (value - low) % step != 0)
+            return reads(i) + ", outside " + std::to_string(low) + " to " + std::to_string(high) +
+                   (step == 1 ? "" : " in steps of " + std::to_string(step));
+        return {};
+    }
+
+private:
+    const RangedCaptions& captions_;
+};
+
+// Where each control sits in rangedControls.
+enum : std::size_t {
+    exp = 0,
+    firstLevel = 1, // FX, WX, AX, EX, then HX, MX
+    maxHp = 7,
+    maxMp = 8,
+    hp = 9,
+    mp = 10,
+    level = 11,
+    progress = 12,
+    firstCounter = 13, // to1 to to8
+    firstItem = 21,    // i1 to i6, id, if
+    money = 29,
+};
+
+} // namespace
+
+std::string rangeBroken(const RangedCaptions& captions, bool settled) {
+    const Check check(captions);
+    if (check.present(exp)) {
+        if (std::string broken = check.notCount(exp); !broken.empty())
+            return broken;
+        if (strictParse(check.caption(exp)) % 5 != 0)
+            return check.reads(exp) + ", not a multiple of 5";
+        // Element levels, and the EXP given to HP and MP: numbers up to their limit, which the
+        // watcher turns into "100%" on its next tick.
+        for (std::size_t i = firstLevel; i < firstLevel + 6; ++i) {
+            if (sameText(check.caption(i), "100%"))
+                continue;
+            if (!isNumber(check.caption(i)))
+                return check.reads(i) + ", neither a number nor \"100%\"";
+            if (std::string broken = check.outOfRange(i, 0, i < firstLevel + 4 ? 50 : 100, 5);
+                !broken.empty())
+                return broken;
+        }
+        for (std::size_t i : {maxHp, maxMp}) {
+            if (std::string broken = check.outOfRange(i, 5, 25); !broken.empty())
+                return broken;
+        }
+        if (check.present(hp)) {
+            const Number maxHpValue = strictParse(check.caption(maxHp));
+            const Number maxMpValue = strictParse(check.caption(maxMp));
+            if (std::string broken = check.notNumber(hp); !broken.empty())
+                return broken;
+            if (strictParse(check.caption(hp)) > maxHpValue)
+                return check.reads(hp) + ", above the maximum HP " + std::to_string(maxHpValue);
+            if (std::string broken = check.outOfRange(mp, 0, maxMpValue); !broken.empty())
+                return broken;
+        }
+    }
+    if (check.present(level)) {
+        if (std::string broken = check.outOfRange(level, 1, 6); !broken.empty())
+            return broken;
+    }
+    if (check.present(progress)) {
+        if (!sameText(check.caption(progress), "100")) {
+            if (std::string broken = check.outOfRange(progress, 1, 10); !broken.empty())
+                return broken;
+        }
+        for (std::size_t i = firstCounter; i < firstCounter + 8; ++i) {
+            if (std::string broken = check.outOfRange(i, 0, 10); !broken.empty())
+                return broken;
+        }
+    }
+    if (check.present(firstItem)) {
+        for (std::size_t i = firstItem; i < firstItem + 8; ++i) {
+            if (std::string broken = check.notCount(i); !broken.empty())
+                return broken;
+        }
+    }
+    if (check.present(money)) {
+        if (std::string broken = settled ? check.notCount(money) : check.notNumber(money);
+            !broken.empty())
+            return broken;
+    }
+    return {};
+}
+
+} // namespace zarnith
