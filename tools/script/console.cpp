@@ -1,7 +1,10 @@
 #include "tools/script/console.hpp"
 
+#include "model/files.hpp"
+#include "model/snapshot.hpp"
 #include "screens/catalogue.hpp"
 #include "screens/game_screen.hpp"
+#include "screens/savegame.hpp"
 #include "tools/script/words.hpp"
 
 #include <algorithm>
@@ -92,8 +95,13 @@ Console::~Console() = default;
 
 ExitStatus Console::play() {
     run_ = std::make_unique<Run>(*this, makeScreen);
+    holding_ = true;
     run_->start();
     readLines();
+    if (holding_) {
+        holding_ = false;
+        out_ << held_;
+    }
     // The boxes still open are answered, so that their handlers finish.
     while (!run_->boxes().empty())
         run_->dismiss();
@@ -105,7 +113,41 @@ ExitStatus Console::play() {
 }
 
 void Console::boxOpened(const Box& box) {
-    out_ << describe(box) << '\n';
+    if (holding_)
+        held_ += describe(box) + '\n';
+    else
+        out_ << describe(box) << '\n';
+}
+
+void Console::release(const std::string& line) {
+    if (!holding_ || isBlankOrComment(line))
+        return;
+    holding_ = false;
+    std::string problem;
+    const auto words = splitWords(line, problem);
+    const bool loading = words && !words->empty() && (*words)[0].text == "load";
+    if (!loading)
+        out_ << held_;
+    held_.clear();
+}
+
+void Console::save(const std::string& path) {
+    if (const std::string why = unsettledBecause(*run_); !why.empty())
+        throw ScriptError("cannot save " + path + ": " + why);
+    if (const std::string why = writeFileAtomically(path, saveText(*run_)); !why.empty())
+        throw ScriptError("cannot save " + path + ": " + why);
+}
+
+// The file is read and checked whole before the run is replaced; the old run, with any box
+// still open in it, is dropped.
+void Console::load(const std::string& path) {
+    std::string problem;
+    const auto snapshot = loadGame(path, problem);
+    if (!snapshot)
+        throw ScriptError("cannot load " + path + ": " + problem);
+    auto restored = std::make_unique<Run>(*this, makeScreen);
+    restore(*restored, *snapshot);
+    run_ = std::move(restored);
 }
 
 void Console::readLines() {
@@ -116,6 +158,7 @@ void Console::readLines() {
             break;
         }
         ++line_;
+        release(line);
         try {
             execute(line);
         } catch (const ScriptError& error) {
@@ -195,6 +238,14 @@ void Console::execute(const std::string& line) {
         if (run.boxes().empty())
             throw ScriptError("no message box is open");
         run.dismiss();
+        return;
+    }
+    if (command == "save" || command == "load") {
+        arguments(words, 2, command == "save" ? "save FILE" : "load FILE");
+        if (command == "save")
+            save(words[1]);
+        else
+            load(words[1]);
         return;
     }
     if (command == "print") {

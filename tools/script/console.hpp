@@ -37,10 +37,12 @@ public:
     ~Console() override;
 
     // Starts a run, plays the whole script in it, dismisses the boxes still open, prints the
-    // summary and tells how the script went.
+    // summary and tells how the script went. A script whose first line is `load FILE` plays in
+    // the run that the file holds instead: the greeting of the run started first is dropped
+    // unseen.
     ExitStatus play();
 
-    // The run being played, while play() runs.
+    // The run being played, while play() runs. `load` replaces it.
     const Run* run() const { return run_.get(); }
     int passed() const { return passed_; }
     int failed() const { return failed_; }
@@ -51,6 +53,10 @@ private:
     // Reads and carries out lines until the script ends or a line is an error.
     void readLines();
     void execute(const std::string& line);
+    // Until the first line that is not blank or a comment, the greeting's output is held back.
+    void release(const std::string& line);
+    void save(const std::string& path);
+    void load(const std::string& path);
     void expect(const std::vector<std::string>& words);
     void check(bool held, const std::string& expected, const std::string& got);
     void fail(const std::string& reason);
@@ -63,6 +69,8 @@ private:
     int failed_ = 0;
     bool stopped_ = false; // the script has ended or hit an error
     bool error_ = false;
+    bool holding_ = false; // the first line is still to come, and with it the greeting
+    std::string held_;     // what the run printed while holding
 };
 
 } // namespace zarnith::script

@@ -1,0 +1,506 @@
+#include "screens/savegame.hpp"
+
+#include "model/files.hpp"
+#include "model/text.hpp"
+#include "model/words.hpp"
+#include "screens/catalogue.hpp"
+#include "screens/ranges.hpp"
+
+#include <array>
+#include <charconv>
+#include <stdexcept>
+#include <vector>
+
+namespace zarnith {
+namespace {
+
+constexpr std::string_view formatWord = "zarnith-save";
+
+// What a control's kind lets the game change: only labels get new captions, and so on. A saved
+// value of anything else must be the declared one.
+struct Changeable {
+    bool caption;
+    bool enabled;
+    bool visible;
+    bool selected;
+};
+
+Changeable changeable(Kind kind) {
+    switch (kind) {
+    case Kind::Label:
+        return {true, false, true, false};
+    case Kind::Button:
+        return {false, true, true, false};
+    case Kind::Option:
+        return {false, true, true, true};
+    case Kind::Image:
+        return {false, false, true, false};
+    case Kind::Timer:
+        return {false, true, false, false};
+    case Kind::Frame:
+    case Kind::Menu:
+    case Kind::MenuItem:
+        break;
+    }
+    return {false, false, false, false};
+}
+
+std::string_view kindName(Kind kind) {
+    switch (kind) {
+    case Kind::Label:
+        return "a label";
+    case Kind::Button:
+        return "a button";
+    case Kind::Option:
+        return "an option button";
+    case Kind::Frame:
+        return "a frame";
+    case Kind::Image:
+        return "an image";
+    case Kind::Menu:
+        return "a menu";
+    case Kind::MenuItem:
+        return "a menu item";
+    case Kind::Timer:
+        return "a timer";
+    }
+    return "a control";
+}
+
+std::string hex(std::uint64_t value) {
+    static constexpr char digits[] = "0123456789abcdef";
+    std::string text(16, '0');
+    for (int i = 15; i >= 0; --i, value >>= 4)
+        text[static_cast<std::size_t>(i)] = digits[value & 0xf];
+    return text;
+}
+
+std::string fullName(ScreenId screen, std::string_view control) {
+    return std::string(screenName(screen)) + "." + std::string(control);
+}
+
+int indexOf(const Screen& screen, std::string_view control) {
+    const auto& controls = screen.controls();
+    for (std::size_t i = 0; i < controls.size(); ++i) {
+        if (controls[i]->name() == control)
+            return static_cast<int>(i);
+    }
+    return -1;
+}
+
+// The caption of a control in the snapshot, or null when its screen does not exist there.
+const std::string* captionIn(const Snapshot& snapshot, ScreenId id, std::string_view control) {
+    for (const ScreenState& state : snapshot.screens) {
+        if (state.id != id)
+            continue;
+        const int at = indexOf(declared(id), control);
+        return at < 0 ? nullptr : &state.controls[static_cast<std::size_t>(at)].caption;
+    }
+    return nullptr;
+}
+
+// The caption in the snapshot, or the declared one when the screen does not exist.
+std::string valueIn(const Snapshot& snapshot, ScreenId id, std::string_view control) {
+    if (const std::string* caption = captionIn(snapshot, id, control))
+        return *caption;
+    const Control* declaredControl = declared(id).find(control);
+    return declaredControl == nullptr ? std::string() : std::string(declaredControl->caption());
+}
+
+std::string onOff(bool on, const char* yes, const char* no) {
+    return on ? yes : no;
+}
+
+// The words of a control's line after its name.
+std::string controlWords(const Control& declaration, const ControlState& state) {
+    if (declaration.kind() == Kind::Timer)
+        return onOff(state.enabled, "enabled", "disabled");
+    std::string words = quoted(state.caption) + " " + onOff(state.enabled, "enabled", "disabled") +
+                        " " + onOff(state.visible, "visible", "hidden");
+    if (declaration.kind() == Kind::Option)
+        words += onOff(state.selected, " selected", " unselected");
+    return words;
+}
+
+struct LoadError : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+// A flag word: `on` or `off`, nothing else.
+bool flagWord(const std::string& word, const char* on, const char* off, int line) {
+    if (word == on)
+        return true;
+    if (word == off)
+        return false;
+    throw LoadError("line " + std::to_string(line) + ": expected " + on + " or " + off + ", got " +
+                    quoted(word));
+}
+
+std::string at(int line) {
+    return "line " + std::to_string(line) + ": ";
+}
+
+class Reader {
+public:
+    explicit Reader(std::string_view text) : text_(text) {}
+
+    Snapshot read() {
+        splitLines();
+        header();
+        checksum();
+        expectLine(2, "game", "game \"VERSION\"");
+        expectLine(3, "summary", "summary \"TEXT\"");
+        screensLine();
+        for (std::size_t i = 4; i + 1 < lines_.size(); ++i)
+            bodyLine(static_cast<int>(i) + 1, words(i));
+        wholeState();
+        return std::move(snapshot_);
+    }
+
+private:
+    void splitLines() {
+        std::size_t from = 0;
+        while (from < text_.size()) {
+            const auto end = text_.find('\n', from);
+            if (end == std::string_view::npos)
+                throw LoadError("the file is cut short: its last line has no end");
+            lines_.push_back(text_.substr(from, end - from));
+            from = end + 1;
+        }
+        for (std::size_t i = 0; i < lines_.size(); ++i) {
+            for (char c : lines_[i]) {
+                const auto byte = static_cast<unsigned char>(c);
+                if ((byte < 0x20 && c != '\t' && c != '\r') || byte == 0x7f)
+                    throw LoadError(at(static_cast<int>(i) + 1) + "a control character (" +
+                                    std::to_string(byte) + ") in the text");
+            }
+        }
+        if (lines_.empty())
+            throw LoadError("the file is empty");
+    }
+
+    std::vector<std::string> words(std::size_t index) const {
+        std::string problem;
+        const auto split = splitWords(lines_[index], problem);
+        if (!split)
+            throw LoadError(at(static_cast<int>(index) + 1) + "malformed line: " + problem);
+        std::vector<std::string> words;
+        for (const Word& word : *split)
+            words.push_back(word.text);
+        return words;
+    }
+
+    void header() {
+        const auto first = words(0);
+        if (first.size() != 2 || first[0] != formatWord)
+            throw LoadError("not a Zarnith saved game (the first line is not \"zarnith-save N\")");
+        int version = 0;
+        const auto [end, error] =
+            std::from_chars(first[1].data(), first[1].data() + first[1].size(), version);
+        if (error != std::errc{} || end != first[1].data() + first[1].size() || version < 1)
+            throw LoadError("line 1: the format version " + quoted(first[1]) +
+                            " is not a number of 1 or more");
+        if (version > saveFormat)
+            throw LoadError("line 1: format version " + first[1] +
+                            " is newer than this game reads (" + std::to_string(saveFormat) + ")");
+    }
+
+    void checksum() {
+        const std::size_t last = lines_.size() - 1;
+        const auto end = words(last);
+        if (end.empty() || end[0] != "checksum")
+            throw LoadError("the file is cut short or has text after its end: its last line is "
+                            "not the checksum");
+        if (end.size() != 2 || end[1].size() != 16 ||
+            end[1].find_first_not_of("0123456789abcdef") != std::string::npos)
+            throw LoadError(at(static_cast<int>(last) + 1) +
+                            "usage: checksum HEX (16 hexadecimal digits)");
+        const std::size_t covered = static_cast<std::size_t>(lines_[last].data() - text_.data());
+        const std::string want = hex(checksumOf(text_.substr(0, covered)));
+        if (end[1] != want)
+            throw LoadError(
+                "the checksum does not match: the file was damaged or edited (it says " + end[1] +
+                ", its text gives " + want + ")");
+    }
+
+    void expectLine(int line, std::string_view keyword, const char* usage) const {
+        if (lines_.size() < static_cast<std::size_t>(line) + 1)
+            throw LoadError(at(line) + "expected " + usage);
+        const auto got = words(static_cast<std::size_t>(line) - 1);
+        if (got.size() != 2 || got[0] != keyword)
+            throw LoadError(at(line) + "expected " + usage);
+    }
+
+    void screensLine() {
+        if (lines_.size() < 5)
+            throw LoadError("line 4: expected screens NAME...");
+        const auto names = words(3);
+        if (names.size() < 2 || names[0] != "screens")
+            throw LoadError("line 4: expected screens NAME...");
+        for (std::size_t i = 1; i < names.size(); ++i) {
+            const auto id = screenByName(names[i]);
+            if (!id)
+                throw LoadError("line 4: unknown screen " + quoted(names[i]));
+            auto& slot = index_[static_cast<std::size_t>(*id)];
+            if (slot >= 0)
+                throw LoadError("line 4: the screen " + names[i] + " is listed twice");
+            slot = static_cast<int>(snapshot_.screens.size());
+            snapshot_.screens.push_back(declaredState(declared(*id)));
+        }
+        // Every run begins with the start screen and its greeting.
+        if (snapshot_.screens.front().id != ScreenId::Start)
+            throw LoadError("line 4: the start screen is not the first screen");
+        controlSeen_.resize(snapshot_.screens.size());
+        for (std::size_t i = 0; i < snapshot_.screens.size(); ++i)
+            controlSeen_[i].resize(snapshot_.screens[i].controls.size());
+    }
+
+    ScreenState& stateFor(ScreenId id, std::string_view what, int line) {
+        const int slot = index_[static_cast<std::size_t>(id)];
+        if (slot < 0)
+            throw LoadError(at(line) + std::string(what) + " belongs to the screen " +
+                            std::string(screenName(id)) + ", which the screens line does not list");
+        return snapshot_.screens[static_cast<std::size_t>(slot)];
+    }
+
+    void bodyLine(int line, const std::vector<std::string>& words) {
+        if (words.empty())
+            throw LoadError(at(line) + "an empty line");
+        if (words[0] == "screen")
+            return screenLine(line, words);
+        const auto dot = words[0].find('.');
+        if (dot == std::string::npos)
+            throw LoadError(at(line) + "expected screen or SCREEN.CONTROL, got " +
+                            quoted(words[0]));
+        const auto id = screenByName(words[0].substr(0, dot));
+        if (!id)
+            throw LoadError(at(line) + "unknown screen " + quoted(words[0].substr(0, dot)));
+        const Screen& declaredScreen = declared(*id);
+        const int index = indexOf(declaredScreen, words[0].substr(dot + 1));
+        if (index < 0)
+            throw LoadError(at(line) + "unknown control " + quoted(words[0]));
+        ScreenState& state = stateFor(*id, words[0], line);
+        const auto slot = static_cast<std::size_t>(index_[static_cast<std::size_t>(*id)]);
+        auto seen = controlSeen_[slot][static_cast<std::size_t>(index)];
+        if (seen)
+            throw LoadError(at(line) + words[0] + " appears twice");
+        controlSeen_[slot][static_cast<std::size_t>(index)] = true;
+        const Control& declaration = *declaredScreen.controls()[static_cast<std::size_t>(index)];
+        controlLine(line, words, declaration, state.controls[static_cast<std::size_t>(index)]);
+    }
+
+    void controlLine(int line, const std::vector<std::string>& words, const Control& declaration,
+                     ControlState& value) {
+        const std::string name = words[0];
+        const Kind kind = declaration.kind();
+        ControlState read = value;
+        if (kind == Kind::Timer) {
+            if (words.size() != 2)
+                throw LoadError(at(line) + name + " is a timer: expected " + name +
+                                " enabled|disabled");
+            read.enabled = flagWord(words[1], "enabled", "disabled", line);
+        } else {
+            const std::size_t wanted = kind == Kind::Option ? 5 : 4;
+            if (words.size() != wanted)
+                throw LoadError(at(line) + name + " is " + std::string(kindName(kind)) +
+                                ": expected " + name +
+                                " \"CAPTION\" enabled|disabled visible|hidden" +
+                                (kind == Kind::Option ? " selected|unselected" : ""));
+            read.caption = words[1];
+            read.enabled = flagWord(words[2], "enabled", "disabled", line);
+            read.visible = flagWord(words[3], "visible", "hidden", line);
+            if (kind == Kind::Option)
+                read.selected = flagWord(words[4], "selected", "unselected", line);
+        }
+        const Changeable may = changeable(kind);
+        const std::string what = at(line) + name + " is " + std::string(kindName(kind));
+        if (!may.caption && read.caption != value.caption)
+            throw LoadError(what + ", whose caption never changes: it is " + quoted(value.caption) +
+                            ", not " + quoted(read.caption));
+        if (!may.enabled && read.enabled != value.enabled)
+            throw LoadError(what + ", which is always " +
+                            onOff(value.enabled, "enabled", "disabled"));
+        if (!may.visible && read.visible != value.visible)
+            throw LoadError(what + ", which is always " +
+                            onOff(value.visible, "visible", "hidden"));
+        value = std::move(read);
+    }
+
+    void screenLine(int line, const std::vector<std::string>& words) {
+        if (words.size() != 5 && words.size() != 7)
+            throw LoadError(at(line) + "usage: screen NAME shown|hidden seen|unseen default|black "
+                                       "[focus CONTROL]");
+        const auto id = screenByName(words[1]);
+        if (!id)
+            throw LoadError(at(line) + "unknown screen " + quoted(words[1]));
+        ScreenState& state = stateFor(*id, "the screen line of " + words[1], line);
+        auto& seen = screenSeen_[static_cast<std::size_t>(*id)];
+        if (seen)
+            throw LoadError(at(line) + "a second screen line for " + words[1]);
+        seen = true;
+        state.visible = flagWord(words[2], "shown", "hidden", line);
+        state.everShown = flagWord(words[3], "seen", "unseen", line);
+        state.background =
+            flagWord(words[4], "black", "default", line) ? Background::Black : Background::Default;
+        state.focused = -1;
+        if (words.size() == 7) {
+            if (words[5] != "focus")
+                throw LoadError(at(line) + "expected focus CONTROL, got " + quoted(words[5]));
+            const Screen& declaredScreen = declared(*id);
+            state.focused = indexOf(declaredScreen, words[6]);
+            if (state.focused < 0)
+                throw LoadError(at(line) + "the focus is on an unknown control " +
+                                quoted(words[1] + "." + words[6]));
+            const Control& focused =
+                *declaredScreen.controls()[static_cast<std::size_t>(state.focused)];
+            if (focused.kind() != Kind::Button && focused.kind() != Kind::Option &&
+                focused.decl().focus < 0)
+                throw LoadError(at(line) + words[1] + "." + words[6] + " is " +
+                                std::string(kindName(focused.kind())) +
+                                ", which never takes the focus");
+            if (!state.everShown)
+                throw LoadError(at(line) + "the focus is on " + words[1] + "." + words[6] +
+                                ", but the screen was never shown");
+        }
+        if (state.visible && !state.everShown)
+            throw LoadError(at(line) + "the screen " + words[1] + " is shown but was never shown");
+    }
+
+    void wholeState() const {
+        int shown = 0;
+        for (const ScreenState& state : snapshot_.screens) {
+            shown += state.visible ? 1 : 0;
+            const Screen& declaredScreen = declared(state.id);
+            const auto& controls = declaredScreen.controls();
+            // An option button clears the others of its group when it is selected.
+            for (std::size_t i = 0; i < controls.size(); ++i) {
+                if (!state.controls[i].selected)
+                    continue;
+                for (std::size_t j = i + 1; j < controls.size(); ++j) {
+                    if (state.controls[j].selected &&
+                        controls[j]->parent() == controls[i]->parent())
+                        throw LoadError(fullName(state.id, controls[i]->name()) + " and " +
+                                        fullName(state.id, controls[j]->name()) +
+                                        " are both selected, in one group of option buttons");
+                }
+            }
+        }
+        if (shown != 1)
+            throw LoadError(std::to_string(shown) +
+                            " screens are shown; a saved game shows exactly one");
+        RangedCaptions captions{};
+        for (std::size_t i = 0; i < rangedControls.size(); ++i)
+            captions[i] = captionIn(snapshot_, rangedControls[i].screen, rangedControls[i].control);
+        if (const std::string broken = rangeBroken(captions, true); !broken.empty())
+            throw LoadError("a value out of its range: " + broken);
+    }
+
+    std::string_view text_;
+    std::vector<std::string_view> lines_;
+    Snapshot snapshot_;
+    std::array<int, screenCount> index_ = [] {
+        std::array<int, screenCount> none{};
+        none.fill(-1);
+        return none;
+    }();
+    std::array<bool, screenCount> screenSeen_{};
+    std::vector<std::vector<bool>> controlSeen_;
+};
+
+} // namespace
+
+std::uint64_t checksumOf(std::string_view bytes) {
+    std::uint64_t hash = 0xcbf29ce484222325ULL;
+    for (char c : bytes) {
+        hash ^= static_cast<unsigned char>(c);
+        hash *= 0x100000001b3ULL;
+    }
+    return hash;
+}
+
+std::string unsettledBecause(const Run& run) {
+    if (run.ended())
+        return "the run has ended";
+    if (!run.boxes().empty())
+        return "a message box is open";
+    if (!run.settled())
+        return "the run is not settled: a tick round would still change something";
+    return {};
+}
+
+std::string summaryOf(const Snapshot& snapshot) {
+    static constexpr std::array<std::pair<std::string_view, std::string_view>, 4> elements = {
+        {{"fire", "FX"}, {"water", "WX"}, {"wind", "AX"}, {"earth", "EX"}}};
+    std::string text;
+    for (const auto& [element, label] : elements) {
+        const std::string level = valueIn(snapshot, ScreenId::Stats, label);
+        if (level == "0" || level.empty())
+            continue;
+        text += (text.empty() ? "" : " ") + std::string(element) + " " + level;
+    }
+    if (text.empty())
+        text = "no element";
+    text += ", campaign level " + valueIn(snapshot, ScreenId::camp, "lv");
+    text += ", tower floor " + valueIn(snapshot, ScreenId::towr, "l");
+    text += ", money " + valueIn(snapshot, ScreenId::sel, "money");
+    return text;
+}
+
+std::string saveText(const Run& run) {
+    const Snapshot snapshot = snapshotOf(run);
+    std::string text = std::string(formatWord) + " " + std::to_string(saveFormat) + "\n";
+    text += "game " + quoted(gameVersion) + "\n";
+    text += "summary " + quoted(summaryOf(snapshot)) + "\n";
+    text += "screens";
+    for (const ScreenState& state : snapshot.screens)
+        text += " " + std::string(screenName(state.id));
+    text += "\n";
+    for (std::size_t s = 0; s < snapshot.screens.size(); ++s) {
+        const ScreenState& state = snapshot.screens[s];
+        const Screen& screen = *run.created()[s];
+        text += "screen " + std::string(screen.name()) + onOff(state.visible, " shown", " hidden") +
+                onOff(state.everShown, " seen", " unseen") +
+                (state.background == Background::Black ? " black" : " default");
+        if (state.focused >= 0)
+            text += " focus " +
+                    std::string(screen.controls()[static_cast<std::size_t>(state.focused)]->name());
+        text += "\n";
+        for (std::size_t i = 0; i < state.controls.size(); ++i) {
+            const Control& control = *screen.controls()[i];
+            text += fullName(state.id, control.name()) + " " +
+                    controlWords(control, state.controls[i]) + "\n";
+        }
+    }
+    text += "checksum " + hex(checksumOf(text)) + "\n";
+    return text;
+}
+
+std::optional<Snapshot> readSave(std::string_view text, std::string& problem) {
+    if (text.size() > saveSizeLimit) {
+        problem = "too large for a saved game (" + std::to_string(text.size()) + " bytes)";
+        return std::nullopt;
+    }
+    try {
+        return Reader(text).read();
+    } catch (const LoadError& error) {
+        problem = error.what();
+        return std::nullopt;
+    }
+}
+
+std::string saveGame(const Run& run, const std::string& path) {
+    if (std::string why = unsettledBecause(run); !why.empty())
+        return why;
+    return writeFileAtomically(path, saveText(run));
+}
+
+std::optional<Snapshot> loadGame(const std::string& path, std::string& problem) {
+    std::string text;
+    if (std::string why = readWholeFile(path, saveSizeLimit, text); !why.empty()) {
+        problem = why;
+        return std::nullopt;
+    }
+    return readSave(text, problem);
+}
+
+} // namespace zarnith
