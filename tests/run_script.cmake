@@ -6,8 +6,17 @@ if(exit_lines)
     string(REGEX REPLACE "^# exit: " "" expected_exit "${exit_line}")
 endif()
 
+# The script's own folder, with the saved games beside the script.
+file(REMOVE_RECURSE ${WORK})
+file(MAKE_DIRECTORY ${WORK})
+get_filename_component(script_dir ${SCRIPT} DIRECTORY)
+file(GLOB saves ${script_dir}/*.zsave)
+if(saves)
+    file(COPY ${saves} DESTINATION ${WORK})
+endif()
+
 execute_process(COMMAND ${CONSOLE} ${SCRIPT} RESULT_VARIABLE status OUTPUT_VARIABLE output
-                ERROR_VARIABLE errors)
+                ERROR_VARIABLE errors WORKING_DIRECTORY ${WORK})
 message("${output}${errors}")
 if(NOT status EQUAL expected_exit)
     message(FATAL_ERROR "exit status ${status}, expected ${expected_exit}")
