@@ -9,12 +9,17 @@
 
 #include <gtest/gtest.h>
 
+#include <signal.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <fstream>
 #include <functional>
+#include <random>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace zarnith {
@@ -397,6 +402,47 @@ TEST(SavedGameFile, WritesAtomicallyAndReadsOnlyRegularFiles) {
               std::string::npos);
     // No temporary file is left beside the saved game.
     EXPECT_EQ(std::system(("test $(ls '" + folder + "' | wc -l) -eq 1").c_str()), 0);
+    std::system(("rm -rf '" + folder + "'").c_str());
+}
+
+// A game killed while it saves, over and over, leaves a saved game that loads every time: the old
+// one or the new one, never a part of either.
+TEST(SavedGameFile, KillDuringSavesLeavesALoadableFile) {
+    const std::string folder = ::testing::TempDir() + "zarnith-kill-" + std::to_string(getpid());
+    ASSERT_EQ(std::system(("mkdir -p '" + folder + "'").c_str()), 0);
+    const std::string path = folder + "/autosave.zsave";
+    const std::string texts[2] = {deepSave(), savedAfter({"ok", "click Start.ok", "tick 3"})};
+    std::string problem;
+    const auto first = readSave(texts[0], problem);
+    const auto second = readSave(texts[1], problem);
+    ASSERT_TRUE(first && second) << problem;
+    ASSERT_EQ(writeFileAtomically(path, texts[0]), "");
+
+    std::mt19937 random(20261222);
+    std::uniform_int_distribution<int> delay(0, 4000);
+    int sawFirst = 0;
+    int sawSecond = 0;
+    for (int kill = 0; kill < 30; ++kill) {
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            // Saves the two games in turn until it is killed.
+            for (unsigned i = 0;; ++i) {
+                if (!writeFileAtomically(path, texts[i % 2]).empty())
+                    _exit(3);
+            }
+        }
+        std::this_thread::sleep_for(std::chrono::microseconds(1000 + delay(random)));
+        ASSERT_EQ(::kill(child, SIGKILL), 0);
+        int status = 0;
+        ASSERT_EQ(waitpid(child, &status, 0), child);
+        ASSERT_TRUE(WIFSIGNALED(status)) << "the saving child stopped on its own";
+        const auto loaded = loadGame(path, problem);
+        ASSERT_TRUE(loaded) << "after kill " << kill << ": " << problem;
+        sawFirst += *loaded == *first ? 1 : 0;
+        sawSecond += *loaded == *second ? 1 : 0;
+    }
+    EXPECT_EQ(sawFirst + sawSecond, 30);
     std::system(("rm -rf '" + folder + "'").c_str());
 }
 
