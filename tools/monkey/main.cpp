@@ -21,13 +21,14 @@ using namespace zarnith::monkey;
 constexpr const char* usage =
     "usage: zarnith-monkey [--seed N] [--seeds K] [--steps N] [--run-steps N]\n"
     "                      [--pace hasty|brisk|patient] [--from SCRIPT] [--shrink] [--trace]\n"
-    "                      [--out FILE]\n"
+    "                      [--out FILE] [--save-load FILE]\n"
     "       zarnith-monkey --replay FILE\n"
     "Plays K seeds from N (default 1 seed, 1), each for --steps lines (default 100000), in\n"
     "runs of at most --run-steps lines (default 20000); --trace prints every line as played.\n"
     "--from starts every run with the first lines of SCRIPT, as many as the seed says, so\n"
     "that the monkey also plays from deep in the game. --replay plays a script with the same\n"
-    "checks after every round.\n";
+    "checks after every round. --save-load saves the game to FILE at random settled points\n"
+    "and loads it back at once; the loaded game must be the saved one and keep every rule.\n";
 
 struct Options {
     std::uint64_t seed = 1;
@@ -40,6 +41,7 @@ struct Options {
     std::string out;
     std::string replay;
     std::string from;
+    std::string saveLoad;
 };
 
 bool number(std::string_view text, std::uint64_t& value) {
@@ -72,6 +74,8 @@ bool parse(int argc, char** argv, Options& options) {
             ok = hasValue && (options.replay = value, true);
         else if (word == "--from")
             ok = hasValue && (options.from = value, true);
+        else if (word == "--save-load")
+            ok = hasValue && (options.saveLoad = value, true);
         else if (word == "--shrink" || word == "--trace") {
             (word == "--shrink" ? options.shrink : options.trace) = true;
             continue;
@@ -144,6 +148,8 @@ int main(int argc, char** argv) {
     for (std::uint64_t seed = options.seed; seed < options.seed + options.seeds; ++seed) {
         SeededChooser chooser(seed);
         Player player(chooser, options.pace);
+        if (!options.saveLoad.empty())
+            player.saveAndLoad(options.saveLoad);
         std::uint64_t steps = 0;
         std::uint64_t rounds = 0;
         std::uint64_t runs = 0;
@@ -170,6 +176,7 @@ int main(int argc, char** argv) {
             if (!result.broken.empty()) {
                 std::ostringstream header;
                 header << "zarnith-monkey --seed " << seed << " --pace " << paceName(options.pace)
+                       << (options.saveLoad.empty() ? "" : " --save-load " + options.saveLoad)
                        << ": run " << runs << ", step " << result.steps;
                 std::vector<std::string> lines = result.transcript.lines();
                 if (options.shrink) {

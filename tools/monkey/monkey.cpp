@@ -2,6 +2,7 @@
 
 #include "tools/monkey/invariants.hpp"
 #include "tools/monkey/player.hpp"
+#include "tools/monkey/signature.hpp"
 #include "tools/script/console.hpp"
 #include "tools/script/words.hpp"
 
@@ -45,7 +46,17 @@ public:
         output_->str({});
         if (!result_.broken.empty())
             return false;
-        result_.rounds = run.rounds();
+        if (&run != run_) {
+            // A loaded run starts its own checks, and holds what was saved.
+            if (run_ != nullptr && signature(run) != savedSignature_) {
+                result_.broken = "the loaded game is not the game that was saved";
+                return finish(run);
+            }
+            run_ = &run;
+            invariants_ = Invariants();
+            roundsBefore_ = result_.rounds;
+        }
+        result_.rounds = roundsBefore_ + run.rounds();
         result_.broken = invariants_.check(run);
         if (!result_.broken.empty() || run.ended() || result_.steps >= budget_)
             return finish(run);
@@ -55,6 +66,8 @@ public:
             return finish(run);
         }
         line = std::move(*made);
+        if (line.rfind("save ", 0) == 0)
+            savedSignature_ = signature(run);
         result_.transcript.add(line);
         if (trace_ != nullptr)
             *trace_ << line << std::endl;
@@ -79,6 +92,9 @@ private:
     const script::Console* console_ = nullptr;
     std::ostringstream* output_ = nullptr;
     Invariants invariants_;
+    const Run* run_ = nullptr;
+    std::uint64_t savedSignature_ = 0;
+    std::uint64_t roundsBefore_ = 0; // the rounds of the runs that a load replaced
 };
 
 // A line that a player makes: a click, a double click, a key, a close box or `ok`.

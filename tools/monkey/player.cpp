@@ -3,6 +3,7 @@
 #include "model/text.hpp"
 
 #include <array>
+#include <utility>
 #include <vector>
 
 namespace zarnith::monkey {
@@ -137,6 +138,8 @@ bool TurnWatch::inMotion(const Run& run) {
 }
 
 void Player::newRun() {
+    run_ = nullptr;
+    loadNext_ = false;
     turn_ = TurnWatch();
     roundsAtAction_ = 0;
     acted_ = false;
@@ -161,6 +164,29 @@ bool Player::mayAct(const Run& run) {
 }
 
 std::optional<std::string> Player::next(const Run& run) {
+    if (run_ != &run) {
+        // A loaded run: what was found in the old one is gone. Its last action lies a round or
+        // more back, as the save waited for a settled run.
+        run_ = &run;
+        turn_ = TurnWatch();
+        acted_ = false;
+    }
+    if (!savePath_.empty()) {
+        if (std::exchange(loadNext_, false)) {
+            lastWasTick_ = false;
+            return "load " + savePath_;
+        }
+        if (run.settled()) {
+            const auto save = chooser_.pick(64);
+            if (!save)
+                return std::nullopt;
+            if (*save == 0) {
+                loadNext_ = true;
+                lastWasTick_ = false;
+                return "save " + savePath_;
+            }
+        }
+    }
     settled_ = lastWasTick_ && run.revision() == revisionBeforeTick_;
     if (mayAct(run)) {
         const auto actNow = chooser_.pick(4);

@@ -73,6 +73,10 @@ class Player {
 public:
     Player(Chooser& chooser, Pace pace) : chooser_(chooser), pace_(pace) {}
 
+    // Now and then, where the run is settled, the player saves the game to `path` and loads it
+    // back at once (the lines `save PATH`, `load PATH`), and plays on in the loaded run.
+    void saveAndLoad(std::string path) { savePath_ = std::move(path); }
+
     // The next line for the run as it stands, or nothing once the choices have run out.
     std::optional<std::string> next(const Run& run);
 
@@ -94,8 +98,11 @@ private:
     bool acted_ = false;               // an action has been taken in this run
     bool lastWasTick_ = false;
     std::uint64_t revisionBeforeTick_ = 0;
-    bool settled_ = false;    // the last round changed nothing
-    int unsettledRounds_ = 0; // rounds since the player last could have acted when patient
+    bool settled_ = false;     // the last round changed nothing
+    int unsettledRounds_ = 0;  // rounds since the player last could have acted when patient
+    std::string savePath_;     // where to save and load, if the player does
+    bool loadNext_ = false;    // the game has just been saved: load it
+    const Run* run_ = nullptr; // the run of the last line; a load replaces it
 };
 
 } // namespace zarnith::monkey
