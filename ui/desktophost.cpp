@@ -2,6 +2,7 @@
 
 #include "geometry.h"
 #include "messagebox.h"
+#include "model/snapshot.hpp"
 #include "screens/game_screen.hpp"
 #include "screenwindow.h"
 
@@ -49,6 +50,8 @@ bool DesktopHost::round() {
     const bool changed = run_->tick();
     if (changed)
         sync();
+    else
+        emit settled();
     return changed;
 }
 
@@ -137,6 +140,7 @@ void DesktopHost::screenCreated(Screen& screen) {
             &DesktopHost::setReadableColours);
     window->setReadableColours(readable_);
     windows_[static_cast<std::size_t>(screen.id())] = std::move(window);
+    emit windowCreated(windows_[static_cast<std::size_t>(screen.id())].get());
 }
 
 // The box opens over the screen on view and does not wait: the handler that opened it waits in
@@ -189,6 +193,8 @@ void DesktopHost::afterInput() {
 }
 
 void DesktopHost::clicked(Control& control) {
+    if (&control == control.screen().closeCommand())
+        emit exitRequested();
     run_->click(control);
     afterInput();
 }
@@ -206,7 +212,25 @@ void DesktopHost::keyPressed(Screen& screen, Key key) {
 }
 
 void DesktopHost::closeRequested(Screen& screen) {
+    emit exitRequested();
     run_->close(screen);
+    afterInput();
+}
+
+void DesktopHost::restore(const Snapshot& snapshot) {
+    for (const QPointer<MessageBox>& box : boxes_) {
+        if (box) {
+            box->disconnect(this);
+            box->close();
+        }
+    }
+    boxes_.clear();
+    for (auto& window : windows_)
+        window.reset();
+    auto restored = std::make_unique<Run>(*this, makeScreen);
+    zarnith::restore(*restored, snapshot);
+    run_ = std::move(restored);
+    synced_ = 0;
     afterInput();
 }
 

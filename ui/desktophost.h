@@ -20,6 +20,7 @@ namespace zarnith {
 
 class MessageBox;
 class ScreenWindow;
+struct Snapshot;
 
 class DesktopHost : public QObject, public Host {
     Q_OBJECT
@@ -33,6 +34,10 @@ public:
 
     Run& run() { return *run_; }
     TickDriver& driver() { return driver_; }
+    // Replaces the run with a fresh one in the snapshot's state, with new windows (see
+    // ui/savegames.h); the boxes of the old run are closed unanswered.
+    void restore(const Snapshot& snapshot);
+
     // The window of a screen, once the screen exists.
     ScreenWindow* window(ScreenId id) const { return windows_[static_cast<std::size_t>(id)].get(); }
     const ClickGuard& clickGuard() const { return guard_; }
@@ -49,6 +54,12 @@ public:
 signals:
     // The run is over: the program may quit.
     void finished();
+    // A round has changed nothing: the run is at rest.
+    void settled();
+    // A screen's window has just been built.
+    void windowCreated(zarnith::ScreenWindow* window);
+    // The player asks to exit, with Exit or a close box, before the run hears of it.
+    void exitRequested();
 
 private:
     void clicked(Control& control);

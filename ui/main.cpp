@@ -3,6 +3,7 @@
 #include "artwork.h"
 #include "controlwidgets.h"
 #include "desktophost.h"
+#include "savegames.h"
 
 #include <QApplication>
 #include <QStyleFactory>
@@ -72,6 +73,15 @@ int main(int argc, char* argv[]) {
     QApplication::setWindowIcon(zarnith::Artwork::gameIcon());
 
     zarnith::DesktopHost host;
+    // Saved games: the autosave, the File menu's entries, and a game named on the command line,
+    // which opens after the greeting.
+    zarnith::SaveGames saves(host);
+    for (const QString& argument : QApplication::arguments().mid(1)) {
+        if (!argument.startsWith(QLatin1String("--"))) {
+            saves.openAtStart(argument);
+            break;
+        }
+    }
     QObject::connect(&host, &zarnith::DesktopHost::finished, &app, &QCoreApplication::quit,
                      Qt::QueuedConnection);
     host.start();
