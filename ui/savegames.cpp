@@ -18,6 +18,8 @@
 #include <QStandardPaths>
 #include <QTimer>
 
+#include <algorithm>
+
 namespace zarnith {
 namespace {
 
@@ -175,19 +177,23 @@ bool SaveGames::openFrom(const QString& path) {
     return true;
 }
 
+// The first rest after the greeting (the start screen, or already the main menu for a quick
+// player) brings the start-up question; every later rest may autosave.
 void SaveGames::settled() {
     if (!startupAsked_) {
-        const Screen* start = host_.run().existing(ScreenId::Start);
-        if (start != nullptr && start->visible() && host_.run().settled())
-            startup();
-        return;
+        const Run& run = host_.run();
+        const bool greeted = std::any_of(run.created().begin(), run.created().end(),
+                                         [](const Screen* screen) { return screen->visible(); });
+        if (!greeted || !run.settled())
+            return;
+        startup();
     }
     autosave();
 }
 
 void SaveGames::autosave(bool exiting) {
     const Run& run = host_.run();
-    if (!startupAsked_ || !run.settled())
+    if (!startupAsked_ || asking_ || !run.settled())
         return;
     const Screen* shown = nullptr;
     for (const Screen* screen : run.created()) {
@@ -241,7 +247,9 @@ void SaveGames::startup() {
     question->setEscapeButton(QMessageBox::No);
     question->setAttribute(Qt::WA_DeleteOnClose);
     question->setWindowModality(Qt::ApplicationModal);
+    asking_ = true;
     connect(question, &QMessageBox::finished, this, [this, question, snapshot] {
+        asking_ = false;
         const bool yes = question->clickedButton() == question->button(QMessageBox::Yes);
         QTimer::singleShot(0, this, [this, yes, snapshot] {
             if (yes) {

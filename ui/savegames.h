@@ -63,6 +63,7 @@ private:
     DesktopHost& host_;
     QString startFile_;
     bool startupAsked_ = false;
+    bool asking_ = false;  // the question is open: the autosave waits for its answer
     QString lastAutosave_; // the text of the autosave last written or loaded
 };
 
