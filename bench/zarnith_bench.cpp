@@ -1,13 +1,17 @@
 // Benchmarks: one tick round of a run with all nine screens created and every watcher running,
 // the full scripted walkthrough of the campaign and the tower, and writing a caption that
-// already holds its value (which every mirror timer does on every tick).
+// already holds its value (which every mirror timer does on every tick), and saving and loading
+// a game deep in the campaign.
 #include "model/run.hpp"
+#include "model/snapshot.hpp"
 #include "screens/game_screen.hpp"
+#include "screens/savegame.hpp"
 #include "tools/script/console.hpp"
 
 #include <benchmark/benchmark.h>
 
 #include <fstream>
+#include <iterator>
 #include <memory>
 #include <ostream>
 #include <sstream>
@@ -62,6 +66,38 @@ void tickRound(benchmark::State& state) {
                            benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(tickRound);
+
+std::string deepSave() {
+    std::ifstream file(ZARNITH_DEEP_SAVE, std::ios::binary);
+    return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+}
+
+// Reading and checking a saved game, and restoring it into a fresh run.
+void loadGame(benchmark::State& state) {
+    const std::string text = deepSave();
+    for (auto _ : state) {
+        std::string problem;
+        const auto snapshot = readSave(text, problem);
+        QuietHost host;
+        Run run(host, makeScreen);
+        restore(run, *snapshot);
+        benchmark::DoNotOptimize(run.revision());
+    }
+    state.counters["bytes"] = static_cast<double>(text.size());
+}
+BENCHMARK(loadGame)->Unit(benchmark::kMicrosecond);
+
+// The text of a saved game of a settled run.
+void saveGame(benchmark::State& state) {
+    std::string problem;
+    const auto snapshot = readSave(deepSave(), problem);
+    QuietHost host;
+    Run run(host, makeScreen);
+    restore(run, *snapshot);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(saveText(run));
+}
+BENCHMARK(saveGame)->Unit(benchmark::kMicrosecond);
 
 class NullBuffer final : public std::streambuf {
 protected:

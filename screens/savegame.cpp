@@ -8,6 +8,7 @@
 
 #include <array>
 #include <charconv>
+#include <initializer_list>
 #include <stdexcept>
 #include <vector>
 
@@ -436,42 +437,52 @@ std::string summaryOf(const Snapshot& snapshot) {
         const std::string level = valueIn(snapshot, ScreenId::Stats, label);
         if (level == "0" || level.empty())
             continue;
-        text += (text.empty() ? "" : " ") + std::string(element) + " " + level;
+        if (!text.empty())
+            text += ' ';
+        text.append(element).append(" ").append(level);
     }
     if (text.empty())
         text = "no element";
-    text += ", campaign level " + valueIn(snapshot, ScreenId::camp, "lv");
-    text += ", tower floor " + valueIn(snapshot, ScreenId::towr, "l");
-    text += ", money " + valueIn(snapshot, ScreenId::sel, "money");
+    text.append(", campaign level ").append(valueIn(snapshot, ScreenId::camp, "lv"));
+    text.append(", tower floor ").append(valueIn(snapshot, ScreenId::towr, "l"));
+    text.append(", money ").append(valueIn(snapshot, ScreenId::sel, "money"));
     return text;
 }
 
 std::string saveText(const Run& run) {
     const Snapshot snapshot = snapshotOf(run);
-    std::string text = std::string(formatWord) + " " + std::to_string(saveFormat) + "\n";
-    text += "game " + quoted(gameVersion) + "\n";
-    text += "summary " + quoted(summaryOf(snapshot)) + "\n";
+    std::string text;
+    const auto line = [&text](std::initializer_list<std::string_view> parts) {
+        for (std::string_view part : parts)
+            text += part;
+        text += '\n';
+    };
+    line({formatWord, " ", std::to_string(saveFormat)});
+    line({"game ", quoted(gameVersion)});
+    line({"summary ", quoted(summaryOf(snapshot))});
     text += "screens";
-    for (const ScreenState& state : snapshot.screens)
-        text += " " + std::string(screenName(state.id));
-    text += "\n";
+    for (const ScreenState& state : snapshot.screens) {
+        text += ' ';
+        text += screenName(state.id);
+    }
+    text += '\n';
     for (std::size_t s = 0; s < snapshot.screens.size(); ++s) {
         const ScreenState& state = snapshot.screens[s];
         const Screen& screen = *run.created()[s];
-        text += "screen " + std::string(screen.name()) + onOff(state.visible, " shown", " hidden") +
-                onOff(state.everShown, " seen", " unseen") +
-                (state.background == Background::Black ? " black" : " default");
-        if (state.focused >= 0)
-            text += " focus " +
-                    std::string(screen.controls()[static_cast<std::size_t>(state.focused)]->name());
-        text += "\n";
+        const std::string_view focus =
+            state.focused < 0 ? std::string_view()
+                              : screen.controls()[static_cast<std::size_t>(state.focused)]->name();
+        line({"screen ", screen.name(), state.visible ? " shown" : " hidden",
+              state.everShown ? " seen" : " unseen",
+              state.background == Background::Black ? " black" : " default",
+              focus.empty() ? "" : " focus ", focus});
         for (std::size_t i = 0; i < state.controls.size(); ++i) {
             const Control& control = *screen.controls()[i];
-            text += fullName(state.id, control.name()) + " " +
-                    controlWords(control, state.controls[i]) + "\n";
+            line({screen.name(), ".", control.name(), " ",
+                  controlWords(control, state.controls[i])});
         }
     }
-    text += "checksum " + hex(checksumOf(text)) + "\n";
+    line({"checksum ", hex(checksumOf(text))});
     return text;
 }
 
