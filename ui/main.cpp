@@ -8,28 +8,45 @@
 #include <QApplication>
 #include <QStyleFactory>
 
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <optional>
 #include <string_view>
 
+#include <unistd.h>
+
 namespace {
 
-constexpr const char* usage = "Usage: zarnith [--help | --version]\n"
+constexpr const char* usage = "Usage: zarnith [--help | --version | FILE]\n"
                               "Opens Zarnith, a turn-based fantasy battle game, in a window.\n"
                               "\n"
                               "  --help     print this help and exit\n"
-                              "  --version  print the version and exit\n";
+                              "  --version  print the version and exit\n"
+                              "  FILE       open the saved game FILE after the greeting\n";
 
 // The command line is read before the window system is opened, so that --help and --version
 // answer without a display. Returns the exit status when it ends the program: 0 after an answer,
 // 2 for an argument the game does not take (it takes none).
 std::optional<int> answerCommandLine(int argc, char* argv[]) {
+    bool saved = false;
     for (int i = 1; i < argc; ++i) {
         const std::string_view argument = argv[i];
         if (argument == "--help" || argument == "--version") {
             std::fputs(argument == "--help" ? usage : "zarnith " ZARNITH_VERSION "\n", stdout);
             return std::fflush(stdout) == 0 ? 0 : 1;
+        }
+        // One argument not starting with -- names a saved game (ui/savegames), opened after the
+        // greeting; a file that cannot be read is refused here, before any window opens.
+        if (!argument.starts_with("--") && !saved) {
+            if (::access(argv[i], R_OK) != 0) {
+                std::fprintf(stderr, "zarnith: %s: cannot read the saved game '%s'\n%s",
+                             std::strerror(errno), argv[i], usage);
+                return 2;
+            }
+            saved = true;
+            continue;
         }
         std::fprintf(stderr, "zarnith: %s '%s'\n%s",
                      argument.starts_with('-') ? "unknown option" : "unexpected argument", argv[i],

@@ -1,6 +1,7 @@
 # --help and --version answer on standard output and exit with status 0 before any window system
-# is opened (no display: opening one would end the game with status 1); any other argument prints
-# the usage on standard error and exits with status 2.
+# is opened (no display: opening one would end the game with status 1); a saved game that can be
+# read goes on to the window; any other argument prints the usage on standard error and exits
+# with status 2.
 function(run)
     execute_process(
         COMMAND ${CMAKE_COMMAND} -E env --unset=DISPLAY --unset=WAYLAND_DISPLAY QT_QPA_PLATFORM=xcb
@@ -45,3 +46,11 @@ foreach(wrong --bogus -platform battle --version=2)
         message(FATAL_ERROR "${wrong}: expected the usage on stderr, got: ${err}")
     endif()
 endforeach()
+
+# A saved game that can be read passes the command line: the game goes on to open its window,
+# which fails without a display.
+run(${SAVED})
+expect("a saved game" 1)
+if(NOT err MATCHES "cannot open a window")
+    message(FATAL_ERROR "a saved game: expected the game to go on to its window, got: ${err}")
+endif()
