@@ -67,7 +67,7 @@ std::optional<Snapshot> readSavedGame(const QString& path, QString& reason) {
 SaveGames::SaveGames(DesktopHost& host, QObject* parent) : QObject(parent), host_(host) {
     connect(&host_, &DesktopHost::settled, this, &SaveGames::settled);
     connect(&host_, &DesktopHost::windowCreated, this, &SaveGames::windowCreated);
-    connect(&host_, &DesktopHost::exitRequested, this, [this] { autosave(true); });
+    connect(&host_, &DesktopHost::exitRequested, this, &SaveGames::autosave);
 }
 
 QString SaveGames::folder() {
@@ -191,7 +191,7 @@ void SaveGames::settled() {
     autosave();
 }
 
-void SaveGames::autosave(bool exiting) {
+void SaveGames::autosave() {
     const Run& run = host_.run();
     if (!startupAsked_ || asking_ || !run.settled())
         return;
@@ -202,8 +202,9 @@ void SaveGames::autosave(bool exiting) {
     }
     if (shown == nullptr)
         return;
-    // Exit keeps the last autosave in the middle of a battle; otherwise the main menu saves.
-    if (exiting ? shown->id() == ScreenId::Bat : shown->id() != ScreenId::sel)
+    // Only the main menu is saved, so that a continued game always starts there: Exit from any
+    // other screen (a close box in a battle, say) keeps the autosave of the main menu before.
+    if (shown->id() != ScreenId::sel)
         return;
     const QString text = QString::fromStdString(saveText(run));
     if (text == lastAutosave_)

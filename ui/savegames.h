@@ -44,9 +44,9 @@ public:
     // goes on as it was. Yields whether it was opened.
     bool openFrom(const QString& path);
 
-    // Writes the autosave when the run is settled on the main menu (or, with `exiting`, on any
-    // screen but a battle), keeping the autosave before it as the previous one.
-    void autosave(bool exiting = false);
+    // Writes the autosave when the run is settled on the main menu, keeping the autosave before
+    // it as the previous one. It runs on every rest of the run and when the player exits.
+    void autosave();
 
 signals:
     // The start-up question has been answered, or there was none to ask.

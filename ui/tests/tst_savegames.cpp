@@ -43,8 +43,8 @@ private slots:
     void corruptAutosaveIsKeptAndReported();
     void saveAndOpenThroughTheMenu();
     void openGameThatFailsSaysWhy();
-    void exitAutosavesExceptInBattle_data();
-    void exitAutosavesExceptInBattle();
+    void exitKeepsTheMainMenusAutosave_data();
+    void exitKeepsTheMainMenusAutosave();
     void fileNamedAtStartOpens();
 
 private:
@@ -209,6 +209,8 @@ void TestSaveGames::continueYesLoadsTheLastGame() {
     QCOMPARE(box->text(), QStringLiteral("Continue the last game?"));
     QCOMPARE(box->standardButtons(), QMessageBox::Yes | QMessageBox::No);
     QCOMPARE(box->defaultButton(), box->button(QMessageBox::Yes));
+    QDir().mkpath(QStringLiteral(ZARNITH_SHOTS));
+    QVERIFY(box->grab().save(QDir(QStringLiteral(ZARNITH_SHOTS)).filePath("continue.png")));
     // The greeting came first, and only it.
     const auto greeted = answerer_->seen();
     QVERIFY(!greeted.empty());
@@ -340,45 +342,45 @@ void TestSaveGames::openGameThatFailsSaysWhy() {
     QTRY_VERIFY(shown(ScreenId::Stats));
 }
 
-void TestSaveGames::exitAutosavesExceptInBattle_data() {
-    QTest::addColumn<bool>("inBattle");
-    QTest::newRow("in the shop") << false;
-    QTest::newRow("in a battle") << true;
+void TestSaveGames::exitKeepsTheMainMenusAutosave_data() {
+    QTest::addColumn<int>("where");
+    QTest::newRow("on the main menu") << static_cast<int>(ScreenId::sel);
+    QTest::newRow("in the shop") << static_cast<int>(ScreenId::Shop);
+    QTest::newRow("in a battle") << static_cast<int>(ScreenId::Bat);
 }
 
-// Exit, from a close box: in the shop the game is saved first; in the middle of a battle the
-// autosave stays the one taken on the main menu before it.
-void TestSaveGames::exitAutosavesExceptInBattle() {
-    QFETCH(bool, inBattle);
+// Exit, from a close box: the autosave is the main menu's, taken on the main menu, so that a
+// continued game starts there; in the shop or in the middle of a battle it stays the one taken
+// on the main menu before.
+void TestSaveGames::exitKeepsTheMainMenusAutosave() {
+    QFETCH(int, where);
+    const auto screen = static_cast<ScreenId>(where);
     launch();
     toMainMenu();
     QTRY_VERIFY(QFile::exists(SaveGames::autosavePath()));
     const QByteArray menu = contents(SaveGames::autosavePath());
-    ScreenId where = ScreenId::Shop;
-    if (inBattle) {
+    if (screen == ScreenId::Bat) {
         click(ScreenId::sel, "cam");
         QTRY_VERIFY(shown(ScreenId::camp));
         QTest::qWait(20);
         doubleClick(window(ScreenId::camp)->widgetFor("Option1"));
         QTRY_VERIFY(shown(ScreenId::Bat));
-        where = ScreenId::Bat;
-    } else {
+    } else if (screen == ScreenId::Shop) {
         click(ScreenId::sel, "sh");
         QTest::qWait(20);
         click(ScreenId::Shop, "Command1");
     }
     QTRY_VERIFY(!answerer_->anyOpen() && !host_->driver().isTicking());
+    const std::string before = zarnith::saveText(host_->run());
     QSignalSpy finished(host_.get(), &DesktopHost::finished);
-    window(where)->close();
+    window(screen)->close();
     QTRY_COMPARE(finished.count(), 1);
     QCOMPARE(answerer_->seen().back().text, QStringLiteral("Thanks for playing Zarnith!"));
-    if (inBattle) {
-        QCOMPARE(contents(SaveGames::autosavePath()), menu);
-    } else {
-        QVERIFY(contents(SaveGames::autosavePath()).contains("screen Shop shown"));
-        QVERIFY(contents(SaveGames::autosavePath()).contains("money 5\""));
-        QCOMPARE(contents(SaveGames::previousAutosavePath()), menu);
-    }
+    QCOMPARE(contents(SaveGames::autosavePath()), menu);
+    QCOMPARE(menu.toStdString() == before, screen == ScreenId::sel);
+    QString reason;
+    const auto saved = zarnith::readSavedGame(SaveGames::autosavePath(), reason);
+    QVERIFY2(saved.has_value(), qPrintable(reason));
 }
 
 void TestSaveGames::fileNamedAtStartOpens() {
