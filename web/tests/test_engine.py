@@ -7,7 +7,9 @@ both must print the same for every script under tests/scripts/, signature includ
 import os
 import pathlib
 import re
+import shutil
 import subprocess
+import tempfile
 import unittest
 
 ROOT = pathlib.Path(__file__).resolve().parents[2]
@@ -16,9 +18,13 @@ WASM = os.environ.get("ZARNITH_WASM_SIGNATURE", "")
 
 
 def play(tool, script):
+    """Plays the script in a folder of its own, with the saved games beside it, as CTest does."""
     command = [tool] if tool == NATIVE else ["node", "--no-experimental-fetch", tool]
-    done = subprocess.run(command + [str(script)], cwd=ROOT, capture_output=True, text=True,
-                          timeout=120)
+    with tempfile.TemporaryDirectory() as folder:
+        for saved in pathlib.Path(script).parent.glob("*.zsave"):
+            shutil.copy(saved, folder)
+        done = subprocess.run(command + [str(script)], cwd=folder, capture_output=True,
+                              text=True, timeout=120)
     return done.returncode, done.stdout
 
 
