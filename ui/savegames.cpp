@@ -225,8 +225,11 @@ void SaveGames::autosave() {
 void SaveGames::startup() {
     startupAsked_ = true;
     if (!startFile_.isEmpty()) {
-        openFrom(startFile_);
-        emit startupDone();
+        // The run is replaced once the round that brought us here is over.
+        QTimer::singleShot(0, this, [this] {
+            openFrom(startFile_);
+            emit startupDone();
+        });
         return;
     }
     if (!QFileInfo::exists(autosavePath())) {

@@ -383,6 +383,42 @@ TEST(SavedGame, SummaryNamesTheElementAndProgress) {
     EXPECT_EQ(caption("Stats.EX"), "0") << "earth is left out of the summary while at 0";
 }
 
+// A run is settled once a round has changed nothing and nothing has changed since: not while
+// a box is open, not after a click that changed something, and again after a quiet round.
+TEST(SettledRun, OnlyAfterAQuietRound) {
+    struct Recorder final : Host {
+    } host;
+    zarnith::Run run(host, makeScreen);
+    EXPECT_FALSE(run.settled()) << "a run that has not ticked";
+    run.start();
+    for (int i = 0; i < 5; ++i)
+        run.tick();
+    EXPECT_FALSE(run.settled()) << "the greeting is open";
+    EXPECT_EQ(unsettledBecause(run), "a message box is open");
+    run.dismiss();
+    EXPECT_FALSE(run.settled()) << "the start screen was just shown";
+    while (run.tick()) {
+    }
+    EXPECT_TRUE(run.settled());
+    EXPECT_EQ(unsettledBecause(run), "");
+    // A click that changes nothing leaves it settled; one that does, not.
+    Screen& start = run.screen(ScreenId::Start);
+    run.click(*start.find("water"));
+    EXPECT_TRUE(run.settled()) << "water was selected and focused already";
+    run.click(*start.find("ok"));
+    EXPECT_FALSE(run.settled());
+    EXPECT_NE(unsettledBecause(run).find("a tick round would still change something"),
+              std::string::npos);
+    EXPECT_TRUE(run.tick());
+    EXPECT_FALSE(run.settled()) << "a round that changed something";
+    while (run.tick()) {
+    }
+    EXPECT_TRUE(run.settled());
+    run.end();
+    EXPECT_FALSE(run.settled());
+    EXPECT_EQ(unsettledBecause(run), "the run has ended");
+}
+
 // The files: written whole or not at all, read with a limit, and only regular files.
 TEST(SavedGameFile, WritesAtomicallyAndReadsOnlyRegularFiles) {
     const std::string folder = ::testing::TempDir() + "zarnith-files-" + std::to_string(getpid());
