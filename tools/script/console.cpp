@@ -131,7 +131,12 @@ void Console::release(const std::string& line) {
     held_.clear();
 }
 
+// A run that a round has not yet proved settled gets one round to prove it: a round that
+// changes nothing shows that the next would change nothing either. One that changes something
+// leaves the run unsettled, and the line is an error.
 void Console::save(const std::string& path) {
+    if (!run_->settled() && !run_->ended() && run_->boxes().empty())
+        run_->tick();
     if (const std::string why = unsettledBecause(*run_); !why.empty())
         throw ScriptError("cannot save " + path + ": " + why);
     if (const std::string why = writeFileAtomically(path, saveText(*run_)); !why.empty())
