@@ -311,6 +311,9 @@ void TestSaveGames::saveAndOpenThroughTheMenu() {
     QVERIFY(shown(ScreenId::sel));
     QCOMPARE(qobject_cast<QLabel*>(window(ScreenId::sel)->widgetFor("money"))->text(),
              QStringLiteral("10"));
+    // The loaded game's main menu has its own File menu entries again.
+    QVERIFY(window(ScreenId::sel)->findChild<QAction*>("saveGame") != nullptr);
+    QVERIFY(window(ScreenId::sel)->findChild<QAction*>("openGame") != nullptr);
 }
 
 void TestSaveGames::openGameThatFailsSaysWhy() {
