@@ -4,6 +4,7 @@
 #include "model/text.hpp"
 #include "model/words.hpp"
 #include "screens/catalogue.hpp"
+#include "screens/game_screen.hpp"
 #include "screens/ranges.hpp"
 
 #include <array>
@@ -408,6 +409,41 @@ private:
     std::vector<std::vector<bool>> controlSeen_;
 };
 
+// A saved game is a run at rest: its next round changes nothing. A file edited against the
+// game's own rules (a spell learned without its level, a watcher running again over a complete
+// level) is not: a watcher would change it at once. The round runs in a scratch run.
+std::string notAtRest(const Snapshot& snapshot) {
+    Host quiet;
+    Run scratch(quiet, makeScreen);
+    std::uint64_t before = 0;
+    try {
+        restore(scratch, snapshot);
+        before = scratch.revision();
+        scratch.tick();
+    } catch (const std::exception& error) {
+        return std::string("the game cannot play it: ") + error.what();
+    }
+    if (scratch.revision() == before)
+        return {};
+    std::string changed;
+    if (!scratch.boxes().empty())
+        changed = "opens a box";
+    for (std::size_t s = 0; s < scratch.created().size() && changed.empty(); ++s) {
+        const Screen& screen = *scratch.created()[s];
+        if (s >= snapshot.screens.size())
+            changed = "creates the screen " + std::string(screen.name());
+        else if (screen.changedAt() > before)
+            changed = "changes the screen " + std::string(screen.name());
+        for (const Control* control : screen.controls()) {
+            if (changed.empty() && control->changedAt() > before)
+                changed = "changes " + fullName(screen.id(), control->name());
+        }
+    }
+    if (changed.empty())
+        changed = "moves the focus";
+    return "the game is not at rest: its next round " + changed;
+}
+
 } // namespace
 
 std::uint64_t checksumOf(std::string_view bytes) {
@@ -491,12 +527,18 @@ std::optional<Snapshot> readSave(std::string_view text, std::string& problem) {
         problem = "too large for a saved game (" + std::to_string(text.size()) + " bytes)";
         return std::nullopt;
     }
+    std::optional<Snapshot> snapshot;
     try {
-        return Reader(text).read();
+        snapshot = Reader(text).read();
     } catch (const LoadError& error) {
         problem = error.what();
         return std::nullopt;
     }
+    if (std::string why = notAtRest(*snapshot); !why.empty()) {
+        problem = std::move(why);
+        return std::nullopt;
+    }
+    return snapshot;
 }
 
 std::string saveGame(const Run& run, const std::string& path) {

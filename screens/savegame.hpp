@@ -53,7 +53,8 @@ std::string summaryOf(const Snapshot& snapshot);
 std::uint64_t checksumOf(std::string_view bytes);
 
 // Reads a saved game: the snapshot, or nothing with the reason in `problem` ("line 7: unknown
-// control \"Stats.FY\""). Nothing in the text can do more than fail.
+// control \"Stats.FY\""). Nothing in the text can do more than fail. Last, the state must be
+// at rest, as every saved game was: one round of it, played in a scratch run, changes nothing.
 std::optional<Snapshot> readSave(std::string_view text, std::string& problem);
 
 // Writes the run's saved game to `path` atomically; yields the reason it failed, or the empty

@@ -136,7 +136,7 @@ TEST_P(RefusedSave, SaysWhy) {
     std::string problem;
     ASSERT_TRUE(readSave(good, problem)) << problem;
     const std::string bad = GetParam().damage(good);
-    ASSERT_NE(bad, good);
+    ASSERT_TRUE(bad != good) << "the damage changed nothing";
     EXPECT_FALSE(readSave(bad, problem)) << GetParam().name;
     EXPECT_NE(problem.find(GetParam().reason), std::string::npos)
         << GetParam().name << ": " << problem;
@@ -282,6 +282,11 @@ const BadSave badSaves[] = {
      "are both selected, in one group"},
     {"background word", edit("screen sel ", "screen sel shown seen grey focus sta"),
      "expected black or default, got \"grey\""},
+    // At rest, as every saved game is: the game's own watchers would change these at once.
+    {"a spell without its level", edit("Stats.F4 ", "Stats.F4 \"Inferno\" enabled visible"),
+     "the game is not at rest: its next round changes Stats.F4"},
+    {"a finished watcher running", edit("Stats.Timer2 ", "Stats.Timer2 enabled"),
+     "the game is not at rest: its next round changes Stats."},
     {"too large", [](const std::string& t) { return t + std::string(saveSizeLimit, '#'); },
      "too large"},
 };
