@@ -91,11 +91,11 @@ void SaveGames::windowCreated(ScreenWindow* window) {
     auto* menu = window->menuBar()->findChild<QMenu*>(QStringLiteral("File"));
     if (exit == nullptr || menu == nullptr)
         return;
-    auto* save = new QAction(tr("Save Game..."), window);
+    auto* save = new QAction(tr("&Save Game..."), window);
     save->setObjectName(QStringLiteral("saveGame"));
     save->setShortcut(QKeySequence::Save);
     connect(save, &QAction::triggered, this, &SaveGames::saveGameAs);
-    auto* open = new QAction(tr("Open Game..."), window);
+    auto* open = new QAction(tr("&Open Game..."), window);
     open->setObjectName(QStringLiteral("openGame"));
     open->setShortcut(QKeySequence::Open);
     connect(open, &QAction::triggered, this, &SaveGames::openGame);

@@ -155,7 +155,7 @@ void TestSaveGames::fileMenuEntries() {
     QStringList entries;
     for (QAction* action : file->actions())
         entries << (action->isSeparator() ? QStringLiteral("--") : action->text());
-    QCOMPARE(entries, QStringList({"Save Game...", "Open Game...", "--", "Exit"}));
+    QCOMPARE(entries, QStringList({"&Save Game...", "&Open Game...", "--", "&Exit"}));
     QCOMPARE(file->actions()[0]->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_S));
     QCOMPARE(file->actions()[1]->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_O));
     // The game's own screens keep their controls: the entries are the window's.

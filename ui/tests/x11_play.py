@@ -17,6 +17,7 @@ Exit status 0 when every check held."""
 import os
 import re
 import subprocess
+import tempfile
 import sys
 import time
 
@@ -98,7 +99,8 @@ def answer(title):
     return box
 
 
-env = dict(os.environ, **EXTRA_ENV)
+# A data folder of its own, so that no autosave of an earlier game asks to be continued.
+env = dict(os.environ, XDG_DATA_HOME=tempfile.mkdtemp(prefix="zarnith-x11-play-"), **EXTRA_ENV)
 timing = subprocess.Popen(["/usr/bin/time", "-v", GAME], env=env, stderr=subprocess.PIPE,
                           text=True)
 time.sleep(0.3)
