@@ -89,13 +89,10 @@ Refusal Run::key(Screen& screen, Key key) {
     case Key::Enter:
         // A key on an option button does what its double click does, so that a campaign
         // level or a tower floor can be entered from the keyboard.
+        // A control that its screen does not accept now refuses the key as it refuses a click.
         if (focused == nullptr || !focused->takesFocus())
             break;
-        if (onOption)
-            doubleClick(*focused);
-        else
-            click(*focused);
-        break;
+        return onOption ? doubleClick(*focused) : click(*focused);
     }
     return Refusal::None;
 }

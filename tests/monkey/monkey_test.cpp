@@ -184,6 +184,35 @@ TEST_F(Checked, ABattleTurnThatNeverComesToRestIsCaught) {
     EXPECT_THAT(rounds(1100), HasSubstr("has not come to rest"));
 }
 
+// A battle is won once: a second start of the victory timer after one set-up is caught, while
+// the same victory after a new set-up is not.
+TEST_F(Checked, AVictoryIsPaidOncePerBattle) {
+    auto& bat = run.screen<BatScreen>();
+    bat.show();
+    run.screen<SelScreen>().hide();
+    const auto win = [&] {
+        bat.OH.setCaption("0");
+        bat.tk.setEnabled(true);
+        std::string broken = rounds(1);
+        while (broken.empty() && !run.boxes().empty()) {
+            run.dismiss();
+            broken = invariants.check(run);
+        }
+        return broken;
+    };
+    const auto setUp = [&] {
+        bat.OPP.setCaption("1");
+        bat.st.setEnabled(true);
+        return rounds(1);
+    };
+    ASSERT_EQ(setUp(), "");
+    EXPECT_EQ(win(), "");
+    EXPECT_EQ(run.screen<StatsScreen>().exp.caption(), "10");
+    ASSERT_EQ(setUp(), "");
+    EXPECT_EQ(win(), "");
+    EXPECT_EQ(win(), "the victory timer Bat.tk paid a second time for one battle");
+}
+
 // The player, watched at every line it makes.
 struct Watched {
     std::vector<std::string> problems;
@@ -217,13 +246,11 @@ struct Watched {
 TEST(Player, KeepsItsPaceAndClicksOnlyWhatCanBeClicked) {
     for (Pace pace : {Pace::Hasty, Pace::Brisk, Pace::Patient}) {
         Watched watched;
-        watched.play(pace, 3, pace == Pace::Hasty ? 60 : 5000);
-        // A refused click would be "the console refused a line"; a hasty player may open two
-        // boxes, but never acts without a round between.
-        for (const auto& problem : watched.problems) {
-            if (pace != Pace::Hasty || problem.find("message boxes") == std::string::npos)
-                ADD_FAILURE() << paceName(pace) << ": " << problem;
-        }
+        watched.play(pace, 3, 5000);
+        // A refused click would be "the console refused a line"; no player acts without a
+        // round between, and every pace keeps every rule, one box open at most among them.
+        for (const auto& problem : watched.problems)
+            ADD_FAILURE() << paceName(pace) << ": " << problem;
         EXPECT_GT(watched.actions, 10u) << paceName(pace);
     }
 }

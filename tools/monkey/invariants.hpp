@@ -55,6 +55,7 @@ private:
 
     void watchMoneyFloor(const Run& run);
     std::string checkState(const Run& run);
+    void watchVictories(const Run& run);
     std::string checkKept(const Run& run);
     std::string checkMotion(const Run& run);
 
@@ -67,7 +68,10 @@ private:
     Found<9> towr_{ScreenId::towr, {"l", "to1", "to2", "to3", "to4", "to5", "to6", "to7", "to8"}};
     TurnWatch turn_;
     bool moneyWatched_ = false;
-    std::string moneyBroken_;       // set by the tick of sel.Timer2 that left money below 0
+    std::string moneyBroken_; // set by the tick of sel.Timer2 that left money below 0
+    bool victoriesWatched_ = false;
+    bool victoryDue_ = false;       // a set-up has run and its battle has not been won yet
+    std::string victoryBroken_;     // set by a tick of Bat.tk that paid a battle won already
     std::uint64_t motionSince_ = 0; // the round in which the battle's turn began to move
     bool inMotion_ = false;
     bool checked_ = false;              // the state has held once

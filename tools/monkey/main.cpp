@@ -27,14 +27,14 @@ constexpr const char* usage =
     "runs of at most --run-steps lines (default 20000); --trace prints every line as played.\n"
     "--from starts every run with the first lines of SCRIPT, as many as the seed says, so\n"
     "that the monkey also plays from deep in the game. --replay plays a script with the same\n"
-    "checks after every round.\n";
+    "checks after every round. --pace says how soon the player acts again (default hasty).\n";
 
 struct Options {
     std::uint64_t seed = 1;
     std::uint64_t seeds = 1;
     std::uint64_t steps = 100000;
     std::uint64_t runSteps = 20000;
-    Pace pace = Pace::Brisk;
+    Pace pace = Pace::Hasty;
     bool shrink = false;
     bool trace = false;
     std::string out;
