@@ -3,6 +3,7 @@
 #include "artwork.h"
 #include "controlwidgets.h"
 #include "desktophost.h"
+#include "signalwatch.h"
 
 #include <QApplication>
 #include <QStyleFactory>
@@ -74,6 +75,7 @@ int main(int argc, char* argv[]) {
     zarnith::DesktopHost host;
     QObject::connect(&host, &zarnith::DesktopHost::finished, &app, &QCoreApplication::quit,
                      Qt::QueuedConnection);
+    const zarnith::SignalWatch signalWatch(host); // SIGTERM and SIGINT end the game as Exit
     host.start();
     if (host.run().ended())
         return 0;
