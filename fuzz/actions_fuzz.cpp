@@ -7,12 +7,12 @@
 // broken rule prints the transcript of the input and aborts.
 #include "tools/monkey/monkey.hpp"
 #include "tools/monkey/player.hpp"
+#include "tools/script/reader.hpp"
 
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
 #include <string>
 #include <vector>
 
@@ -23,10 +23,13 @@ std::vector<std::string> walkthrough;
 } // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    std::ifstream file(ZARNITH_WALKTHROUGH);
+    // Without its walkthrough the fuzzer would quietly play only from the start of the game.
     std::vector<std::string> lines;
-    for (std::string line; std::getline(file, line);)
-        lines.push_back(line);
+    std::string problem;
+    if (!zarnith::script::readScript(ZARNITH_WALKTHROUGH, lines, problem)) {
+        std::fprintf(stderr, "zarnith-fuzz: %s\n", problem.c_str());
+        std::exit(2);
+    }
     walkthrough = zarnith::monkey::actionLines(lines);
     return 0;
 }
