@@ -100,7 +100,7 @@ Refusal Run::reachable(const Screen& screen) const {
 Refusal Run::clickable(const Control& control) const {
     if (const Refusal refusal = reachable(control.screen()); refusal != Refusal::None)
         return refusal;
-    if (!control.reachable() || !control.screen().accepts(control))
+    if (!control.reachable() || !control.screen().accepts(&control))
         return Refusal::Unreachable;
     return Refusal::None;
 }
@@ -140,10 +140,10 @@ Refusal Run::secondClick(Control& control) {
     return Refusal::None;
 }
 
-Refusal Run::closable(Screen& screen) const {
+Refusal Run::closable(const Screen& screen) const {
     if (const Refusal refusal = reachable(screen); refusal != Refusal::None)
         return refusal;
-    if (const Control* command = screen.closeCommand(); command && !screen.accepts(*command))
+    if (!screen.accepts(nullptr))
         return Refusal::Unreachable;
     return Refusal::None;
 }

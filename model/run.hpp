@@ -80,8 +80,8 @@ public:
     // disabled or hidden, or its screen does not accept it now (Screen::accepts).
     Refusal clickable(const Control& control) const;
     // Why the close box of the screen's window would be refused now, or Refusal::None: as for
-    // the screen itself, or the screen does not accept its close command now.
-    Refusal closable(Screen& screen) const;
+    // the screen itself, or the screen does not accept its close box now.
+    Refusal closable(const Screen& screen) const;
 
     // One tick round: every enabled timer of every existing screen ticks once, except a timer
     // whose handler waits on its message box and a timer that started during this round.

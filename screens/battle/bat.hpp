@@ -19,7 +19,7 @@ public:
     static constexpr ScreenId id = ScreenId::Bat;
     explicit BatScreen(Run& run);
     // While a turn is in motion the battle's actions are refused (see turn_guard.cpp).
-    bool accepts(const Control& control) const override;
+    bool accepts(const Control* control) const override;
 
     // clang-format off
     Label Label1{*this, {.name = "Label1", .caption = "HP", .place = {360, 0, 375, 255}, .look = {.border = true}}};

@@ -9,7 +9,7 @@ namespace zarnith {
 // otherwise open the attack or the victory inside its own box, pay a victory twice, or strike
 // the previous opponent's HP. It is refused as a click on a disabled button is, and changes
 // nothing; the turn comes to rest within a few tick rounds.
-bool BatScreen::accepts(const Control&) const {
+bool BatScreen::accepts(const Control*) const {
     const bool turnInMotion = st.enabled() || ot.enabled() || ta.enabled() || tk.enabled();
     return !turnInMotion && HP.leadingNumber() > 0;
 }

@@ -255,6 +255,24 @@ TEST(Player, KeepsItsPaceAndClicksOnlyWhatCanBeClicked) {
     }
 }
 
+// Choosing a line only looks at the run: on the start screen, before the main menu exists,
+// weighing the clicks, keys and close box creates no screen and changes nothing.
+TEST(Player, ChoosingALineChangesNothing) {
+    BoxHost host;
+    zarnith::Run run{host, makeScreen};
+    run.start();
+    run.dismiss();
+    run.tick();
+    ASSERT_EQ(run.existing(ScreenId::sel), nullptr);
+    SeededChooser chooser(1);
+    Player player(chooser, Pace::Hasty);
+    const std::uint64_t revision = run.revision();
+    for (int i = 0; i < 200; ++i)
+        ASSERT_TRUE(player.next(run).has_value());
+    EXPECT_EQ(run.revision(), revision);
+    EXPECT_EQ(run.existing(ScreenId::sel), nullptr);
+}
+
 TEST(Player, TheSameSeedPlaysTheSameRun) {
     const auto transcript = [](std::uint64_t seed) {
         SeededChooser chooser(seed);

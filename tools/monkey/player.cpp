@@ -198,7 +198,7 @@ std::optional<std::string> Player::act(const Run& run) {
     std::vector<Candidate> candidates;
     candidates.reserve(64);
     std::uint32_t total = 0;
-    for (Screen* screen : run.created()) {
+    for (const Screen* screen : run.created()) {
         if (!screen->visible())
             continue;
         for (const Control* control : screen->controls()) {
