@@ -130,8 +130,11 @@ private:
     // and its Click handler runs.
     void focusOn(Control* control);
     Refusal reachable(const Screen& screen) const;
-    void moveFocus(Screen& screen, bool next);
-    void stepInGroup(Screen& screen, int by);
+    // The keys that move the focus; refused, with nothing changed, when the move would click
+    // an option button that its screen does not accept now.
+    Refusal moveFocusTo(Control& control);
+    Refusal moveFocus(Screen& screen, bool next);
+    Refusal stepInGroup(Screen& screen, int by);
 
     Host& host_;
     ScreenFactory factory_;
