@@ -45,7 +45,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Player player(chooser, Pace::Hasty);
     // Every action takes a byte; the ticks that the pace forces take none, so bound them too.
     const std::uint64_t budget = from + 64 * static_cast<std::uint64_t>(size) + 1024;
-    const RunResult result = playMonkeyRun(player, budget, nullptr, walkthrough, from);
+    // The walkthrough is checked on its own (monkey/from_walkthrough, signature/walkthrough):
+    // the rules are checked from the end of its part on, which saves a sixth of the time.
+    const RunResult result =
+        playMonkeyRun(player, budget, nullptr, walkthrough, from, /*checkPrefix=*/false);
     if (!result.broken.empty()) {
         const std::string text =
             scriptText(result.transcript.lines(),

@@ -129,11 +129,15 @@ std::string Invariants::checkKept(const Run& run) {
     return {};
 }
 
-std::string Invariants::check(const Run& run) {
+void Invariants::watch(const Run& run) {
     watchMoneyFloor(run);
+    watchVictories(run);
+}
+
+std::string Invariants::check(const Run& run) {
+    watch(run);
     if (!moneyBroken_.empty())
         return moneyBroken_;
-    watchVictories(run);
     if (!victoryBroken_.empty())
         return victoryBroken_;
     // The state's rules give the same answer as long as nothing changed since they held.

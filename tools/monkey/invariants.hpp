@@ -21,6 +21,9 @@ public:
     // text. Checks that need to see a timer's tick watch it from the first call on, so one
     // Invariants serves one run.
     std::string check(const Run& run);
+    // Sets up, without checking anything yet, the checks that watch a timer's ticks (the money
+    // floor, a victory paid once); check() does it too.
+    void watch(const Run& run);
 
 private:
     // Controls of one screen, found once the screen exists (a screen lives for the whole run).
