@@ -12,6 +12,7 @@
 #include "tools/monkey/monkey.hpp"
 #include "tools/monkey/player.hpp"
 #include "tools/monkey/signature.hpp"
+#include "tools/script/reader.hpp"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -281,6 +282,27 @@ TEST(Player, TheSameSeedPlaysTheSameRun) {
     };
     EXPECT_EQ(transcript(9), transcript(9));
     EXPECT_NE(transcript(9), transcript(10));
+}
+
+// A prefix played without its checks still has the checks that watch a timer's ticks set up
+// along it: from any cut of the walkthrough, in the middle of a battle too, the runs keep
+// every rule, and a victory after the cut is not taken for a second one.
+TEST(Prefix, PlayedUncheckedItStillSetsUpTheWatchers) {
+    std::vector<std::string> lines;
+    std::string problem;
+    ASSERT_TRUE(script::readScript(ZARNITH_WALKTHROUGH, lines, problem)) << problem;
+    const std::vector<std::string> prefix = actionLines(lines);
+    ASSERT_GT(prefix.size(), 1000u);
+    int deep = 0;
+    for (std::size_t cut = 0; cut <= prefix.size(); cut += prefix.size() / 40) {
+        SeededChooser chooser(cut);
+        Player player(chooser, Pace::Hasty);
+        const RunResult result =
+            playMonkeyRun(player, cut + 3000, nullptr, prefix, cut, /*checkPrefix=*/false);
+        EXPECT_EQ(result.broken, "") << "cut at line " << cut;
+        deep += result.campaign.size() == 1 && result.campaign != "1";
+    }
+    EXPECT_GT(deep, 10); // most cuts are past the first victory
 }
 
 TEST(Transcript, KeepsTicksTogetherAndReplaysToTheSameState) {
