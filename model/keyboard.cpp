@@ -72,38 +72,40 @@ Refusal Run::key(Screen& screen, Key key) {
     switch (key) {
     case Key::Tab:
     case Key::Backtab:
-        moveFocus(screen, key == Key::Tab);
-        break;
+        return moveFocus(screen, key == Key::Tab);
     case Key::Left:
     case Key::Up:
     case Key::Right:
     case Key::Down: {
         const bool forward = key == Key::Right || key == Key::Down;
-        if (onOption)
-            stepInGroup(screen, forward ? 1 : -1);
-        else
-            moveFocus(screen, forward);
-        break;
+        return onOption ? stepInGroup(screen, forward ? 1 : -1) : moveFocus(screen, forward);
     }
     case Key::Space:
     case Key::Enter:
         // A key on an option button does what its double click does, so that a campaign
-        // level or a tower floor can be entered from the keyboard.
+        // level or a tower floor can be entered from the keyboard. A control that its screen
+        // does not accept now refuses the key as it refuses the click.
         if (focused == nullptr || !focused->takesFocus())
             break;
-        if (onOption)
-            doubleClick(*focused);
-        else
-            click(*focused);
-        break;
+        return onOption ? doubleClick(*focused) : click(*focused);
     }
     return Refusal::None;
 }
 
-void Run::moveFocus(Screen& screen, bool next) {
+// Moving onto an option button that is not selected selects it and runs its Click, so a screen
+// that does not accept that button now refuses the key, and the focus stays.
+Refusal Run::moveFocusTo(Control& control) {
+    if (control.kind() == Kind::Option && !control.selected() &&
+        !control.screen().accepts(&control))
+        return Refusal::Unreachable;
+    focusOn(&control);
+    return Refusal::None;
+}
+
+Refusal Run::moveFocus(Screen& screen, bool next) {
     const std::vector<Control*> stops = tabStops(screen);
     if (stops.empty())
-        return;
+        return Refusal::None;
     const auto at = std::find(stops.begin(), stops.end(), screen.focused());
     std::size_t index = 0;
     if (at != stops.end()) {
@@ -112,10 +114,10 @@ void Run::moveFocus(Screen& screen, bool next) {
     } else if (!next) {
         index = stops.size() - 1;
     }
-    focusOn(stops[index]);
+    return moveFocusTo(*stops[index]);
 }
 
-void Run::stepInGroup(Screen& screen, int by) {
+Refusal Run::stepInGroup(Screen& screen, int by) {
     Control* from = screen.focused();
     std::vector<Control*> group;
     for (Control* control : focusOrder(screen)) {
@@ -124,10 +126,10 @@ void Run::stepInGroup(Screen& screen, int by) {
     }
     const auto at = std::find(group.begin(), group.end(), from);
     if (group.size() < 2 || at == group.end())
-        return;
+        return Refusal::None;
     const auto size = static_cast<std::ptrdiff_t>(group.size());
     const std::ptrdiff_t index = ((at - group.begin()) + by % size + size) % size;
-    focusOn(group[static_cast<std::size_t>(index)]);
+    return moveFocusTo(*group[static_cast<std::size_t>(index)]);
 }
 
 } // namespace zarnith

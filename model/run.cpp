@@ -100,7 +100,7 @@ Refusal Run::reachable(const Screen& screen) const {
 Refusal Run::clickable(const Control& control) const {
     if (const Refusal refusal = reachable(control.screen()); refusal != Refusal::None)
         return refusal;
-    if (!control.reachable())
+    if (!control.reachable() || !control.screen().accepts(&control))
         return Refusal::Unreachable;
     return Refusal::None;
 }
@@ -140,8 +140,16 @@ Refusal Run::secondClick(Control& control) {
     return Refusal::None;
 }
 
-Refusal Run::close(Screen& screen) {
+Refusal Run::closable(const Screen& screen) const {
     if (const Refusal refusal = reachable(screen); refusal != Refusal::None)
+        return refusal;
+    if (!screen.accepts(nullptr))
+        return Refusal::Unreachable;
+    return Refusal::None;
+}
+
+Refusal Run::close(Screen& screen) {
+    if (const Refusal refusal = closable(screen); refusal != Refusal::None)
         return refusal;
     if (Control* command = screen.closeCommand())
         dispatch(*command, command->click_);

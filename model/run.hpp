@@ -75,6 +75,13 @@ public:
     Refusal close(Screen& screen);
     // The player answers the innermost box: it closes, and the handler that opened it goes on.
     Refusal dismiss();
+    // Why a click on the control would be refused now, or Refusal::None: a box is open, the
+    // run has ended, its screen is not shown, or the control (or a frame holding it) is
+    // disabled or hidden, or its screen does not accept it now (Screen::accepts).
+    Refusal clickable(const Control& control) const;
+    // Why the close box of the screen's window would be refused now, or Refusal::None: as for
+    // the screen itself, or the screen does not accept its close box now.
+    Refusal closable(const Screen& screen) const;
 
     // One tick round: every enabled timer of every existing screen ticks once, except a timer
     // whose handler waits on its message box and a timer that started during this round.
@@ -127,10 +134,12 @@ private:
     // Gives the focus to a control; an option button that was not selected becomes selected
     // and its Click handler runs.
     void focusOn(Control* control);
-    Refusal clickable(const Control& control) const;
     Refusal reachable(const Screen& screen) const;
-    void moveFocus(Screen& screen, bool next);
-    void stepInGroup(Screen& screen, int by);
+    // The keys that move the focus; refused, with nothing changed, when the move would click
+    // an option button that its screen does not accept now.
+    Refusal moveFocusTo(Control& control);
+    Refusal moveFocus(Screen& screen, bool next);
+    Refusal stepInGroup(Screen& screen, int by);
 
     Host& host_;
     ScreenFactory factory_;

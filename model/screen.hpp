@@ -64,6 +64,12 @@ public:
     // close box does nothing.
     virtual Control* closeCommand() { return nullptr; }
 
+    // Whether a click, a double click or a key press may reach this control now, beyond its
+    // own flags and its frames' (see Run::clickable), or, for no control, whether the window's
+    // close box may (see Run::closable). A screen whose rules are in motion refuses them
+    // without changing a caption or a flag; everything is accepted by default.
+    virtual bool accepts(const Control* /*control*/) const { return true; }
+
     // The run revision at which the visible flag or the background last changed.
     std::uint64_t changedAt() const { return changedAt_; }
 

@@ -22,6 +22,10 @@ std::optional<std::vector<Word>> splitWords(std::string_view line, std::string& 
 // Whether the line is blank or a comment (its first non-blank character is #).
 bool isBlankOrComment(std::string_view line);
 
+// The text with every control byte (below 0x20, and 0x7f) written as \xHH, so that a NUL or
+// a line break from a script shows in a message instead of cutting it short.
+std::string escaped(std::string_view text);
+
 // A text in double quotes, with quotes and backslashes escaped as the scripts write them;
 // splitWords reads it back as the same text.
 std::string quoted(std::string_view text);

@@ -4,6 +4,7 @@
 #include "controlwidgets.h"
 #include "desktophost.h"
 #include "savegames.h"
+#include "signalwatch.h"
 
 #include <QApplication>
 #include <QStyleFactory>
@@ -101,6 +102,7 @@ int main(int argc, char* argv[]) {
     }
     QObject::connect(&host, &zarnith::DesktopHost::finished, &app, &QCoreApplication::quit,
                      Qt::QueuedConnection);
+    const zarnith::SignalWatch signalWatch(host); // SIGTERM and SIGINT end the game as Exit
     host.start();
     if (host.run().ended())
         return 0;

@@ -18,6 +18,8 @@ class BatScreen final : public GameScreen {
 public:
     static constexpr ScreenId id = ScreenId::Bat;
     explicit BatScreen(Run& run);
+    // While a turn is in motion the battle's actions are refused (see turn_guard.cpp).
+    bool accepts(const Control* control) const override;
 
     // clang-format off
     Label Label1{*this, {.name = "Label1", .caption = "HP", .place = {360, 0, 375, 255}, .look = {.border = true}}};

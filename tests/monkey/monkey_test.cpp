@@ -12,6 +12,7 @@
 #include "tools/monkey/monkey.hpp"
 #include "tools/monkey/player.hpp"
 #include "tools/monkey/signature.hpp"
+#include "tools/script/reader.hpp"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -184,6 +185,35 @@ TEST_F(Checked, ABattleTurnThatNeverComesToRestIsCaught) {
     EXPECT_THAT(rounds(1100), HasSubstr("has not come to rest"));
 }
 
+// A battle is won once: a second start of the victory timer after one set-up is caught, while
+// the same victory after a new set-up is not.
+TEST_F(Checked, AVictoryIsPaidOncePerBattle) {
+    auto& bat = run.screen<BatScreen>();
+    bat.show();
+    run.screen<SelScreen>().hide();
+    const auto win = [&] {
+        bat.OH.setCaption("0");
+        bat.tk.setEnabled(true);
+        std::string broken = rounds(1);
+        while (broken.empty() && !run.boxes().empty()) {
+            run.dismiss();
+            broken = invariants.check(run);
+        }
+        return broken;
+    };
+    const auto setUp = [&] {
+        bat.OPP.setCaption("1");
+        bat.st.setEnabled(true);
+        return rounds(1);
+    };
+    ASSERT_EQ(setUp(), "");
+    EXPECT_EQ(win(), "");
+    EXPECT_EQ(run.screen<StatsScreen>().exp.caption(), "10");
+    ASSERT_EQ(setUp(), "");
+    EXPECT_EQ(win(), "");
+    EXPECT_EQ(win(), "the victory timer Bat.tk paid a second time for one battle");
+}
+
 // The player, watched at every line it makes.
 struct Watched {
     std::vector<std::string> problems;
@@ -217,15 +247,31 @@ struct Watched {
 TEST(Player, KeepsItsPaceAndClicksOnlyWhatCanBeClicked) {
     for (Pace pace : {Pace::Hasty, Pace::Brisk, Pace::Patient}) {
         Watched watched;
-        watched.play(pace, 3, pace == Pace::Hasty ? 60 : 5000);
-        // A refused click would be "the console refused a line"; a hasty player may open two
-        // boxes, but never acts without a round between.
-        for (const auto& problem : watched.problems) {
-            if (pace != Pace::Hasty || problem.find("message boxes") == std::string::npos)
-                ADD_FAILURE() << paceName(pace) << ": " << problem;
-        }
+        watched.play(pace, 3, 5000);
+        // A refused click would be "the console refused a line"; no player acts without a
+        // round between, and every pace keeps every rule, one box open at most among them.
+        for (const auto& problem : watched.problems)
+            ADD_FAILURE() << paceName(pace) << ": " << problem;
         EXPECT_GT(watched.actions, 10u) << paceName(pace);
     }
+}
+
+// Choosing a line only looks at the run: on the start screen, before the main menu exists,
+// weighing the clicks, keys and close box creates no screen and changes nothing.
+TEST(Player, ChoosingALineChangesNothing) {
+    BoxHost host;
+    zarnith::Run run{host, makeScreen};
+    run.start();
+    run.dismiss();
+    run.tick();
+    ASSERT_EQ(run.existing(ScreenId::sel), nullptr);
+    SeededChooser chooser(1);
+    Player player(chooser, Pace::Hasty);
+    const std::uint64_t revision = run.revision();
+    for (int i = 0; i < 200; ++i)
+        ASSERT_TRUE(player.next(run).has_value());
+    EXPECT_EQ(run.revision(), revision);
+    EXPECT_EQ(run.existing(ScreenId::sel), nullptr);
 }
 
 TEST(Player, TheSameSeedPlaysTheSameRun) {
@@ -236,6 +282,27 @@ TEST(Player, TheSameSeedPlaysTheSameRun) {
     };
     EXPECT_EQ(transcript(9), transcript(9));
     EXPECT_NE(transcript(9), transcript(10));
+}
+
+// A prefix played without its checks still has the checks that watch a timer's ticks set up
+// along it: from any cut of the walkthrough, in the middle of a battle too, the runs keep
+// every rule, and a victory after the cut is not taken for a second one.
+TEST(Prefix, PlayedUncheckedItStillSetsUpTheWatchers) {
+    std::vector<std::string> lines;
+    std::string problem;
+    ASSERT_TRUE(script::readScript(ZARNITH_WALKTHROUGH, lines, problem)) << problem;
+    const std::vector<std::string> prefix = actionLines(lines);
+    ASSERT_GT(prefix.size(), 1000u);
+    int deep = 0;
+    for (std::size_t cut = 0; cut <= prefix.size(); cut += prefix.size() / 40) {
+        SeededChooser chooser(cut);
+        Player player(chooser, Pace::Hasty);
+        const RunResult result =
+            playMonkeyRun(player, cut + 3000, nullptr, prefix, cut, /*checkPrefix=*/false);
+        EXPECT_EQ(result.broken, "") << "cut at line " << cut;
+        deep += result.campaign.size() == 1 && result.campaign != "1";
+    }
+    EXPECT_GT(deep, 10); // most cuts are past the first victory
 }
 
 TEST(Transcript, KeepsTicksTogetherAndReplaysToTheSameState) {

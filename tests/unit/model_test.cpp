@@ -38,6 +38,9 @@ public:
     Timer watch{*this, {.name = "watch"}};
     Timer once{*this, {.name = "once", .enabled = false}};
     std::vector<std::string> clicks;
+    bool refusing = false; // the screen accepts no event now
+
+    bool accepts(const Control*) const override { return !refusing; }
 };
 
 class ScriptedHost final : public Host {
@@ -167,6 +170,50 @@ TEST_F(ModelTest, RefusesClicksThatCannotHappen) {
     EXPECT_EQ(run.dismiss(), Refusal::None);
     EXPECT_EQ(run.dismiss(), Refusal::NoBox);
     EXPECT_EQ(log, (std::vector<std::string>{"open hello", "after hello"}));
+}
+
+// A screen that does not accept its controls now refuses every event that would reach a
+// handler, from the mouse, the keyboard and the close box, as a disabled control refuses
+// them, and nothing changes; a key that only moves the focus still moves it.
+TEST_F(ModelTest, AScreenThatAcceptsNothingNowRefusesEveryEventThatWouldRunAHandler) {
+    Panel& sel = panel(ScreenId::sel);
+    sel.go.setVisible(true);
+    sel.show();
+    ASSERT_EQ(run.click(sel.right), Refusal::None);
+    sel.clicks.clear();
+    sel.refusing = true;
+    // A key that only moves the focus still moves it: onto go, then back onto right, which is
+    // selected already.
+    EXPECT_EQ(run.key(sel, Key::Backtab), Refusal::None);
+    ASSERT_EQ(sel.focused(), &sel.go);
+    EXPECT_EQ(run.key(sel, Key::Space), Refusal::Unreachable); // would press go
+    EXPECT_EQ(run.key(sel, Key::Enter), Refusal::Unreachable);
+    EXPECT_EQ(run.key(sel, Key::Tab), Refusal::None);
+    ASSERT_EQ(sel.focused(), &sel.right);
+    const std::uint64_t before = run.revision();
+    EXPECT_EQ(run.clickable(sel.go), Refusal::Unreachable);
+    EXPECT_EQ(run.click(sel.go), Refusal::Unreachable);
+    EXPECT_EQ(run.click(sel.left), Refusal::Unreachable);
+    EXPECT_EQ(run.doubleClick(sel.left), Refusal::Unreachable);
+    EXPECT_EQ(run.secondClick(sel.right), Refusal::Unreachable);
+    EXPECT_EQ(run.key(sel, Key::Space), Refusal::Unreachable); // the double click of right
+    EXPECT_EQ(run.key(sel, Key::Right), Refusal::Unreachable); // would select left
+    EXPECT_EQ(run.key(sel, Key::Tab), Refusal::Unreachable);   // would select inside
+    EXPECT_EQ(run.closable(sel), Refusal::Unreachable);
+    EXPECT_EQ(run.close(sel), Refusal::Unreachable);
+    EXPECT_EQ(run.revision(), before);
+    EXPECT_TRUE(sel.clicks.empty());
+    EXPECT_EQ(sel.focused(), &sel.right);
+    EXPECT_FALSE(sel.left.selected());
+    EXPECT_FALSE(sel.inside.selected());
+
+    sel.refusing = false;
+    EXPECT_EQ(run.clickable(sel.go), Refusal::None);
+    EXPECT_EQ(run.key(sel, Key::Right), Refusal::None);
+    EXPECT_EQ(run.key(sel, Key::Tab), Refusal::None);
+    EXPECT_EQ(sel.clicks, (std::vector<std::string>{"left"}));
+    EXPECT_TRUE(sel.inside.selected());
+    EXPECT_EQ(sel.focused(), &sel.inside);
 }
 
 // The desktop game delivers the two halves of a double click itself; the close box of a shown

@@ -72,6 +72,34 @@ void Invariants::watchMoneyFloor(const Run& run) {
     moneyWatched_ = true;
 }
 
+// Each battle is won at most once: between two set-ups of an opponent (ticks of Bat.st that
+// finish it) the victory timer Bat.tk, which pays the reward, starts once at most. A tick of
+// Bat.tk does not come again while its box is open, so each start is one payment.
+void Invariants::watchVictories(const Run& run) {
+    if (victoriesWatched_)
+        return;
+    Screen* bat = run.existing(ScreenId::Bat);
+    if (bat == nullptr)
+        return;
+    auto* setUp = static_cast<Timer*>(bat->find("st"));
+    auto* victory = static_cast<Timer*>(bat->find("tk"));
+    Handler setUpTick = setUp->timerHandler();
+    Handler victoryTick = victory->timerHandler();
+    setUp->onTick([this, setUpTick, setUp] {
+        Task task = setUpTick ? setUpTick() : Task();
+        if (!setUp->enabled())
+            victoryDue_ = true;
+        return task;
+    });
+    victory->onTick([this, victoryTick] {
+        if (!victoryDue_ && victoryBroken_.empty())
+            victoryBroken_ = "the victory timer Bat.tk paid a second time for one battle";
+        victoryDue_ = false;
+        return victoryTick ? victoryTick() : Task();
+    });
+    victoriesWatched_ = true;
+}
+
 std::string Invariants::checkKept(const Run& run) {
     for (Kept& kept : kept_) {
         if (kept.found == nullptr) {
@@ -90,10 +118,17 @@ std::string Invariants::checkKept(const Run& run) {
     return {};
 }
 
-std::string Invariants::check(const Run& run) {
+void Invariants::watch(const Run& run) {
     watchMoneyFloor(run);
+    watchVictories(run);
+}
+
+std::string Invariants::check(const Run& run) {
+    watch(run);
     if (!moneyBroken_.empty())
         return moneyBroken_;
+    if (!victoryBroken_.empty())
+        return victoryBroken_;
     // The state's rules give the same answer as long as nothing changed since they held.
     if (!checked_ || run.revision() != checkedRevision_) {
         if (std::string broken = checkState(run); !broken.empty())

@@ -22,6 +22,9 @@ public:
     // text. Checks that need to see a timer's tick watch it from the first call on, so one
     // Invariants serves one run.
     std::string check(const Run& run);
+    // Sets up, without checking anything yet, the checks that watch a timer's ticks (the money
+    // floor, a victory paid once); check() does it too.
+    void watch(const Run& run);
 
 private:
     // A flag that is set once and never cleared: a learned spell, an owned key, a shown spell
@@ -36,6 +39,7 @@ private:
 
     void watchMoneyFloor(const Run& run);
     std::string checkState(const Run& run);
+    void watchVictories(const Run& run);
     std::string checkKept(const Run& run);
     std::string checkMotion(const Run& run);
 
@@ -45,7 +49,12 @@ private:
     std::array<const Control*, rangedControls.size()> ranged_{};
     TurnWatch turn_;
     bool moneyWatched_ = false;
-    std::string moneyBroken_;       // set by the tick of sel.Timer2 that left money below 0
+    std::string moneyBroken_; // set by the tick of sel.Timer2 that left money below 0
+    bool victoriesWatched_ = false;
+    // A set-up has run and its battle has not been won yet. A run may begin in the middle of a
+    // battle, loaded from a saved game, so one victory is due from the start.
+    bool victoryDue_ = true;
+    std::string victoryBroken_;     // set by a tick of Bat.tk that paid a battle won already
     std::uint64_t motionSince_ = 0; // the round in which the battle's turn began to move
     bool inMotion_ = false;
     bool checked_ = false;              // the state has held once

@@ -4,11 +4,14 @@
 // zarnith-script replays.
 #include "tools/monkey/monkey.hpp"
 #include "tools/monkey/player.hpp"
+#include "tools/script/reader.hpp"
+#include "tools/script/words.hpp"
 
 #include <charconv>
 #include <chrono>
 #include <fstream>
 #include <iostream>
+#include <new>
 #include <sstream>
 #include <string>
 #include <string_view>
@@ -27,15 +30,16 @@ constexpr const char* usage =
     "runs of at most --run-steps lines (default 20000); --trace prints every line as played.\n"
     "--from starts every run with the first lines of SCRIPT, as many as the seed says, so\n"
     "that the monkey also plays from deep in the game. --replay plays a script with the same\n"
-    "checks after every round. --save-load saves the game to FILE at random settled points\n"
-    "and loads it back at once; the loaded game must be the saved one and keep every rule.\n";
+    "checks after every round. --pace says how soon the player acts again (default hasty).\n"
+    "--save-load saves the game to FILE at random settled points and loads it back at once;\n"
+    "the loaded game must be the saved one and keep every rule.\n";
 
 struct Options {
     std::uint64_t seed = 1;
     std::uint64_t seeds = 1;
     std::uint64_t steps = 100000;
     std::uint64_t runSteps = 20000;
-    Pace pace = Pace::Brisk;
+    Pace pace = Pace::Hasty;
     bool shrink = false;
     bool trace = false;
     std::string out;
@@ -85,26 +89,33 @@ bool parse(int argc, char** argv, Options& options) {
             return false;
         ++i;
     }
+    // The seeds from --seed on must not wrap around.
+    return options.seeds == 0 || options.seeds - 1 <= UINT64_MAX - options.seed;
+}
+
+// Prints the failure and its transcript, and writes the transcript alone to --out; false when
+// the file cannot be written.
+bool report(const Options& options, const std::string& failure, const std::string& script) {
+    std::cout << failure << script;
+    if (options.out.empty())
+        return true;
+    std::ofstream file(options.out);
+    file << script;
+    file.close();
+    if (!file) {
+        std::cout << "cannot write " << options.out << '\n';
+        return false;
+    }
     return true;
 }
 
-// Prints the failure and its transcript, and writes the transcript alone to --out.
-void report(const Options& options, const std::string& failure, const std::string& script) {
-    std::cout << failure << script;
-    if (!options.out.empty()) {
-        std::ofstream file(options.out);
-        file << script;
-    }
-}
-
+// A script that cannot be read to its end is an error, as it is for zarnith-script.
 bool readLines(const std::string& path, std::vector<std::string>& lines) {
-    std::ifstream file(path);
-    if (!file) {
-        std::cout << "cannot open " << path << '\n';
+    std::string problem;
+    if (!zarnith::script::readScript(path, lines, problem)) {
+        std::cout << zarnith::script::escaped(problem) << '\n';
         return false;
     }
-    for (std::string line; std::getline(file, line);)
-        lines.push_back(line);
     return true;
 }
 
@@ -123,14 +134,7 @@ int replayFile(const Options& options) {
     return 1;
 }
 
-} // namespace
-
-int main(int argc, char** argv) {
-    Options options;
-    if (!parse(argc, argv, options)) {
-        std::cout << usage;
-        return 2;
-    }
+int play(const Options& options) {
     if (!options.replay.empty())
         return replayFile(options);
 
@@ -145,7 +149,8 @@ int main(int argc, char** argv) {
 
     const auto began = std::chrono::steady_clock::now();
     std::uint64_t totalSteps = 0;
-    for (std::uint64_t seed = options.seed; seed < options.seed + options.seeds; ++seed) {
+    for (std::uint64_t k = 0; k < options.seeds; ++k) {
+        const std::uint64_t seed = options.seed + k;
         SeededChooser chooser(seed);
         Player player(chooser, options.pace);
         if (!options.saveLoad.empty())
@@ -186,7 +191,8 @@ int main(int argc, char** argv) {
                 std::ostringstream failure;
                 failure << "FAIL seed " << seed << " run " << runs << " step " << result.steps
                         << ": " << result.broken << "\n";
-                report(options, failure.str(), scriptText(lines, header.str(), result.broken));
+                if (!report(options, failure.str(), scriptText(lines, header.str(), result.broken)))
+                    return 2;
                 return 1;
             }
             if (result.steps == 0)
@@ -201,4 +207,28 @@ int main(int argc, char** argv) {
         std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
     std::cout << "every rule held over " << totalSteps << " steps in " << seconds << " s\n";
     return 0;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    Options options;
+    if (!parse(argc, argv, options)) {
+        std::cout << usage;
+        return 2;
+    }
+    int status = 2;
+    try {
+        status = play(options);
+    } catch (const std::bad_alloc&) {
+        std::cout << "error: out of memory\n";
+        status = 2;
+    }
+    // Output that cannot be written is an error: no run is reported as held unseen.
+    std::cout.flush();
+    if (!std::cout) {
+        std::cerr << "zarnith-monkey: cannot write the output\n";
+        return 2;
+    }
+    return status;
 }

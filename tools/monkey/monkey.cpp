@@ -33,8 +33,9 @@ std::optional<long> tickCount(const std::string& line) {
 // the state that the previous line left.
 class Session final : public script::LineSource {
 public:
-    Session(const LineMaker& make, std::uint64_t budget, std::ostream* trace, RunResult& result)
-        : make_(make), budget_(budget), trace_(trace), result_(result) {}
+    Session(const LineMaker& make, std::uint64_t budget, std::ostream* trace,
+            std::uint64_t unchecked, RunResult& result)
+        : make_(make), budget_(budget), trace_(trace), unchecked_(unchecked), result_(result) {}
 
     void attach(const script::Console& console, std::ostringstream& output) {
         console_ = &console;
@@ -57,7 +58,10 @@ public:
             roundsBefore_ = result_.rounds;
         }
         result_.rounds = roundsBefore_ + run.rounds();
-        result_.broken = invariants_.check(run);
+        if (result_.steps < unchecked_)
+            invariants_.watch(run);
+        else
+            result_.broken = invariants_.check(run);
         if (!result_.broken.empty() || run.ended() || result_.steps >= budget_)
             return finish(run);
         auto made = make_(run);
@@ -88,6 +92,7 @@ private:
     const LineMaker& make_;
     std::uint64_t budget_;
     std::ostream* trace_;
+    std::uint64_t unchecked_; // the first lines, watched but not checked
     RunResult& result_;
     const script::Console* console_ = nullptr;
     std::ostringstream* output_ = nullptr;
@@ -118,9 +123,10 @@ void Transcript::add(const std::string& line) {
     ticks_ = line == "tick" ? 1 : 0;
 }
 
-RunResult playRun(const LineMaker& make, std::uint64_t budget, std::ostream* trace) {
+RunResult playRun(const LineMaker& make, std::uint64_t budget, std::ostream* trace,
+                  std::uint64_t unchecked) {
     RunResult result;
-    Session session(make, budget, trace, result);
+    Session session(make, budget, trace, unchecked, result);
     std::ostringstream output;
     script::Console console(session, output);
     session.attach(console, output);
@@ -146,7 +152,8 @@ RunResult playRun(const LineMaker& make, std::uint64_t budget, std::ostream* tra
 }
 
 RunResult playMonkeyRun(Player& player, std::uint64_t budget, std::ostream* trace,
-                        const std::vector<std::string>& prefix, std::size_t count) {
+                        const std::vector<std::string>& prefix, std::size_t count,
+                        bool checkPrefix) {
     player.newRun();
     std::size_t at = 0;
     count = std::min(count, prefix.size());
@@ -164,7 +171,7 @@ RunResult playMonkeyRun(Player& player, std::uint64_t budget, std::ostream* trac
         }
         return player.next(run);
     };
-    return playRun(make, budget, trace);
+    return playRun(make, budget, trace, checkPrefix ? 0 : count);
 }
 
 std::vector<std::string> actionLines(const std::vector<std::string>& script) {

@@ -230,7 +230,7 @@ std::optional<std::string> Player::act(const Run& run) {
         for (const Control* control : screen->controls()) {
             const Kind kind = control->kind();
             if ((kind != Kind::Button && kind != Kind::Option && kind != Kind::MenuItem) ||
-                !control->reachable())
+                run.clickable(*control) != Refusal::None)
                 continue;
             for (bool twice : {false, true}) {
                 if (twice && kind != Kind::Option)
@@ -241,13 +241,21 @@ std::optional<std::string> Player::act(const Run& run) {
                 total += weight;
             }
         }
+        // Space and Enter press the focused control, so they wait when a click on it would.
+        const Control* focused = screen->focused();
+        const bool pressable = focused == nullptr || !focused->takesFocus() ||
+                               run.clickable(*focused) == Refusal::None;
         for (int k = 0; k <= static_cast<int>(Key::Enter); ++k) {
-            candidates.push_back(
-                {Candidate::Act::Key, keyWeight, nullptr, screen, static_cast<Key>(k)});
+            const auto key = static_cast<Key>(k);
+            if (!pressable && (key == Key::Space || key == Key::Enter))
+                continue;
+            candidates.push_back({Candidate::Act::Key, keyWeight, nullptr, screen, key});
             total += keyWeight;
         }
-        candidates.push_back({Candidate::Act::Close, closeWeight, nullptr, screen});
-        total += closeWeight;
+        if (run.closable(*screen) == Refusal::None) {
+            candidates.push_back({Candidate::Act::Close, closeWeight, nullptr, screen});
+            total += closeWeight;
+        }
     }
     if (candidates.empty())
         return std::string();

@@ -60,8 +60,8 @@ std::string_view paceName(Pace pace);
 class TurnWatch {
 public:
     // Whether the battle is between turns: one of the four timers is pending, or the player's
-    // HP is down to 0 and the defeat watch has not yet acted. A click then lands in the middle
-    // of the turn sequence.
+    // HP is down to 0 and the defeat watch has not yet acted. The battle then refuses its
+    // actions (BatScreen::accepts); a brisk or patient player does not even try.
     bool inMotion(const Run& run);
 
 private:

@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <charconv>
 #include <istream>
+#include <new>
 #include <optional>
 #include <ostream>
 #include <stdexcept>
@@ -19,8 +20,10 @@ namespace {
 
 // A line that cannot be carried out: an unknown command or control, a malformed line, or an
 // action that cannot happen now. It stops the script.
+// Its message is kept whole, so that a NUL byte from the script does not cut it short.
 struct ScriptError : std::runtime_error {
-    using std::runtime_error::runtime_error;
+    explicit ScriptError(std::string text) : std::runtime_error("script error"), message(text) {}
+    std::string message;
 };
 
 struct Target {
@@ -84,10 +87,6 @@ std::string describe(const Box& box) {
 }
 
 } // namespace
-
-bool StreamSource::next(std::string& line) {
-    return static_cast<bool>(std::getline(in_, line));
-}
 
 Console::Console(LineSource& source, std::ostream& out) : source_(source), out_(out) {}
 
@@ -158,33 +157,57 @@ void Console::load(const std::string& path) {
 void Console::readLines() {
     std::string line;
     while (!stopped_) {
-        if (!source_.next(line)) {
+        bool read = false;
+        std::string problem;
+        try {
+            read = source_.next(line);
+            if (!read)
+                problem = source_.problem();
+        } catch (const std::bad_alloc&) {
+            problem = "out of memory while reading the script";
+        }
+        if (!read) {
             stopped_ = true;
+            if (!problem.empty()) {
+                ++line_;
+                error(problem);
+            }
             break;
         }
         ++line_;
         release(line);
         try {
             execute(line);
-        } catch (const ScriptError& error) {
-            out_ << "error line " << line_ << ": " << error.what() << '\n';
-            error_ = true;
-            stopped_ = true;
+        } catch (const ScriptError& e) {
+            error(e.message);
         }
     }
+}
+
+void Console::error(std::string_view what) {
+    // A script that fails before its first line could say `load` met the greeting all the same.
+    if (holding_) {
+        holding_ = false;
+        out_ << held_;
+        held_.clear();
+    }
+    out_ << "error line " << line_ << ": " << escaped(what) << '\n';
+    error_ = true;
+    stopped_ = true;
 }
 
 void Console::execute(const std::string& line) {
     if (isBlankOrComment(line))
         return;
     std::string problem;
-    const auto split = splitWords(line, problem);
+    auto split = splitWords(line, problem);
     if (!split)
         throw ScriptError("malformed line: " + problem);
     std::vector<std::string> words;
     words.reserve(split->size());
     for (auto& word : *split)
         words.push_back(std::move(word.text));
+    split.reset();
     const std::string& command = words[0];
     Run& run = *run_;
 
@@ -234,8 +257,11 @@ void Console::execute(const std::string& line) {
         if (words.size() > 2)
             throw ScriptError("usage: tick [N]");
         const long rounds = words.size() == 2 ? count(words[1]) : 1;
-        for (long i = 0; i < rounds && !run.ended(); ++i)
-            run.tick();
+        // A round that changes nothing proves that the rest would change nothing either.
+        for (long i = 0; i < rounds && !run.ended(); ++i) {
+            if (!run.tick())
+                break;
+        }
         return;
     }
     if (command == "ok") {

@@ -5,6 +5,7 @@
 #include "model/host.hpp"
 #include "model/run.hpp"
 
+#include <cstdint>
 #include <iosfwd>
 #include <memory>
 #include <string>
@@ -16,17 +17,10 @@ namespace zarnith::script {
 class LineSource {
 public:
     virtual ~LineSource() = default;
-    // Gives the next line of the script; false at its end.
+    // Gives the next line of the script; false at its end, or when it cannot be read.
     virtual bool next(std::string& line) = 0;
-};
-
-class StreamSource final : public LineSource {
-public:
-    explicit StreamSource(std::istream& in) : in_(in) {}
-    bool next(std::string& line) override;
-
-private:
-    std::istream& in_;
+    // Why the last call of next() gave no line: empty at the end of the script.
+    virtual std::string problem() const { return {}; }
 };
 
 enum class ExitStatus { Held = 0, Failed = 1, Error = 2 };
@@ -44,14 +38,16 @@ public:
 
     // The run being played, while play() runs. `load` replaces it.
     const Run* run() const { return run_.get(); }
-    int passed() const { return passed_; }
-    int failed() const { return failed_; }
+    std::uint64_t passed() const { return passed_; }
+    std::uint64_t failed() const { return failed_; }
 
     void boxOpened(const Box& box) override;
 
 private:
-    // Reads and carries out lines until the script ends or a line is an error.
+    // Reads and carries out lines until the script ends or a line is an error; a script that
+    // cannot be read to its end, or a line longer than the bound, is an error too.
     void readLines();
+    void error(std::string_view what);
     void execute(const std::string& line);
     // Until the first line that is not blank or a comment, the greeting's output is held back.
     void release(const std::string& line);
@@ -64,9 +60,9 @@ private:
     LineSource& source_;
     std::ostream& out_;
     std::unique_ptr<Run> run_;
-    int line_ = 0;
-    int passed_ = 0;
-    int failed_ = 0;
+    std::uint64_t line_ = 0;
+    std::uint64_t passed_ = 0;
+    std::uint64_t failed_ = 0;
     bool stopped_ = false; // the script has ended or hit an error
     bool error_ = false;
     bool holding_ = false; // the first line is still to come, and with it the greeting

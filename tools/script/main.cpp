@@ -1,10 +1,11 @@
 // zarnith-script [FILE]: one headless run of the game driven by a script (stdin when FILE is
-// absent or "-").
+// absent or "-"). A script that cannot be read, and output that cannot be written, are errors.
 #include "tools/script/console.hpp"
+#include "tools/script/reader.hpp"
 
-#include <fstream>
 #include <iostream>
-#include <string_view>
+#include <new>
+#include <string>
 
 int main(int argc, char** argv) {
     using namespace zarnith::script;
@@ -12,17 +13,26 @@ int main(int argc, char** argv) {
         std::cout << "usage: zarnith-script [FILE]\n";
         return 2;
     }
-    std::ifstream file;
-    std::istream* in = &std::cin;
-    if (argc == 2 && std::string_view(argv[1]) != "-") {
-        file.open(argv[1]);
-        if (!file) {
-            std::cout << "error: cannot open " << argv[1] << '\n';
-            return 2;
-        }
-        in = &file;
+    const std::string path = argc == 2 ? argv[1] : "-";
+    std::string problem;
+    const int fd = openScript(path, problem);
+    if (fd < 0) {
+        std::cout << "error: cannot open " << path << '\n';
+        return 2;
     }
-    StreamSource source(*in);
-    Console console(source, std::cout);
-    return static_cast<int>(console.play());
+    int status = 2;
+    try {
+        FileSource source(fd);
+        Console console(source, std::cout);
+        status = static_cast<int>(console.play());
+    } catch (const std::bad_alloc&) {
+        std::cout << "error: out of memory\n";
+        status = 2;
+    }
+    std::cout.flush();
+    if (!std::cout) {
+        std::cerr << "zarnith-script: cannot write the output\n";
+        return 2;
+    }
+    return status;
 }

@@ -6,6 +6,7 @@
 
 namespace zarnith::script {
 
+using zarnith::escaped;
 using zarnith::isBlankOrComment;
 using zarnith::quoted;
 using zarnith::splitWords;

@@ -1,5 +1,5 @@
-# The turn cycle: every carried-out action passes the turn once, a click before the after-turn
-# step is one more action of the same turn, and a refused spell keeps the turn.
+# The turn cycle: every carried-out action passes the turn once, the actions wait while the
+# turn is in motion (robust/ shows the refused clicks), and a refused spell keeps the turn.
 ok
 click Start.ok
 tick 3
@@ -12,11 +12,8 @@ click Bat.W1
 expect box warning "Spell" "Casted Bubble"
 ok
 expect Bat.ot enabled
-# A second spell before the after-turn step has ticked: both hit, the sage strikes once.
-click Bat.W1
-ok
-expect Bat.OH = "4"
-expect Bat.MP = "3"
+expect Bat.OH = "6"
+expect Bat.MP = "4"
 tick
 expect Bat.ot disabled
 expect Bat.ta enabled
@@ -32,8 +29,14 @@ click Bat.W1
 ok
 tick 2
 ok
-expect Bat.OH = "2"
+expect Bat.OH = "4"
 expect Bat.HP = "3"
+click Bat.W1
+ok
+tick 2
+ok
+expect Bat.OH = "2"
+expect Bat.HP = "2"
 # The killing spell: no attack follows, the victory does.
 click Bat.W1
 ok
@@ -44,7 +47,7 @@ ok
 expect shown sel
 expect Bat.tk disabled
 expect Bat.MP = "1"
-expect Bat.HP = "3"
+expect Bat.HP = "2"
 
 # The tower's Mad Beast has no portrait: the Holy Sage's goes.
 tick
@@ -77,7 +80,7 @@ tick 5
 expect nobox
 expect Bat.OH = "2"
 expect Bat.MP = "0"
-expect Bat.HP = "2"
+expect Bat.HP = "1"
 
 # An item passes the turn too.
 click Bat.i1

@@ -1,9 +1,8 @@
+# exit: 2
 # A player who acts one round after passing the turn, before the opponent's attack timer has
-# ticked, meets the attack inside the box of the new action: the after-turn step has already
-# enabled the attack, and timers keep ticking while a box is open, so two boxes are open at
-# once. The attack then lands and the new action is carried out too: two actions for one
-# attack. The game's rules make it so (the action buttons are never disabled during the turn
-# cycle); the monkey's brisk player waits while a turn is in motion.
+# ticked, would meet the attack inside the box of the new action (two boxes at once, and two
+# actions for one attack). The action waits instead: while the turn is in motion the battle
+# refuses it as it refuses a disabled button, and nothing changes.
 ok
 tick
 click Start.ok
@@ -19,15 +18,6 @@ tick
 ok
 tick
 expect Bat.ta enabled
+expect Bat.OH = "6"
+expect Bat.MP = "4"
 click Bat.W1
-expect box warning "Spell" "Casted Bubble"
-tick
-expect boxes 2
-expect box warning "Opponent attacks" "The enemy used strike"
-ok
-expect Bat.HP = "4"
-ok
-expect nobox
-expect Bat.OH = "4"
-expect Bat.MP = "3"
-expect Bat.ot enabled

@@ -1,10 +1,8 @@
-# A player who acts one round after the killing blow, before the victory timer has ticked, is
-# paid twice. The after-turn step has already handed over to the victory; the click's own box
-# is open when the victory timer ticks, so the victory's box opens inside it (two boxes at
-# once), the victory returns to the main menu, and the click, carried out, passes the turn
-# once more: the after-turn step sees the opponent still at 0 HP and the victory runs again.
-# The game's rules make it so (the action buttons are never disabled during the turn cycle),
-# so the game does the same; the monkey's brisk player waits while a turn is in motion.
+# exit: 2
+# A player who acts one round after the killing blow, before the victory timer has ticked, would
+# be paid twice: the victory's box would open inside the click's box, and the click, carried
+# out, would pass the turn once more to a victory over an opponent still at 0 HP. The action
+# waits instead: the victory is pending, so the battle refuses it and nothing changes.
 ok
 tick
 click Start.ok
@@ -44,27 +42,7 @@ tick
 expect Bat.OH = "0"
 expect Bat.tk enabled
 expect shown Bat
+expect Stats.exp = "0"
+expect sel.money = "10"
 # Focus, one round after the last action.
 click Bat.Command2
-expect box warning "Focus" "MP increased"
-tick
-expect boxes 2
-expect box warning "Holy Sage" "Good.Now take this key and this bag to continue your journey"
-ok
-expect boxes 1
-expect shown sel
-expect Stats.exp = "10"
-expect sel.money = "20"
-ok
-expect nobox
-expect Bat.ot enabled
-tick 2
-expect box warning "Holy Sage" "Good.Now take this key and this bag to continue your journey"
-ok
-expect shown sel
-expect Stats.exp = "20"
-expect sel.money = "30"
-expect inv.i1 = "4"
-expect inv.i2 = "2"
-expect inv.i3 = "2"
-expect camp.lv = "2"

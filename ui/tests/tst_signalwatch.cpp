@@ -1,0 +1,84 @@
+// SIGTERM and SIGINT end the run as Exit does, without the farewell box, on any screen and
+// with a box open; once the watch is gone the signals are the system's again.
+
+#include "boxanswerer.h"
+#include "desktophost.h"
+#include "screenwindow.h"
+#include "signalwatch.h"
+
+#include <QApplication>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <csignal>
+
+using zarnith::DesktopHost;
+using zarnith::ScreenId;
+using zarnith::SignalWatch;
+
+class TestSignalWatch : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { QApplication::setQuitOnLastWindowClosed(false); }
+    void endsTheRunWithoutTheFarewell_data();
+    void endsTheRunWithoutTheFarewell();
+    void theSignalsAreGivenBack();
+};
+
+void TestSignalWatch::endsTheRunWithoutTheFarewell_data() {
+    QTest::addColumn<int>("signal");
+    QTest::addColumn<bool>("greetingOpen");
+    QTest::newRow("SIGTERM on the greeting") << SIGTERM << true;
+    QTest::newRow("SIGINT on the greeting") << SIGINT << true;
+    QTest::newRow("SIGTERM on the start screen") << SIGTERM << false;
+    QTest::newRow("SIGINT on the start screen") << SIGINT << false;
+}
+
+void TestSignalWatch::endsTheRunWithoutTheFarewell() {
+    QFETCH(int, signal);
+    QFETCH(bool, greetingOpen);
+    DesktopHost host;
+    SignalWatch watch(host);
+    QSignalSpy finished(&host, &DesktopHost::finished);
+    QSignalSpy signalled(&watch, &SignalWatch::signalled);
+    BoxAnswerer answerer;
+    if (greetingOpen)
+        answerer.holdNextUntil([] { return false; });
+    host.start();
+    if (greetingOpen)
+        QTRY_VERIFY(answerer.anyOpen());
+    else
+        QTRY_VERIFY(host.window(ScreenId::Start)->isVisible());
+
+    std::raise(signal);
+    QTRY_COMPARE(finished.count(), 1);
+    QCOMPARE(signalled.count(), 1);
+    QCOMPARE(signalled[0][0].toInt(), signal);
+    QVERIFY(host.run().ended());
+    QVERIFY(host.run().boxes().empty());
+    QVERIFY(!host.window(ScreenId::Start)->isVisible());
+    QTest::qWait(50);
+    for (const SeenBox& box : answerer.seen())
+        QCOMPARE(box.text, QStringLiteral("Welcome to Zarnith, a Quelbo Production"));
+    QVERIFY(!answerer.anyOpen());
+    QCOMPARE(finished.count(), 1);
+}
+
+void TestSignalWatch::theSignalsAreGivenBack() {
+    struct sigaction before {};
+    sigaction(SIGTERM, nullptr, &before);
+    {
+        DesktopHost host;
+        SignalWatch watch(host);
+        struct sigaction during {};
+        sigaction(SIGTERM, nullptr, &during);
+        QVERIFY(during.sa_handler != before.sa_handler);
+    }
+    struct sigaction after {};
+    sigaction(SIGTERM, nullptr, &after);
+    QVERIFY(after.sa_handler == before.sa_handler);
+}
+
+QTEST_MAIN(TestSignalWatch)
+#include "tst_signalwatch.moc"
