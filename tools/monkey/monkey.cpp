@@ -48,8 +48,8 @@ public:
         if (!result_.broken.empty())
             return false;
         if (&run != run_) {
-            // A loaded run starts its own checks, and holds what was saved.
-            if (run_ != nullptr && signature(run) != savedSignature_) {
+            // A loaded run starts its own checks, and holds what this run saved, if it saved it.
+            if (run_ != nullptr && saved_ && signature(run) != savedSignature_) {
                 result_.broken = "the loaded game is not the game that was saved";
                 return finish(run);
             }
@@ -70,8 +70,10 @@ public:
             return finish(run);
         }
         line = std::move(*made);
-        if (line.rfind("save ", 0) == 0)
+        if (line.rfind("save ", 0) == 0) {
             savedSignature_ = signature(run);
+            saved_ = true;
+        }
         result_.transcript.add(line);
         if (trace_ != nullptr)
             *trace_ << line << std::endl;
@@ -99,6 +101,7 @@ private:
     Invariants invariants_;
     const Run* run_ = nullptr;
     std::uint64_t savedSignature_ = 0;
+    bool saved_ = false; // a `save` line has been played
     std::uint64_t roundsBefore_ = 0; // the rounds of the runs that a load replaced
 };
 
