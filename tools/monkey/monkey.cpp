@@ -101,7 +101,7 @@ private:
     Invariants invariants_;
     const Run* run_ = nullptr;
     std::uint64_t savedSignature_ = 0;
-    bool saved_ = false; // a `save` line has been played
+    bool saved_ = false;             // a `save` line has been played
     std::uint64_t roundsBefore_ = 0; // the rounds of the runs that a load replaced
 };
 
