@@ -88,12 +88,15 @@ std::string describe(const Box& box) {
 
 } // namespace
 
-Console::Console(LineSource& source, std::ostream& out) : source_(source), out_(out) {}
+Console::Console(LineSource& source, std::ostream& out) : source_(&source), out_(out) {}
+
+Console::Console(Run& run, std::ostream& out) : out_(out), run_(&run) {}
 
 Console::~Console() = default;
 
 ExitStatus Console::play() {
-    run_ = std::make_unique<Run>(*this, makeScreen);
+    owned_ = std::make_unique<Run>(*this, makeScreen);
+    run_ = owned_.get();
     holding_ = true;
     run_->start();
     readLines();
@@ -104,6 +107,10 @@ ExitStatus Console::play() {
     // The boxes still open are answered, so that their handlers finish.
     while (!run_->boxes().empty())
         run_->dismiss();
+    return summary();
+}
+
+ExitStatus Console::summary() {
     out_ << passed_ << " passed, " << failed_ << " failed\n";
     out_.flush();
     if (error_)
@@ -149,9 +156,12 @@ void Console::load(const std::string& path) {
     const auto snapshot = loadGame(path, problem);
     if (!snapshot)
         throw ScriptError("cannot load " + path + ": " + problem);
+    if (!owned_)
+        throw ScriptError("cannot load " + path + ": the run is the front end's");
     auto restored = std::make_unique<Run>(*this, makeScreen);
     restore(*restored, *snapshot);
-    run_ = std::move(restored);
+    owned_ = std::move(restored);
+    run_ = owned_.get();
 }
 
 void Console::readLines() {
@@ -160,9 +170,9 @@ void Console::readLines() {
         bool read = false;
         std::string problem;
         try {
-            read = source_.next(line);
-            if (!read)
-                problem = source_.problem();
+            read = source_ != nullptr && source_->next(line);
+            if (!read && source_ != nullptr)
+                problem = source_->problem();
         } catch (const std::bad_alloc&) {
             problem = "out of memory while reading the script";
         }
@@ -174,14 +184,21 @@ void Console::readLines() {
             }
             break;
         }
-        ++line_;
         release(line);
-        try {
-            execute(line);
-        } catch (const ScriptError& e) {
-            error(e.message);
-        }
+        perform(line_ + 1, line);
     }
+}
+
+bool Console::perform(std::uint64_t number, const std::string& line) {
+    if (stopped_)
+        return false;
+    line_ = number;
+    try {
+        execute(line);
+    } catch (const ScriptError& e) {
+        error(e.message);
+    }
+    return !error_;
 }
 
 void Console::error(std::string_view what) {
@@ -211,8 +228,10 @@ void Console::execute(const std::string& line) {
     const std::string& command = words[0];
     Run& run = *run_;
 
-    if (command == "click" || command == "dblclick") {
-        arguments(words, 2, "click|dblclick SCREEN.CONTROL");
+    if (command == "click" || command == "dblclick" || command == "secondclick") {
+        arguments(words, 2,
+                  command == "secondclick" ? "secondclick SCREEN.CONTROL"
+                                           : "click|dblclick SCREEN.CONTROL");
         const Target target = resolve(words[1]);
         Screen* screen = run.existing(target.screen);
         Refusal refusal = Refusal::NotShown;
@@ -222,7 +241,9 @@ void Console::execute(const std::string& line) {
             refusal = Refusal::Ended;
         else if (screen != nullptr) {
             Control& control = *screen->find(target.control);
-            refusal = command == "click" ? run.click(control) : run.doubleClick(control);
+            refusal = command == "click"      ? run.click(control)
+                      : command == "dblclick" ? run.doubleClick(control)
+                                              : run.secondClick(control);
         }
         if (refusal != Refusal::None)
             throw ScriptError("cannot " + command + " " + target.name + ": " +

@@ -28,6 +28,9 @@ enum class ExitStatus { Held = 0, Failed = 1, Error = 2 };
 class Console final : public Host {
 public:
     Console(LineSource& source, std::ostream& out);
+    // A console over a run that a front end holds and hosts (the desktop game's replay): the
+    // front end hands it the lines one at a time.
+    Console(Run& run, std::ostream& out);
     ~Console() override;
 
     // Starts a run, plays the whole script in it, dismisses the boxes still open, prints the
@@ -36,8 +39,18 @@ public:
     // unseen.
     ExitStatus play();
 
+    // Carries out one line, numbered `number` in what it prints; false when the line was an
+    // error, which stops the script.
+    bool perform(std::uint64_t number, const std::string& line);
+    // Prints "N passed, M failed" and tells how the script went.
+    ExitStatus summary();
+
+    // A console over a front end's run goes on in the run that the front end has put in its
+    // place (the front end carries out `load` itself).
+    void attach(Run& run) { run_ = &run; }
+
     // The run being played, while play() runs. `load` replaces it.
-    const Run* run() const { return run_.get(); }
+    const Run* run() const { return run_; }
     std::uint64_t passed() const { return passed_; }
     std::uint64_t failed() const { return failed_; }
 
@@ -57,9 +70,10 @@ private:
     void check(bool held, const std::string& expected, const std::string& got);
     void fail(const std::string& reason);
 
-    LineSource& source_;
+    LineSource* source_ = nullptr;
     std::ostream& out_;
-    std::unique_ptr<Run> run_;
+    std::unique_ptr<Run> owned_;
+    Run* run_ = nullptr;
     std::uint64_t line_ = 0;
     std::uint64_t passed_ = 0;
     std::uint64_t failed_ = 0;
