@@ -24,7 +24,7 @@ QSettings settings() {
 } // namespace
 
 DesktopHost::DesktopHost(QObject* parent)
-    : QObject(parent), run_(std::make_unique<Run>(*this, makeScreen)),
+    : QObject(parent), run_(std::make_unique<Run>(*this, makeScreen)), recording_(*run_),
       driver_([this] { return round(); }), readable_(settings().value(readableKey).toBool()) {
     // Until a window has been framed, a guess at the window manager's title bar.
     const int title = QApplication::style()->pixelMetric(QStyle::PM_TitleBarHeight);
@@ -159,7 +159,7 @@ void DesktopHost::answered(MessageBox* box) {
     if (boxes_.empty() || boxes_.back() != box)
         return;
     boxes_.pop_back();
-    run_->dismiss();
+    recording_.dismiss();
     afterInput();
     // The keyboard goes back to the screen on view, which may not be the one the box opened
     // over.
@@ -195,25 +195,25 @@ void DesktopHost::afterInput() {
 void DesktopHost::clicked(Control& control) {
     if (&control == control.screen().closeCommand())
         emit exitRequested();
-    run_->click(control);
+    recording_.click(control);
     afterInput();
 }
 
 // Qt has reported the first click of the pair already; only the second half is left, and it
 // reaches the control on the same terms as a click.
 void DesktopHost::doubleClicked(Control& control) {
-    run_->secondClick(control);
+    recording_.secondClick(control);
     afterInput();
 }
 
 void DesktopHost::keyPressed(Screen& screen, Key key) {
-    run_->key(screen, key);
+    recording_.key(screen, key);
     afterInput();
 }
 
 void DesktopHost::closeRequested(Screen& screen) {
     emit exitRequested();
-    run_->close(screen);
+    recording_.close(screen);
     afterInput();
 }
 

@@ -6,6 +6,7 @@
 #include "clickguard.h"
 #include "model/run.hpp"
 #include "tickdriver.h"
+#include "tools/script/recording.hpp"
 
 #include <QMargins>
 #include <QObject>
@@ -34,6 +35,8 @@ public:
 
     Run& run() { return *run_; }
     TickDriver& driver() { return driver_; }
+    // The player's inputs reach the run through the recording, which keeps them.
+    script::Recording& recording() { return recording_; }
     // Replaces the run with a fresh one in the snapshot's state, with new windows (see
     // ui/savegames.h); the boxes of the old run are closed unanswered.
     void restore(const Snapshot& snapshot);
@@ -50,6 +53,9 @@ public:
     void screenCreated(Screen& screen) override;
     void boxOpened(const Box& box) override;
     void runEnded() override;
+
+    // Brings every window in line with the model.
+    void sync();
 
 signals:
     // The run is over: the program may quit.
@@ -70,8 +76,6 @@ private:
     // After a player's input: show what changed and let the clock run again.
     void afterInput();
     bool round();
-    // Brings every window in line with the model.
-    void sync();
     QWidget* shownWindow() const;
     // Notes where a window that is going away was, for the screen that comes next.
     void leave(const QWidget& window);
@@ -80,6 +84,7 @@ private:
     void place(QWidget& window) const;
 
     std::unique_ptr<Run> run_;
+    script::Recording recording_;
     TickDriver driver_;
     std::array<std::unique_ptr<ScreenWindow>, screenCount> windows_;
     std::vector<QPointer<MessageBox>> boxes_; // the open boxes, innermost last, as in the run

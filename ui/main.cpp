@@ -3,10 +3,12 @@
 #include "artwork.h"
 #include "controlwidgets.h"
 #include "desktophost.h"
+#include "recordingoptions.h"
 #include "savegames.h"
 #include "signalwatch.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QStyleFactory>
 
 #include <cerrno>
@@ -14,26 +16,44 @@
 #include <cstdlib>
 #include <cstring>
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include <unistd.h>
 
 namespace {
 
-constexpr const char* usage = "Usage: zarnith [--help | --version | FILE]\n"
-                              "Opens Zarnith, a turn-based fantasy battle game, in a window.\n"
-                              "\n"
-                              "  --help     print this help and exit\n"
-                              "  --version  print the version and exit\n"
-                              "  FILE       open the saved game FILE after the greeting\n";
+constexpr const char* usage =
+    "Usage: zarnith [--help | --version | FILE | --record FILE [FILE] | --replay FILE [--speed "
+    "X]]\n"
+    "Opens Zarnith, a turn-based fantasy battle game, in a window.\n"
+    "\n"
+    "  --help          print this help and exit\n"
+    "  --version       print the version and exit\n"
+    "  FILE            open the saved game FILE after the greeting\n"
+    "  --record FILE   write the game to FILE as it is played, as a script that\n"
+    "                  zarnith-script replays and checks\n"
+    "  --replay FILE   play the recording in FILE back in the windows, and check it\n"
+    "  --speed X       with --replay: X times shorter pauses between the inputs\n"
+    "                  (1, the default, is about half a second)\n";
+
+// What the command line asks for besides the game itself.
+struct CommandLine {
+    QString saved; // a saved game to open after the greeting
+    zarnith::RecordingOptions recording;
+};
 
 // The command line is read before the window system is opened, so that --help and --version
 // answer without a display. Returns the exit status when it ends the program: 0 after an answer,
-// 2 for an argument the game does not take (it takes none).
-std::optional<int> answerCommandLine(int argc, char* argv[]) {
+// 2 for an argument the game does not take.
+std::optional<int> answerCommandLine(int argc, char* argv[], CommandLine& line) {
     bool saved = false;
     for (int i = 1; i < argc; ++i) {
         const std::string_view argument = argv[i];
+        if (zarnith::isRecordingOption(argument)) {
+            ++i; // its value, read below
+            continue;
+        }
         if (argument == "--help" || argument == "--version") {
             std::fputs(argument == "--help" ? usage : "zarnith " ZARNITH_VERSION "\n", stdout);
             return std::fflush(stdout) == 0 ? 0 : 1;
@@ -47,6 +67,7 @@ std::optional<int> answerCommandLine(int argc, char* argv[]) {
                 return 2;
             }
             saved = true;
+            line.saved = QFile::decodeName(argv[i]);
             continue;
         }
         std::fprintf(stderr, "zarnith: %s '%s'\n%s",
@@ -54,6 +75,15 @@ std::optional<int> answerCommandLine(int argc, char* argv[]) {
                      usage);
         return 2;
     }
+    std::string problem;
+    const auto recording = zarnith::readRecordingOptions(argc, argv, problem);
+    if (recording && saved && !recording->replay.isEmpty())
+        problem = "a saved game does not go with --replay";
+    if (!recording || !problem.empty()) {
+        std::fprintf(stderr, "zarnith: %s\n%s", problem.c_str(), usage);
+        return 2;
+    }
+    line.recording = *recording;
     return std::nullopt;
 }
 
@@ -74,7 +104,8 @@ void startupMessages(QtMsgType type, const QMessageLogContext&, const QString& m
 } // namespace
 
 int main(int argc, char* argv[]) {
-    if (const std::optional<int> status = answerCommandLine(argc, argv))
+    CommandLine line;
+    if (const std::optional<int> status = answerCommandLine(argc, argv, line))
         return *status;
     const QtMessageHandler previous = qInstallMessageHandler(startupMessages);
     QApplication app(argc, argv);
@@ -91,20 +122,14 @@ int main(int argc, char* argv[]) {
     QApplication::setWindowIcon(zarnith::Artwork::gameIcon());
 
     zarnith::DesktopHost host;
+    // A replay plays a recording alone: no saved games, no autosave.
+    if (!line.recording.replay.isEmpty())
+        return zarnith::playGame(host, line.recording);
     // Saved games: the autosave, the File menu's entries, and a game named on the command line,
     // which opens after the greeting.
     zarnith::SaveGames saves(host);
-    for (const QString& argument : QApplication::arguments().mid(1)) {
-        if (!argument.startsWith(QLatin1String("--"))) {
-            saves.openAtStart(argument);
-            break;
-        }
-    }
-    QObject::connect(&host, &zarnith::DesktopHost::finished, &app, &QCoreApplication::quit,
-                     Qt::QueuedConnection);
+    if (!line.saved.isEmpty())
+        saves.openAtStart(line.saved);
     const zarnith::SignalWatch signalWatch(host); // SIGTERM and SIGINT end the game as Exit
-    host.start();
-    if (host.run().ended())
-        return 0;
-    return QApplication::exec();
+    return zarnith::playGame(host, line.recording);
 }

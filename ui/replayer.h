@@ -1,0 +1,85 @@
+// A recording played back in the windows, for a person to watch: each input at the round it was
+// recorded at, after a pause; the boxes open on screen and the `ok` lines answer them. The
+// expectations are checked as the console checks them, and the first line where the game goes
+// another way stops the replay with a box that names it. The viewer's own clicks and keys do
+// not reach the game meanwhile.
+#pragma once
+
+#include "tools/script/console.hpp"
+
+#include <QBasicTimer>
+#include <QMessageBox>
+#include <QObject>
+#include <QString>
+
+#include <cstdint>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace zarnith {
+
+class DesktopHost;
+
+class Replayer : public QObject {
+    Q_OBJECT
+
+public:
+    // About half a second between two inputs at speed 1; the rounds between them run at the
+    // game's own pace of one a millisecond, `speed` of them at a time above 1.
+    static constexpr int pauseMs = 500;
+
+    Replayer(DesktopHost& host, std::vector<std::string> lines, double speed,
+             QObject* parent = nullptr);
+    ~Replayer() override;
+
+    // Reads a recording; false with the reason when it cannot be read.
+    static bool read(const QString& path, std::vector<std::string>& lines, QString& error);
+
+    // Starts the host's run and plays the recording over it; the host's own clock stays off,
+    // so every round is one of the recording's.
+    void start();
+
+    bool done() const { return done_; }
+    script::ExitStatus status() const { return status_; }
+    // What the console said about the line that stopped the replay; empty while all holds.
+    const QString& report() const { return report_; }
+
+signals:
+    // The replay is over (the box that tells why has been answered, if there was one).
+    void finished(int status);
+
+protected:
+    void timerEvent(QTimerEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    // Carries out lines until one has to wait: for its pause, its rounds or the end.
+    void advance();
+    // One line through the console; false when it stopped the replay.
+    bool perform(int number, const std::string& line);
+    // Answers the innermost box on screen, as the player did.
+    bool answer(int number);
+    void stop(const QString& report, script::ExitStatus status);
+    // A box of the replay's own, which ends it once answered.
+    void tell(QMessageBox::Icon icon, const QString& text);
+    void complete();
+    void finish();
+
+    DesktopHost& host_;
+    std::vector<std::string> lines_;
+    std::ostringstream out_;
+    script::Console console_;
+    std::size_t next_ = 0;         // the next line to carry out
+    std::uint64_t roundsLeft_ = 0; // of the `tick` line under way
+    bool paused_ = false;          // the pause before the next input is over
+    int pause_;
+    int roundsPerBeat_;
+    QBasicTimer beat_; // the rounds of a `tick` line
+    QBasicTimer wait_; // the pause before an input
+    bool done_ = false;
+    script::ExitStatus status_ = script::ExitStatus::Held;
+    QString report_;
+};
+
+} // namespace zarnith

@@ -1,0 +1,363 @@
+// Recordings on the real windows: a Level1 battle played with the mouse is written to a file as
+// it goes; the console replays the file to the same state, and so does the replay in the
+// windows, which stops with a box at the line where a changed recording goes another way. The
+// main menu's Help menu saves the game so far.
+
+#include "boxanswerer.h"
+#include "desktophost.h"
+#include "recorder.h"
+#include "recordingoptions.h"
+#include "replayer.h"
+#include "screenwindow.h"
+#include "tools/monkey/signature.hpp"
+#include "tools/script/console.hpp"
+
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileDialog>
+#include <QMenu>
+#include <QMenuBar>
+#include <QSignalSpy>
+#include <QStyleFactory>
+#include <QTest>
+
+#include <algorithm>
+#include <sstream>
+
+using zarnith::DesktopHost;
+using zarnith::Replayer;
+using zarnith::ScreenId;
+using zarnith::script::ExitStatus;
+
+namespace {
+
+std::vector<std::string> lines(const std::string& text) {
+    std::vector<std::string> out;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);)
+        out.push_back(line);
+    return out;
+}
+
+QString readAll(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+}
+
+struct Replay {
+    ExitStatus status;
+    std::string output;
+    std::uint64_t signature;
+};
+
+// The console's replay, headless.
+Replay replay(const std::string& script) {
+    std::istringstream in(script);
+    zarnith::script::StreamSource source(in);
+    std::ostringstream out;
+    zarnith::script::Console console(source, out);
+    const ExitStatus status = console.play();
+    return {status, out.str(), zarnith::monkey::signature(*console.run())};
+}
+
+QWidget* widget(DesktopHost& host, ScreenId id, const char* name) {
+    zarnith::ScreenWindow* window = host.window(id);
+    return window == nullptr ? nullptr : window->widgetFor(name);
+}
+
+bool shown(DesktopHost& host, ScreenId id) {
+    return host.window(id) != nullptr && host.window(id)->isVisible();
+}
+
+} // namespace
+
+class TestRecording : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void commandLine_data();
+    void commandLine();
+    void recordsALevel1Battle();
+    void replaysInTheWindows();
+    void replayStopsWhereTheGameDiffers_data();
+    void replayStopsWhereTheGameDiffers();
+    void savesFromTheHelpMenu();
+    void aFileThatCannotBeWritten();
+
+private:
+    // A click with the mouse once the game is at rest: no box open and the clock idle.
+    void click(DesktopHost& host, ScreenId id, const char* name);
+
+    BoxAnswerer* answerer_ = nullptr;
+    QString folder_;
+    std::string recorded_;
+    std::uint64_t signature_ = 0;
+};
+
+void TestRecording::initTestCase() {
+    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    QApplication::setQuitOnLastWindowClosed(false);
+    answerer_ = new BoxAnswerer(this);
+    folder_ = QStringLiteral(ZARNITH_RECORDINGS);
+    QVERIFY(QDir().mkpath(folder_));
+}
+
+void TestRecording::click(DesktopHost& host, ScreenId id, const char* name) {
+    QTRY_VERIFY(!answerer_->anyOpen() && !host.driver().isTicking());
+    QWidget* target = widget(host, id, name);
+    QVERIFY2(target != nullptr && target->isVisible() && target->isEnabled(), name);
+    QTest::mouseClick(target, Qt::LeftButton);
+}
+
+void TestRecording::commandLine_data() {
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("record");
+    QTest::addColumn<QString>("replay");
+    QTest::addColumn<double>("speed");
+    QTest::addColumn<QString>("error"); // empty: the arguments are right
+
+    const QString none;
+    QTest::newRow("none") << QStringList{} << none << none << 1.0 << none;
+    QTest::newRow("record") << QStringList{"--record", "a.zs"} << "a.zs" << none << 1.0 << none;
+    QTest::newRow("replay") << QStringList{"--replay", "b.zs"} << none << "b.zs" << 1.0 << none;
+    QTest::newRow("speed first") << QStringList{"--speed", "2.5", "--replay", "b.zs"} << none
+                                 << "b.zs" << 2.5 << none;
+    QTest::newRow("a name as given")
+        << QStringList{"--record", "-odd name.zs"} << "-odd name.zs" << none << 1.0 << none;
+    QTest::newRow("no file") << QStringList{"--record"} << none << none << 1.0
+                             << "--record needs a file";
+    QTest::newRow("empty file") << QStringList{"--replay", ""} << none << none << 1.0
+                                << "--replay needs a file";
+    QTest::newRow("twice") << QStringList{"--record", "a", "--record", "b"} << none << none << 1.0
+                           << "--record is given twice";
+    QTest::newRow("both") << QStringList{"--record", "a", "--replay", "b"} << none << none << 1.0
+                          << "--record and --replay do not go together";
+    QTest::newRow("speed alone") << QStringList{"--speed", "2"} << none << none << 1.0
+                                 << "--speed goes with --replay";
+    QTest::newRow("speed zero") << QStringList{"--replay", "b", "--speed", "0"} << none << none
+                                << 1.0 << "--speed needs a number above 0, not '0'";
+    QTest::newRow("speed word") << QStringList{"--replay", "b", "--speed", "fast"} << none << none
+                                << 1.0 << "--speed needs a number above 0, not 'fast'";
+    QTest::newRow("no speed") << QStringList{"--replay", "b", "--speed"} << none << none << 1.0
+                              << "--speed needs a number";
+    QTest::newRow("unknown") << QStringList{"--fullscreen"} << none << none << 1.0
+                             << "unknown option '--fullscreen'";
+    QTest::newRow("bare file") << QStringList{"game.zs"} << none << none << 1.0
+                               << "unexpected argument 'game.zs'";
+}
+
+void TestRecording::commandLine() {
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, record);
+    QFETCH(QString, replay);
+    QFETCH(double, speed);
+    QFETCH(QString, error);
+    std::vector<QByteArray> bytes{"zarnith"};
+    for (const QString& argument : arguments)
+        bytes.push_back(argument.toUtf8());
+    std::vector<const char*> argv;
+    for (const QByteArray& argument : bytes)
+        argv.push_back(argument.constData());
+    std::string problem;
+    const auto options =
+        zarnith::readRecordingOptions(static_cast<int>(argv.size()), argv.data(), problem);
+    QCOMPARE(QString::fromStdString(problem), error);
+    QCOMPARE(options.has_value(), error.isEmpty());
+    if (!options)
+        return;
+    QCOMPARE(options->record, record);
+    QCOMPARE(options->replay, replay);
+    QCOMPARE(options->speed, speed);
+}
+
+// The battle as tst_desktophost plays it, with the mouse, recorded to a file; the close box
+// ends the game.
+void TestRecording::recordsALevel1Battle() {
+    const QString path = QDir(folder_).filePath(QStringLiteral("level1.zs"));
+    QFile::remove(path);
+    DesktopHost host;
+    zarnith::Recorder recorder(host);
+    QString error;
+    QVERIFY2(recorder.recordTo(path, error), qPrintable(error));
+    QSignalSpy finished(&host, &DesktopHost::finished);
+    host.start();
+    QTRY_VERIFY(shown(host, ScreenId::Start));
+    // The file holds every line as soon as it is written.
+    QCOMPARE(readAll(path).toStdString(), host.recording().text());
+
+    click(host, ScreenId::Start, "ok");
+    QTRY_VERIFY(shown(host, ScreenId::sel));
+    click(host, ScreenId::sel, "cam");
+    QTRY_VERIFY(shown(host, ScreenId::camp));
+    // The two halves of the double click on Level1 come with rounds between them.
+    click(host, ScreenId::camp, "Option1");
+    QTest::qWait(20);
+    QWidget* level1 = widget(host, ScreenId::camp, "Option1");
+    QTest::mousePress(level1, Qt::LeftButton);
+    QTest::mouseDClick(level1, Qt::LeftButton);
+    QTest::mouseRelease(level1, Qt::LeftButton);
+    QTRY_VERIFY(shown(host, ScreenId::Bat));
+    for (int turn = 1; turn <= 4; ++turn)
+        click(host, ScreenId::Bat, "W1");
+    QTRY_VERIFY(shown(host, ScreenId::sel));
+    QTRY_VERIFY(!answerer_->anyOpen() && !host.driver().isTicking());
+    QCOMPARE(QString::fromStdString(host.run().existing(ScreenId::sel)->find("money")->caption()),
+             QStringLiteral("20"));
+    QCOMPARE(readAll(path).toStdString(), host.recording().text());
+    host.window(ScreenId::sel)->close();
+    QTRY_COMPARE(finished.count(), 1);
+
+    recorded_ = readAll(path).toStdString();
+    signature_ = zarnith::monkey::signature(host.run());
+    QCOMPARE(recorded_, host.recording().text());
+    QVERIFY(host.recording().finished());
+    const auto written = lines(recorded_);
+    const auto second = std::find(written.begin(), written.end(), "secondclick camp.Option1");
+    QVERIFY(second != written.begin() && second != written.end());
+    QVERIFY2(second[-1].starts_with("tick "), second[-1].c_str());
+    QCOMPARE(std::count(written.begin(), written.end(), std::string("click Bat.W1")), 4);
+    QVERIFY(std::find(written.begin(), written.end(), "close sel") != written.end());
+    QCOMPARE(written.back(), std::string("expect ended"));
+    qInfo("A Level1 battle: %zu lines, %zu bytes", written.size(), recorded_.size());
+
+    const Replay r = replay(recorded_);
+    QVERIFY2(r.status == ExitStatus::Held, r.output.c_str());
+    QCOMPARE(r.signature, signature_);
+}
+
+void TestRecording::replaysInTheWindows() {
+    QVERIFY(!recorded_.empty());
+    const auto script = lines(recorded_);
+    const auto inputs = std::count_if(script.begin(), script.end(), [](const std::string& line) {
+        return line == "ok" || line.starts_with("click ") || line.starts_with("secondclick ") ||
+               line.starts_with("close ");
+    });
+    const auto oks = std::count(script.begin(), script.end(), std::string("ok"));
+    answerer_->take();
+    DesktopHost host;
+    const double speed = 10;
+    Replayer replayer(host, script, speed);
+    QSignalSpy finished(&replayer, &Replayer::finished);
+    QElapsedTimer clock;
+    clock.start();
+    replayer.start();
+    QVERIFY(!host.driver().isTicking());
+    QTRY_COMPARE_WITH_TIMEOUT(finished.count(), 1, 60000);
+    QCOMPARE(finished.at(0).at(0).toInt(), 0);
+    QVERIFY2(replayer.report().isEmpty(), qPrintable(replayer.report()));
+    QVERIFY(host.run().ended());
+    QCOMPARE(zarnith::monkey::signature(host.run()), signature_);
+    // Each input waited for its pause.
+    QVERIFY(clock.elapsed() >= inputs * static_cast<qint64>(Replayer::pauseMs / speed));
+    // Every box was on the screen; the answerer's clicks on them did not get through, or the
+    // game would have gone another way.
+    QCOMPARE(static_cast<long>(answerer_->take().size()), oks);
+}
+
+void TestRecording::replayStopsWhereTheGameDiffers_data() {
+    QTest::addColumn<QString>("after"); // a line before the changed one, to pick it
+    QTest::addColumn<QString>("line");
+    QTest::addColumn<QString>("into");
+    QTest::addColumn<int>("reportedAfter"); // the report's line, counted from the changed one
+    QTest::addColumn<QString>("report");
+    QTest::addColumn<int>("status");
+    // Too few rounds for the opponent's strike: its box is not open yet.
+    QTest::newRow("fewer rounds") << R"(expect box warning "Spell" "Casted Bubble")"
+                                  << "tick 2"
+                                  << "tick 1" << 1 << "FAIL" << 1;
+    // A spell that a water wizard does not have.
+    QTest::newRow("another spell") << "secondclick camp.Option1"
+                                   << "click Bat.W1"
+                                   << "click Bat.F1" << 0 << "error" << 2;
+}
+
+void TestRecording::replayStopsWhereTheGameDiffers() {
+    QFETCH(QString, after);
+    QFETCH(QString, line);
+    QFETCH(QString, into);
+    QFETCH(int, reportedAfter);
+    QFETCH(QString, report);
+    QFETCH(int, status);
+    QVERIFY(!recorded_.empty());
+    auto script = lines(recorded_);
+    const auto from = std::find(script.begin(), script.end(), after.toStdString());
+    const auto at = std::find(from, script.end(), line.toStdString());
+    QVERIFY(at != script.end());
+    *at = into.toStdString();
+    const int number = static_cast<int>(at - script.begin()) + 1 + reportedAfter;
+
+    answerer_->take();
+    DesktopHost host;
+    Replayer replayer(host, script, 20);
+    QSignalSpy finished(&replayer, &Replayer::finished);
+    replayer.start();
+    QTRY_COMPARE_WITH_TIMEOUT(finished.count(), 1, 60000);
+    QCOMPARE(finished.at(0).at(0).toInt(), status);
+    const QString expected = QStringLiteral("%1 line %2:").arg(report).arg(number);
+    QVERIFY2(replayer.report().startsWith(expected), qPrintable(replayer.report()));
+    // The box said so, and the replay went no further.
+    const auto boxes = answerer_->take();
+    QVERIFY(!boxes.empty());
+    QCOMPARE(boxes.back().icon, QMessageBox::Critical);
+    QVERIFY2(boxes.back().text.contains(expected), qPrintable(boxes.back().text));
+    QVERIFY(!host.run().ended());
+}
+
+// The Help menu saves the game so far, though it is not being recorded to a file; the saved
+// recording replays to the state the game is in.
+void TestRecording::savesFromTheHelpMenu() {
+    const QString path = QDir(folder_).filePath(QStringLiteral("saved in the shop.zs"));
+    QFile::remove(path);
+    DesktopHost host;
+    zarnith::Recorder recorder(host);
+    host.start();
+    QTRY_VERIFY(shown(host, ScreenId::Start));
+    click(host, ScreenId::Start, "fire");
+    click(host, ScreenId::Start, "ok");
+    QTRY_VERIFY(shown(host, ScreenId::sel));
+    QAction* save = recorder.saveAction();
+    QVERIFY(save != nullptr);
+    auto* help = host.window(ScreenId::sel)->menuBar()->findChild<QMenu*>(QStringLiteral("hel"));
+    QVERIFY(help != nullptr);
+    QCOMPARE(help->actions().last(), save);
+    QCOMPARE(save->text(), QStringLiteral("Save a Recording of This Game..."));
+    click(host, ScreenId::sel, "sh");
+    QTRY_VERIFY(shown(host, ScreenId::Shop));
+    click(host, ScreenId::Shop, "Command1");
+    QTRY_VERIFY(!answerer_->anyOpen() && !host.driver().isTicking());
+
+    save->trigger();
+    QFileDialog* dialog = nullptr;
+    QTRY_VERIFY((dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget())));
+    dialog->selectFile(path);
+    static_cast<QDialog*>(dialog)->accept();
+    QTRY_VERIFY(QFile::exists(path));
+    const std::string saved = readAll(path).toStdString();
+    QCOMPARE(saved, host.recording().snapshot());
+    QVERIFY(saved.starts_with(host.recording().text()));
+    QVERIFY(saved.find("expect ended") == std::string::npos);
+    QVERIFY(saved.find("expect shown Shop\n") != std::string::npos);
+    const Replay r = replay(saved);
+    QVERIFY2(r.status == ExitStatus::Held, r.output.c_str());
+    QCOMPARE(r.signature, zarnith::monkey::signature(host.run()));
+    // Saving is no input: the recording goes on as before.
+    QVERIFY(!host.recording().finished());
+}
+
+void TestRecording::aFileThatCannotBeWritten() {
+    DesktopHost host;
+    zarnith::Recorder recorder(host);
+    const QString path = QDir(folder_).filePath(QStringLiteral("no such folder/game.zs"));
+    QString error;
+    QVERIFY(!recorder.recordTo(path, error));
+    QVERIFY2(error.startsWith(QStringLiteral("cannot write ") + path), qPrintable(error));
+    QVERIFY(!recorder.saveTo(path, error));
+    QVERIFY2(error.contains(path), qPrintable(error));
+}
+
+QTEST_MAIN(TestRecording)
+#include "tst_recording.moc"
