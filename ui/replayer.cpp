@@ -235,6 +235,8 @@ bool Replayer::eventFilter(QObject* watched, QEvent* event) {
             done_ = true;
             status_ = script::ExitStatus::Failed;
             report_ = QStringLiteral("The replay was stopped at line %1.").arg(next_ + 1);
+            std::printf("%s\n", qPrintable(report_));
+            std::fflush(stdout);
             finish();
         }
         return true;
