@@ -239,6 +239,7 @@ bool Replayer::eventFilter(QObject* watched, QEvent* event) {
             std::fflush(stdout);
             finish();
         }
+        event->ignore(); // the window stays as it is
         return true;
     default:
         return false;

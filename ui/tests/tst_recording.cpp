@@ -14,6 +14,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCloseEvent>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -21,6 +22,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QSignalSpy>
+#include <QSpontaneKeyEvent>
 #include <QStyleFactory>
 #include <QTest>
 
@@ -83,6 +85,7 @@ private slots:
     void commandLine();
     void recordsALevel1Battle();
     void replaysInTheWindows();
+    void viewerCannotPlayAlong();
     void replayStopsWhereTheGameDiffers_data();
     void replayStopsWhereTheGameDiffers();
     void savesFromTheHelpMenu();
@@ -256,6 +259,37 @@ void TestRecording::replaysInTheWindows() {
     // Every box was on the screen; the answerer's clicks on them did not get through, or the
     // game would have gone another way.
     QCOMPARE(static_cast<long>(answerer_->take().size()), oks);
+}
+
+// During a replay the viewer's clicks do not reach the game, and closing a window ends the replay
+// at once, without the farewell.
+void TestRecording::viewerCannotPlayAlong() {
+    QVERIFY(!recorded_.empty());
+    DesktopHost host;
+    Replayer replayer(host, lines(recorded_), 2);
+    QSignalSpy finished(&replayer, &Replayer::finished);
+    replayer.start();
+    QTRY_VERIFY(shown(host, ScreenId::Start));
+    QWidget* fire = widget(host, ScreenId::Start, "fire");
+    QTest::mouseClick(fire, Qt::LeftButton);
+    QTest::keyClick(fire, Qt::Key_Down);
+    QVERIFY(!host.run().existing(ScreenId::Start)->find("fire")->selected());
+    QVERIFY(host.run().existing(ScreenId::Start)->find("water")->selected());
+    QVERIFY(finished.isEmpty());
+
+    answerer_->take();
+    QCloseEvent close;
+    QSpontaneKeyEvent::setSpontaneous(&close);
+    // As the window system closes it: notify() keeps the event spontaneous.
+    qApp->notify(host.window(ScreenId::Start), &close);
+    QVERIFY(!close.isAccepted());
+    QCOMPARE(finished.count(), 1);
+    QCOMPARE(finished.at(0).at(0).toInt(), 1);
+    QVERIFY2(replayer.report().startsWith(QStringLiteral("The replay was stopped at line ")),
+             qPrintable(replayer.report()));
+    QTest::qWait(50);
+    QVERIFY(answerer_->seen().empty());
+    QVERIFY(!host.run().ended());
 }
 
 void TestRecording::replayStopsWhereTheGameDiffers_data() {
