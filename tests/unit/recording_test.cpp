@@ -253,6 +253,66 @@ TEST(Recording, SinkHearsEverything) {
     EXPECT_EQ(heard, p.recording.text());
 }
 
+// Games of random inputs, refused ones among them, with the two halves of double clicks apart:
+// each recording replays to the state its game ended in.
+TEST(Recording, RandomGamesReplayToTheirState) {
+    for (std::uint32_t seed = 1; seed <= 40; ++seed) {
+        SCOPED_TRACE("seed " + std::to_string(seed));
+        Player p;
+        std::uint32_t state = seed;
+        const auto next = [&state](std::uint32_t below) {
+            state = state * 1664525u + 1013904223u;
+            return (state >> 8) % below;
+        };
+        for (int step = 0; step < 1500 && !p.run.ended(); ++step) {
+            const Screen* shown = nullptr;
+            for (const Screen* screen : p.run.created())
+                shown = screen->visible() ? screen : shown;
+            std::vector<Control*> controls;
+            if (shown != nullptr) {
+                for (Control* control : shown->controls()) {
+                    const Kind kind = control->kind();
+                    // Leaving the game is rare, so that the games go somewhere.
+                    const bool exit = control->name() == "Exit";
+                    if ((kind == Kind::Button || kind == Kind::Option || kind == Kind::MenuItem) &&
+                        (!exit || next(50) == 0))
+                        controls.push_back(control);
+                }
+            }
+            switch (next(8)) {
+            case 0:
+            case 1:
+                p.recording.dismiss();
+                break;
+            case 2:
+            case 3:
+                if (!controls.empty())
+                    p.recording.click(*controls[next(static_cast<std::uint32_t>(controls.size()))]);
+                break;
+            case 4:
+                if (!controls.empty())
+                    p.recording.secondClick(
+                        *controls[next(static_cast<std::uint32_t>(controls.size()))]);
+                break;
+            case 5:
+                if (shown != nullptr)
+                    p.recording.key(*p.run.existing(shown->id()), static_cast<Key>(next(8)));
+                break;
+            default:
+                p.ticks(static_cast<int>(next(4)));
+                break;
+            }
+        }
+        const std::string script = p.recording.snapshot();
+        const Replay r = replay(script);
+        ASSERT_EQ(r.status, ExitStatus::Held) << r.output;
+        // The console answers the boxes still open once the script is over.
+        if (p.run.boxes().empty()) {
+            EXPECT_EQ(r.signature, monkey::signature(p.run));
+        }
+    }
+}
+
 // A replay whose game behaves differently from the recorded one reports the first line where
 // it does: an expectation that fails, or an input that the game no longer takes.
 TEST(Recording, ADifferentGameFailsWhereItDiffers) {
