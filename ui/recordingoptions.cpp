@@ -24,11 +24,8 @@ std::optional<RecordingOptions> readRecordingOptions(int argc, const char* const
     bool speedGiven = false;
     for (int i = 1; i < argc; ++i) {
         const std::string_view option = argv[i];
-        if (!isRecordingOption(option)) {
-            error = (option.starts_with('-') ? "unknown option '" : "unexpected argument '") +
-                    std::string(option) + "'";
-            return std::nullopt;
-        }
+        if (!isRecordingOption(option))
+            continue; // the caller's to read
         if (i + 1 == argc) {
             error =
                 std::string(option) + (option == "--speed" ? " needs a number" : " needs a file");

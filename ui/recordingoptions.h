@@ -21,8 +21,9 @@ struct RecordingOptions {
 // value.
 bool isRecordingOption(std::string_view argument);
 
-// Reads the options from the arguments that follow the program's name; nothing when they are
-// wrong, with the reason in `error`. File names are taken exactly as given.
+// Reads these options from the arguments that follow the program's name, and leaves the other
+// arguments to the caller; nothing when they are wrong, with the reason in `error`. File names
+// are taken exactly as given.
 std::optional<RecordingOptions> readRecordingOptions(int argc, const char* const argv[],
                                                      std::string& error);
 

@@ -147,10 +147,9 @@ void TestRecording::commandLine_data() {
                                 << 1.0 << "--speed needs a number above 0, not 'fast'";
     QTest::newRow("no speed") << QStringList{"--replay", "b", "--speed"} << none << none << 1.0
                               << "--speed needs a number";
-    QTest::newRow("unknown") << QStringList{"--fullscreen"} << none << none << 1.0
-                             << "unknown option '--fullscreen'";
-    QTest::newRow("bare file") << QStringList{"game.zs"} << none << none << 1.0
-                               << "unexpected argument 'game.zs'";
+    // The program's other arguments are left to it (ui/main.cpp refuses the unknown ones).
+    QTest::newRow("others") << QStringList{"--version", "--record", "--help", "game"} << "--help"
+                            << none << 1.0 << none;
 }
 
 void TestRecording::commandLine() {
