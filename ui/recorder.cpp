@@ -61,8 +61,22 @@ void Recorder::windowCreated(ScreenWindow* window) {
     auto* help = window->menuBar()->findChild<QMenu*>(QStringLiteral("hel"));
     if (help == nullptr)
         return;
+    // Its access key is its first letter that the entries before it have not taken.
+    QString caption = QStringLiteral("Save a Recording of This Game...");
+    QString taken;
+    for (const QAction* action : help->actions()) {
+        const QString text = action->text();
+        if (const qsizetype at = text.indexOf(u'&'); at >= 0 && at + 1 < text.size())
+            taken.append(text[at + 1].toLower());
+    }
+    for (qsizetype i = 0; i < caption.size(); ++i) {
+        if (caption[i].isLetter() && !taken.contains(caption[i].toLower())) {
+            caption.insert(i, u'&');
+            break;
+        }
+    }
     help->addSeparator();
-    save_ = help->addAction(QStringLiteral("Save a Recording of This Game..."));
+    save_ = help->addAction(caption);
     save_->setObjectName(QStringLiteral("saveRecording"));
     connect(save_, &QAction::triggered, this, &Recorder::askAndSave);
 }

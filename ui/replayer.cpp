@@ -224,9 +224,13 @@ bool Replayer::eventFilter(QObject* watched, QEvent* event) {
     case QEvent::KeyPress:
     case QEvent::KeyRelease:
     case QEvent::Wheel:
-    case QEvent::Shortcut:
-    case QEvent::ShortcutOverride:
         return inGame(watched);
+    case QEvent::ShortcutOverride:
+        // Taken, so that no shortcut of the menus acts; the key press that follows is dropped.
+        if (!inGame(watched))
+            return false;
+        event->accept();
+        return true;
     case QEvent::Close:
         // Only the viewer's: the game closes its own boxes as it needs to.
         if (!event->spontaneous() || !inGame(watched))

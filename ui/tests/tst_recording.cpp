@@ -276,11 +276,19 @@ void TestRecording::viewerCannotPlayAlong() {
     QVERIFY(host.run().existing(ScreenId::Start)->find("water")->selected());
     QVERIFY(finished.isEmpty());
 
+    // Nor do the menus' shortcuts: Ctrl+Q would be Exit.
+    QTRY_VERIFY(shown(host, ScreenId::sel));
     answerer_->take();
+    QTest::keyClick(host.window(ScreenId::sel), Qt::Key_Q, Qt::ControlModifier);
+    QTest::keyClick(host.window(ScreenId::sel), Qt::Key_F1);
+    QTest::qWait(20);
+    QVERIFY(shown(host, ScreenId::sel));
+    QVERIFY(host.run().boxes().empty());
+
     QCloseEvent close;
     QSpontaneKeyEvent::setSpontaneous(&close);
     // As the window system closes it: notify() keeps the event spontaneous.
-    qApp->notify(host.window(ScreenId::Start), &close);
+    qApp->notify(host.window(ScreenId::sel), &close);
     QVERIFY(!close.isAccepted());
     QCOMPARE(finished.count(), 1);
     QCOMPARE(finished.at(0).at(0).toInt(), 1);
@@ -289,6 +297,7 @@ void TestRecording::viewerCannotPlayAlong() {
     QTest::qWait(50);
     QVERIFY(answerer_->seen().empty());
     QVERIFY(!host.run().ended());
+    QVERIFY(host.window(ScreenId::sel)->isVisible());
 }
 
 void TestRecording::replayStopsWhereTheGameDiffers_data() {
@@ -357,7 +366,7 @@ void TestRecording::savesFromTheHelpMenu() {
     auto* help = host.window(ScreenId::sel)->menuBar()->findChild<QMenu*>(QStringLiteral("hel"));
     QVERIFY(help != nullptr);
     QCOMPARE(help->actions().last(), save);
-    QCOMPARE(save->text(), QStringLiteral("Save a Recording of This Game..."));
+    QCOMPARE(save->text(), QStringLiteral("&Save a Recording of This Game..."));
     click(host, ScreenId::sel, "sh");
     QTRY_VERIFY(shown(host, ScreenId::Shop));
     click(host, ScreenId::Shop, "Command1");
