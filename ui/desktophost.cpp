@@ -7,6 +7,7 @@
 #include "screenwindow.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QScreen>
 #include <QSettings>
 #include <QStyle>
@@ -217,7 +218,7 @@ void DesktopHost::closeRequested(Screen& screen) {
     afterInput();
 }
 
-void DesktopHost::restore(const Snapshot& snapshot) {
+void DesktopHost::restore(const Snapshot& snapshot, const QString& file) {
     for (const QPointer<MessageBox>& box : boxes_) {
         if (box) {
             box->disconnect(this);
@@ -230,6 +231,7 @@ void DesktopHost::restore(const Snapshot& snapshot) {
     auto restored = std::make_unique<Run>(*this, makeScreen);
     zarnith::restore(*restored, snapshot);
     run_ = std::move(restored);
+    recording_.restart(*run_, QFile::encodeName(file).toStdString());
     synced_ = 0;
     afterInput();
 }

@@ -38,8 +38,9 @@ public:
     // The player's inputs reach the run through the recording, which keeps them.
     script::Recording& recording() { return recording_; }
     // Replaces the run with a fresh one in the snapshot's state, with new windows (see
-    // ui/savegames.h); the boxes of the old run are closed unanswered.
-    void restore(const Snapshot& snapshot);
+    // ui/savegames.h); the boxes of the old run are closed unanswered. The recording starts
+    // again from the saved game in `file`.
+    void restore(const Snapshot& snapshot, const QString& file);
 
     // The window of a screen, once the screen exists.
     ScreenWindow* window(ScreenId id) const { return windows_[static_cast<std::size_t>(id)].get(); }

@@ -32,9 +32,11 @@ bool Recorder::recordTo(const QString& path, QString& error) {
     }
     file_ = std::move(file);
     writeFailed_ = false;
-    host_.recording().setSink([this](std::string_view text) {
+    host_.recording().setSink([this](std::string_view text, bool anew) {
         const auto size = static_cast<qint64>(text.size());
-        if ((file_->write(text.data(), size) != size || !file_->flush()) && !writeFailed_) {
+        const bool emptied = !anew || (file_->resize(0) && file_->seek(0));
+        if ((!emptied || file_->write(text.data(), size) != size || !file_->flush()) &&
+            !writeFailed_) {
             writeFailed_ = true;
             std::fprintf(stderr, "zarnith: the recording stops: cannot write %s: %s\n",
                          qPrintable(file_->fileName()), qPrintable(file_->errorString()));

@@ -2,6 +2,7 @@
 
 #include "desktophost.h"
 #include "messagebox.h"
+#include "screens/savegame.hpp"
 #include "screenwindow.h"
 #include "tools/script/words.hpp"
 
@@ -84,7 +85,18 @@ bool Replayer::read(const QString& path, std::vector<std::string>& lines, QStrin
 void Replayer::start() {
     qApp->installEventFilter(this);
     host_.driver().stop();
-    host_.start();
+    // A recording that begins with `load` plays in the saved game's run: no greeting first.
+    std::string first;
+    for (const std::string& line : lines_) {
+        if (script::isBlankOrComment(line))
+            continue;
+        std::string problem;
+        const auto words = script::splitWords(line, problem);
+        first = words && !words->empty() ? words->front().text : "";
+        break;
+    }
+    if (first != "load")
+        host_.start();
     advance();
 }
 
@@ -113,9 +125,13 @@ void Replayer::advance() {
         }
         paused_ = false;
         ++next_;
-        const bool goesOn = command == "ok" && words->size() == 1 && !host_.run().boxes().empty()
-                                ? answer(number)
-                                : perform(number, line);
+        bool goesOn = false;
+        if (command == "ok" && words->size() == 1 && !host_.run().boxes().empty())
+            goesOn = answer(number);
+        else if (command == "load" && words->size() == 2)
+            goesOn = load(number, words->back().text);
+        else
+            goesOn = perform(number, line);
         if (!goesOn)
             return;
     }
@@ -159,6 +175,23 @@ bool Replayer::perform(int number, const std::string& line) {
     }
     if (!said.isEmpty())
         std::printf("%s\n", qPrintable(said));
+    return true;
+}
+
+// The host replaces its run with the saved game's, with new windows, and the console goes on in
+// it.
+bool Replayer::load(int number, const std::string& path) {
+    std::string problem;
+    const auto snapshot = loadGame(path, problem);
+    if (!snapshot) {
+        stop(QStringLiteral("error line %1: cannot load %2: %3")
+                 .arg(number)
+                 .arg(QFile::decodeName(path.c_str()), QString::fromStdString(problem)),
+             script::ExitStatus::Error);
+        return false;
+    }
+    host_.restore(*snapshot, QFile::decodeName(path.c_str()));
+    console_.attach(host_.run());
     return true;
 }
 

@@ -58,6 +58,8 @@ private:
     void advance();
     // One line through the console; false when it stopped the replay.
     bool perform(int number, const std::string& line);
+    // `load FILE`: the run goes on from the saved game.
+    bool load(int number, const std::string& path);
     // Answers the innermost box on screen, as the player did.
     bool answer(int number);
     void stop(const QString& report, script::ExitStatus status);

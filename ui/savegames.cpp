@@ -173,7 +173,7 @@ bool SaveGames::openFrom(const QString& path) {
         error(tr("Cannot open the saved game %1: %2").arg(QDir::toNativeSeparators(path), reason));
         return false;
     }
-    host_.restore(*snapshot);
+    host_.restore(*snapshot, path);
     return true;
 }
 
@@ -257,7 +257,7 @@ void SaveGames::startup() {
         const bool yes = question->clickedButton() == question->button(QMessageBox::Yes);
         QTimer::singleShot(0, this, [this, yes, snapshot] {
             if (yes) {
-                host_.restore(*snapshot);
+                host_.restore(*snapshot, autosavePath());
                 lastAutosave_ = QString::fromStdString(saveText(host_.run()));
             }
             emit startupDone();

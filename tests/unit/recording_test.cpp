@@ -1,10 +1,13 @@
 // Recordings: a game played through a Recording replays in the console to the same state, and
 // a replay of a game that behaves differently stops at the line where it does.
+#include "model/snapshot.hpp"
 #include "screens/catalogue.hpp"
 #include "screens/game_screen.hpp"
+#include "screens/savegame.hpp"
 #include "tools/monkey/signature.hpp"
 #include "tools/script/console.hpp"
 #include "tools/script/recording.hpp"
+#include "tools/script/words.hpp"
 
 #include <gtest/gtest.h>
 
@@ -20,6 +23,15 @@ namespace {
 class Player final : public Host {
 public:
     Player() { run.start(); }
+    // A game that goes on from the saved game in the file.
+    explicit Player(const std::string& saved) {
+        std::string problem;
+        const auto snapshot = loadGame(saved, problem);
+        EXPECT_TRUE(snapshot.has_value()) << problem;
+        if (snapshot)
+            restore(run, *snapshot);
+        recording.restart(run, saved);
+    }
 
     // A control of a screen that exists (looking it up creates no screen).
     Control& control(std::string_view name) {
@@ -237,7 +249,9 @@ TEST(Recording, SinkHearsEverything) {
     p.ok();
     std::string heard;
     int calls = 0;
-    p.recording.setSink([&](std::string_view text) {
+    p.recording.setSink([&](std::string_view text, bool anew) {
+        if (anew)
+            heard.clear();
         heard += text;
         ++calls;
     });
@@ -251,6 +265,76 @@ TEST(Recording, SinkHearsEverything) {
     p.ok();
     EXPECT_TRUE(p.recording.finished());
     EXPECT_EQ(heard, p.recording.text());
+}
+
+// A game that goes on from a saved one begins with `load FILE` and the saved state, and a replay
+// from a file that holds another game stops right after the load.
+TEST(Recording, FromASavedGame) {
+    const std::string menu = ::testing::TempDir() + "recording main menu.zsave";
+    const std::string shop = ::testing::TempDir() + "recording shop.zsave";
+    {
+        Player first;
+        first.ok();
+        first.click("Start.ok");
+        first.settle();
+        ASSERT_EQ(saveGame(first.run, menu), "");
+        first.click("sel.sh");
+        first.settle();
+        first.click("Shop.Command1");
+        first.settle();
+        ASSERT_EQ(saveGame(first.run, shop), "");
+    }
+    Player p(menu);
+    std::string heard;
+    p.recording.setSink([&](std::string_view text, bool anew) {
+        heard = anew ? std::string(text) : heard + std::string(text);
+    });
+    p.click("sel.sh");
+    p.settle();
+    p.click("Shop.Command1");
+    p.settle();
+    p.click("Shop.Command5");
+    p.settle();
+    p.click("sel.Exit");
+    p.ok();
+    ASSERT_TRUE(p.recording.finished());
+    const auto written = lines(p.recording.text());
+    const auto load = std::find(written.begin(), written.end(), "load " + script::quoted(menu));
+    ASSERT_NE(load, written.end());
+    // Only the header's comments come before it.
+    EXPECT_TRUE(std::all_of(written.begin(), load,
+                            [](const std::string& line) { return line.starts_with("# "); }));
+    EXPECT_EQ(heard, p.recording.text());
+    const Replay r = replay(p.recording.text());
+    EXPECT_EQ(r.status, ExitStatus::Held) << r.output;
+    EXPECT_EQ(r.signature, monkey::signature(p.run));
+
+    // The same recording over the file of another game: it fails at the first line of the
+    // loaded state that differs, before any input.
+    auto other = written;
+    *std::find(other.begin(), other.end(), "load " + script::quoted(menu)) =
+        "load " + script::quoted(shop);
+    const Replay wrong = replay(joined(other));
+    EXPECT_NE(wrong.status, ExitStatus::Held);
+    const int first = firstReport(wrong.output);
+    EXPECT_NE(wrong.output.find("FAIL line " + std::to_string(first) + ":"), std::string::npos);
+    const int loadLine = static_cast<int>(load - written.begin()) + 1;
+    EXPECT_GT(first, loadLine);
+    const auto input = std::find(written.begin() + loadLine, written.end(), "click sel.sh");
+    EXPECT_LT(first, static_cast<int>(input - written.begin()) + 1) << wrong.output;
+
+    // A restart leaves nothing of the game before it.
+    Player q;
+    q.ok();
+    q.click("Start.ok");
+    std::string problem;
+    const auto snapshot = loadGame(shop, problem);
+    ASSERT_TRUE(snapshot.has_value()) << problem;
+    zarnith::Run restored(q, makeScreen);
+    restore(restored, *snapshot);
+    q.recording.restart(restored, shop);
+    EXPECT_EQ(q.recording.text().find("click Start.ok"), std::string::npos);
+    EXPECT_EQ(replay(q.recording.snapshot()).status, ExitStatus::Held);
 }
 
 // Games of random inputs, refused ones among them, with the two halves of double clicks apart:

@@ -65,15 +65,31 @@ std::string stateExpectations(const Run& run) {
 }
 
 Recording::Recording(Run& run) : run_(&run), rounds_(run.rounds()) {
-    write("# A game of Zarnith " ZARNITH_VERSION ", recorded " + utcNow() + ".\n");
-    write("# Replay it with `zarnith-script FILE`, which checks it, or watch it with\n"
-          "# `zarnith --replay FILE`.\n");
+    write(header());
+}
+
+std::string Recording::header() const {
+    return "# A game of Zarnith " ZARNITH_VERSION ", recorded " + utcNow() +
+           ".\n"
+           "# Replay it with `zarnith-script FILE`, which checks it, or watch it with\n"
+           "# `zarnith --replay FILE`.\n";
+}
+
+void Recording::restart(Run& run, std::string_view file) {
+    run_ = &run;
+    rounds_ = run.rounds();
+    finished_ = false;
+    text_.clear();
+    write(header() + "load " + quoted(file) +
+              "\n# The saved game's state, so that a replay from another one stops here.\n" +
+              stateExpectations(run) + "# The game from there.\n",
+          true);
 }
 
 void Recording::setSink(Sink sink) {
     sink_ = std::move(sink);
     if (sink_)
-        sink_(text_);
+        sink_(text_, true);
 }
 
 Refusal Recording::click(Control& control) {
@@ -135,10 +151,10 @@ void Recording::note(const std::string& line) {
     }
 }
 
-void Recording::write(const std::string& text) {
+void Recording::write(const std::string& text, bool anew) {
     text_ += text;
     if (sink_)
-        sink_(text);
+        sink_(text, anew);
 }
 
 std::string Recording::snapshot() const {

@@ -21,12 +21,18 @@ std::string stateExpectations(const Run& run);
 
 class Recording {
 public:
-    // Hears the recording as it is written, a line or a few at a time, each with its newline.
-    using Sink = std::function<void(std::string_view text)>;
+    // Hears the recording as it is written, a line or a few at a time, each with its newline;
+    // `anew` when the text starts the recording again, in place of all that came before.
+    using Sink = std::function<void(std::string_view text, bool anew)>;
 
     // A recording of the run from its start; the header names the game's version and the date
     // and time (UTC).
     explicit Recording(Run& run);
+
+    // Starts again over a run that goes on from the saved game in `file`: the recording begins
+    // with `load FILE`, then the state the run is in, so that a replay from a file that holds
+    // another game stops there.
+    void restart(Run& run, std::string_view file);
 
     // From now on the sink hears every line as it is written; it hears what was written so
     // far at once.
@@ -53,7 +59,8 @@ private:
     // Writes the rounds run since the last line, then `line`; closes the recording if the run
     // has ended.
     void note(const std::string& line);
-    void write(const std::string& text);
+    void write(const std::string& text, bool anew = false);
+    std::string header() const;
     std::string pendingTicks() const;
 
     Run* run_;

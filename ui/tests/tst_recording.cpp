@@ -8,9 +8,11 @@
 #include "recorder.h"
 #include "recordingoptions.h"
 #include "replayer.h"
+#include "screens/savegame.hpp"
 #include "screenwindow.h"
 #include "tools/monkey/signature.hpp"
 #include "tools/script/console.hpp"
+#include "tools/script/words.hpp"
 
 #include <QAction>
 #include <QApplication>
@@ -89,6 +91,7 @@ private slots:
     void replayStopsWhereTheGameDiffers_data();
     void replayStopsWhereTheGameDiffers();
     void savesFromTheHelpMenu();
+    void fromASavedGame();
     void aFileThatCannotBeWritten();
 
 private:
@@ -388,6 +391,64 @@ void TestRecording::savesFromTheHelpMenu() {
     QCOMPARE(r.signature, zarnith::monkey::signature(host.run()));
     // Saving is no input: the recording goes on as before.
     QVERIFY(!host.recording().finished());
+}
+
+// A game opened from a saved game: the file starts again with `load FILE`, and both replays, in
+// the console and in the windows, go on from the saved game without a greeting.
+void TestRecording::fromASavedGame() {
+    const QString saved = QDir(folder_).filePath(QStringLiteral("main menu.zsave"));
+    QFile::remove(saved);
+    QVERIFY(QFile::copy(QStringLiteral(ZARNITH_SOURCE "/fuzz/load_seeds/main_menu.zsave"), saved));
+    std::string problem;
+    const auto snapshot = zarnith::loadGame(saved.toStdString(), problem);
+    QVERIFY2(snapshot.has_value(), problem.c_str());
+
+    const QString path = QDir(folder_).filePath(QStringLiteral("from a saved game.zs"));
+    DesktopHost host;
+    zarnith::Recorder recorder(host);
+    QString error;
+    QVERIFY2(recorder.recordTo(path, error), qPrintable(error));
+    QSignalSpy finished(&host, &DesktopHost::finished);
+    host.start();
+    QTRY_VERIFY(shown(host, ScreenId::Start));
+    // As the File menu's Open Game... does it.
+    host.restore(*snapshot, saved);
+    QTRY_VERIFY(shown(host, ScreenId::sel));
+    QVERIFY(recorder.saveAction() != nullptr);
+    click(host, ScreenId::sel, "sh");
+    QTRY_VERIFY(shown(host, ScreenId::Shop));
+    click(host, ScreenId::Shop, "Command1");
+    click(host, ScreenId::Shop, "Command5");
+    QTRY_VERIFY(shown(host, ScreenId::sel));
+    QTRY_VERIFY(!answerer_->anyOpen() && !host.driver().isTicking());
+    host.window(ScreenId::sel)->close();
+    QTRY_COMPARE(finished.count(), 1);
+
+    const std::string recorded = readAll(path).toStdString();
+    QCOMPARE(recorded, host.recording().text());
+    const auto written = lines(recorded);
+    const auto load = std::find_if(written.begin(), written.end(),
+                                   [](const std::string& line) { return !line.starts_with("# "); });
+    QVERIFY(load != written.end());
+    QCOMPARE(*load, "load " + zarnith::script::quoted(saved.toStdString()));
+    QVERIFY(recorded.find("Welcome to Zarnith") == std::string::npos);
+    const std::uint64_t signature = zarnith::monkey::signature(host.run());
+    const Replay r = replay(recorded);
+    QVERIFY2(r.status == ExitStatus::Held, r.output.c_str());
+    QCOMPARE(r.signature, signature);
+
+    answerer_->take();
+    DesktopHost again;
+    Replayer replayer(again, written, 20);
+    QSignalSpy over(&replayer, &Replayer::finished);
+    replayer.start();
+    QTRY_COMPARE_WITH_TIMEOUT(over.count(), 1, 60000);
+    QCOMPARE(over.at(0).at(0).toInt(), 0);
+    QCOMPARE(zarnith::monkey::signature(again.run()), signature);
+    const auto boxes = answerer_->take();
+    QCOMPARE(static_cast<long>(boxes.size()), std::count(written.begin(), written.end(), "ok"));
+    for (const SeenBox& box : boxes)
+        QVERIFY2(!box.text.startsWith(QStringLiteral("Welcome")), qPrintable(box.text));
 }
 
 void TestRecording::aFileThatCannotBeWritten() {
