@@ -21,4 +21,6 @@ check(2 stderr "^zarnith: cannot read .*/no such recording.zs: "
       --replay "${RECORDINGS}/no such recording.zs")
 check(2 stderr "^zarnith: --speed goes with --replay\nUsage: " --speed 2)
 check(2 stderr "^zarnith: --replay needs a file\nUsage: " --replay)
+check(2 stderr "^zarnith: a saved game does not go with --replay\nUsage: "
+      --replay "${RECORDINGS}/level1.zs" "${SAVED}")
 check(0 stdout "^[1-9][0-9]* passed, 0 failed\n$" --replay "${RECORDINGS}/level1.zs" --speed 20)
