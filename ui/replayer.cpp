@@ -105,7 +105,7 @@ void Replayer::advance() {
         if (next_ == lines_.size())
             return complete();
         const std::string& line = lines_[next_];
-        const int number = static_cast<int>(next_) + 1;
+        const std::uint64_t number = next_ + 1;
         std::string problem;
         const auto words = script::splitWords(line, problem);
         const std::string command = words && !words->empty() ? words->front().text : "";
@@ -163,8 +163,8 @@ void Replayer::timerEvent(QTimerEvent* event) {
     advance();
 }
 
-bool Replayer::perform(int number, const std::string& line) {
-    const int failed = console_.failed();
+bool Replayer::perform(std::uint64_t number, const std::string& line) {
+    const std::uint64_t failed = console_.failed();
     out_.str({});
     const bool carriedOut = console_.perform(number, line);
     host_.sync();
@@ -180,7 +180,7 @@ bool Replayer::perform(int number, const std::string& line) {
 
 // The host replaces its run with the saved game's, with new windows, and the console goes on in
 // it.
-bool Replayer::load(int number, const std::string& path) {
+bool Replayer::load(std::uint64_t number, const std::string& path) {
     std::string problem;
     const auto snapshot = loadGame(path, problem);
     if (!snapshot) {
@@ -195,7 +195,7 @@ bool Replayer::load(int number, const std::string& path) {
     return true;
 }
 
-bool Replayer::answer(int number) {
+bool Replayer::answer(std::uint64_t number) {
     auto* box = qobject_cast<MessageBox*>(QApplication::activeModalWidget());
     QAbstractButton* ok = box == nullptr ? nullptr : box->button(QMessageBox::Ok);
     if (ok == nullptr) {

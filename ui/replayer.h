@@ -57,11 +57,11 @@ private:
     // Carries out lines until one has to wait: for its pause, its rounds or the end.
     void advance();
     // One line through the console; false when it stopped the replay.
-    bool perform(int number, const std::string& line);
+    bool perform(std::uint64_t number, const std::string& line);
     // `load FILE`: the run goes on from the saved game.
-    bool load(int number, const std::string& path);
+    bool load(std::uint64_t number, const std::string& path);
     // Answers the innermost box on screen, as the player did.
-    bool answer(int number);
+    bool answer(std::uint64_t number);
     void stop(const QString& report, script::ExitStatus status);
     // A box of the replay's own, which ends it once answered.
     void tell(QMessageBox::Icon icon, const QString& text);

@@ -51,6 +51,16 @@ QString readAll(const QString& path) {
     return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
 }
 
+// The lines of a script held in memory.
+class TextSource final : public zarnith::script::LineSource {
+public:
+    explicit TextSource(const std::string& text) : in_(text) {}
+    bool next(std::string& line) override { return static_cast<bool>(std::getline(in_, line)); }
+
+private:
+    std::istringstream in_;
+};
+
 struct Replay {
     ExitStatus status;
     std::string output;
@@ -59,8 +69,7 @@ struct Replay {
 
 // The console's replay, headless.
 Replay replay(const std::string& script) {
-    std::istringstream in(script);
-    zarnith::script::StreamSource source(in);
+    TextSource source(script);
     std::ostringstream out;
     zarnith::script::Console console(source, out);
     const ExitStatus status = console.play();
