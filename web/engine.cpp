@@ -2,14 +2,18 @@
 // small C interface. The page reads every screen's declarations once, sends the player's input,
 // runs tick rounds while they change something, and after each batch reads only what changed
 // since the revision it last drew. Texts cross as JSON in a buffer that lives until the next call.
+// Saved games cross as the saved-games text: the page keeps them, the engine writes and reads them.
 #include "model/run.hpp"
+#include "model/snapshot.hpp"
 #include "screens/catalogue.hpp"
 #include "screens/game_screen.hpp"
+#include "screens/savegame.hpp"
 
 #include <emscripten/emscripten.h>
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -191,6 +195,9 @@ void writeScreen(Json& json, const Screen& screen) {
 // and the page can tell a new box from an old one with the same words.
 class WebHost final : public Host {
 public:
+    // A run that replaces another goes on numbering its boxes after the old run's.
+    explicit WebHost(std::uint64_t opened = 0) : opened_(opened) {}
+    std::uint64_t opened() const { return opened_; }
     void boxOpened(const Box&) override { serials_.push_back(++opened_); }
     // The player answers the innermost box; its number goes with it.
     void answered() {
@@ -212,6 +219,7 @@ private:
 };
 
 struct Session {
+    explicit Session(std::uint64_t opened = 0) : host(opened) {}
     WebHost host;
     Run run{host, makeScreen};
     bool settled = false; // the last tick round changed nothing
@@ -219,6 +227,16 @@ struct Session {
 
 std::unique_ptr<Session> session;
 Json reply;
+std::string incoming; // the bytes of a saved game that the page hands over
+std::string problem;  // the reason a saved game could not be read, for the page
+
+// The saved game in `incoming`, or nothing with the reason in `problem`.
+std::optional<Snapshot> readIncoming() {
+    problem.clear();
+    auto snapshot = readSave(incoming, problem);
+    incoming.clear();
+    return snapshot;
+}
 
 // The control the page names by its screen's number and its place in the declarations; none
 // when the screen does not exist yet (it cannot be shown, so nothing on it can be clicked).
@@ -259,7 +277,9 @@ void writeBoxes(Json& json, const Run& run, const WebHost& host) {
     json.close(']');
 }
 
-void writeChangedScreen(Json& json, const Screen& screen, std::uint64_t since) {
+// Every control when `all` is set (the page redraws a replaced run whole), else only those that
+// changed after revision `since`.
+void writeChangedScreen(Json& json, const Screen& screen, bool all, std::uint64_t since) {
     json.open('{').key("id").value(static_cast<int>(screen.id()));
     json.key("visible").value(screen.visible());
     json.key("black").value(screen.background() == Background::Black);
@@ -268,7 +288,7 @@ void writeChangedScreen(Json& json, const Screen& screen, std::uint64_t since) {
     const auto& controls = screen.controls();
     for (std::size_t i = 0; i < controls.size(); ++i) {
         const Control& control = *controls[i];
-        if (control.changedAt() <= since)
+        if (!all && control.changedAt() <= since)
             continue;
         json.open('[').value(static_cast<int>(i)).value(std::string_view(control.caption()));
         json.value(control.enabled()).value(control.visible()).value(control.selected());
@@ -307,19 +327,21 @@ EMSCRIPTEN_KEEPALIVE double zarnith_revision() {
 
 // What changed after revision `since`: the controls whose caption or flags changed, every
 // existing screen's shown flag, background and focus, the open boxes and the end of the run.
-// A revision fits a double exactly for far longer than any game lasts.
+// A revision fits a double exactly for far longer than any game lasts. A negative `since` asks
+// for every control of every existing screen.
 EMSCRIPTEN_KEEPALIVE const char* zarnith_changes(double since) {
     reply.clear();
     if (!session)
         return "{}";
     const Run& run = session->run;
     session->host.keep(run.boxes().size());
-    const auto from = static_cast<std::uint64_t>(since);
+    const bool all = !(since >= 0);
+    const auto from = all ? std::uint64_t{0} : static_cast<std::uint64_t>(since);
     reply.open('{').key("revision").value(run.revision()).key("ended").value(run.ended());
     writeBoxes(reply, run, session->host);
     reply.key("screens").open('[');
     for (const Screen* screen : run.created())
-        writeChangedScreen(reply, *screen, from);
+        writeChangedScreen(reply, *screen, all, from);
     reply.close(']').close('}');
     return reply.text().c_str();
 }
@@ -379,6 +401,69 @@ EMSCRIPTEN_KEEPALIVE int zarnith_rounds(int most, double budgetMs) {
 
 EMSCRIPTEN_KEEPALIVE int zarnith_settled() {
     return !session || session->settled ? 1 : 0;
+}
+
+// The title of the game's boxes, for the page's own boxes about saved games.
+EMSCRIPTEN_KEEPALIVE const char* zarnith_title() {
+    return applicationTitle.data();
+}
+
+// The run's saved game: {"text", "problem", "shown"}. The text is empty, with the reason in
+// problem, when the run cannot be saved now; shown names the screen on show (the last created
+// of those shown), or is empty.
+EMSCRIPTEN_KEEPALIVE const char* zarnith_save() {
+    reply.clear();
+    if (!session)
+        return "{}";
+    const Run& run = session->run;
+    const std::string why = unsettledBecause(run);
+    std::string_view shown;
+    for (const Screen* screen : run.created()) {
+        if (screen->visible())
+            shown = screen->name();
+    }
+    reply.open('{').key("text").value(why.empty() ? saveText(run) : std::string());
+    reply.key("problem").value(why).key("shown").value(shown).close('}');
+    return reply.text().c_str();
+}
+
+// A place for the `bytes` bytes of a saved game, which the page writes before it calls
+// zarnith_check or zarnith_load. Null when the bytes are too many to be a saved game.
+EMSCRIPTEN_KEEPALIVE char* zarnith_incoming(double bytes) {
+    incoming.clear();
+    if (!(bytes >= 0) || bytes > static_cast<double>(saveSizeLimit))
+        return nullptr;
+    incoming.resize(static_cast<std::size_t>(bytes));
+    return incoming.data();
+}
+
+// Why `bytes` bytes cannot be a saved game, in the words of the files' reader, or empty.
+EMSCRIPTEN_KEEPALIVE const char* zarnith_size_problem(double bytes) {
+    problem.clear();
+    if (!(bytes >= 0) || bytes > static_cast<double>(saveSizeLimit))
+        problem = "too large for a saved game (" + std::to_string(static_cast<std::uint64_t>(
+                                                       bytes >= 0 ? bytes : 0)) +
+                  " bytes)";
+    return problem.c_str();
+}
+
+// Reads the saved game handed over: the reason it cannot be loaded, or empty. Nothing changes.
+EMSCRIPTEN_KEEPALIVE const char* zarnith_check() {
+    readIncoming();
+    return problem.c_str();
+}
+
+// Replaces the run with a fresh one restored from the saved game handed over, with no greeting
+// and no box open: the page redraws it whole (zarnith_changes(-1)). A saved game that cannot be
+// read leaves the run as it was; the reason comes back, or empty once the run is replaced.
+EMSCRIPTEN_KEEPALIVE const char* zarnith_load() {
+    const auto snapshot = readIncoming();
+    if (!snapshot)
+        return problem.c_str();
+    auto fresh = std::make_unique<Session>(session ? session->host.opened() : 0);
+    restore(fresh->run, *snapshot);
+    session = std::move(fresh);
+    return problem.c_str();
 }
 
 } // extern "C"
