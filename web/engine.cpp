@@ -441,9 +441,8 @@ EMSCRIPTEN_KEEPALIVE char* zarnith_incoming(double bytes) {
 EMSCRIPTEN_KEEPALIVE const char* zarnith_size_problem(double bytes) {
     problem.clear();
     if (!(bytes >= 0) || bytes > static_cast<double>(saveSizeLimit))
-        problem = "too large for a saved game (" + std::to_string(static_cast<std::uint64_t>(
-                                                       bytes >= 0 ? bytes : 0)) +
-                  " bytes)";
+        problem = "too large for a saved game (" +
+                  std::to_string(static_cast<std::uint64_t>(bytes >= 0 ? bytes : 0)) + " bytes)";
     return problem.c_str();
 }
 
