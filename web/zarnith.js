@@ -23,7 +23,28 @@
     " ": KEY.Space,
     Enter: KEY.Enter,
   };
-  const ICON_SYMBOL = { error: "\u00d7", warning: "!", information: "i" };
+  const ICON_SYMBOL = { error: "\u00d7", warning: "!", information: "i", question: "?" };
+
+  // Saved games live in the browser's localStorage, in the saved-games text of the desktop
+  // game: the autosave of the main menu, the one before it, and any autosave that could not be
+  // loaded, kept under a name of its own.
+  const AUTOSAVE = "zarnith.autosave";
+  const PREVIOUS_AUTOSAVE = "zarnith.autosave.previous";
+  const CORRUPT_AUTOSAVE = "zarnith.autosave.corrupt-";
+  const SAVE_FILE_NAME = "zarnith.zsave";
+  // Only the main menu is autosaved, so that a continued game always starts there.
+  const AUTOSAVED_SCREEN = "sel";
+  // The page's own entries in the game's menus, as the desktop adds them: they belong to the
+  // view, and the game's screens keep their controls.
+  const VIEW_ENTRIES = {
+    "sel.File": {
+      before: "Exit",
+      entries: [
+        { name: "saveGame", caption: "Save Game...", key: "s", act: () => saveGame() },
+        { name: "openGame", caption: "Open Game...", key: "o", act: () => openGame() },
+      ],
+    },
+  };
 
   let engine = null; // the Emscripten module
   let screens = []; // one view per declared screen, by screen number
@@ -32,11 +53,19 @@
   let stacking = 0; // grows each time a window comes to the front
   let pressAt = -Infinity; // when the mouse button of the current press went down
   let ended = false;
+  let notes = []; // the page's own boxes about saved games, innermost last
+  let noteSerial = 0;
+  let picker = null; // the file input of Open Game
+  // asked: the start-up question has been asked (or there was none to ask); asking: it is open,
+  // and the autosave waits for its answer; last: the autosave last written or loaded.
+  const saves = { asked: false, asking: false, last: "" };
   const clock = { running: false, last: 0 };
   // Figures for the tests and for anyone curious: see window.zarnith.
   // loadMs: from the start of the navigation to the greeting on show; busyMs: time spent in
   // frames that ran rounds.
-  const stats = { rounds: 0, frames: 0, busyMs: 0, loadMs: 0 };
+  // saveBytes: the size of the last saved game written; restoreMs: how long the last saved game
+  // took to read and draw.
+  const stats = { rounds: 0, frames: 0, busyMs: 0, loadMs: 0, saveBytes: 0, restoreMs: 0 };
 
   // ---- The engine --------------------------------------------------------------------------
 
@@ -75,7 +104,7 @@
 
   function fault(error) {
     ended = true;
-    for (const dialog of dialogs) dialog.close();
+    for (const dialog of [...dialogs, ...notes]) dialog.close();
     const status = document.getElementById("ended");
     status.querySelector("p").textContent = `The game stopped on a fault: ${error}`;
     status.hidden = false;
@@ -223,9 +252,14 @@
       closeMenus();
       list.hidden = !opening;
     });
+    const added = VIEW_ENTRIES[title.id];
     for (const item of screen.controls) {
-      if (item.decl.kind === "menuItem" && item.decl.parent === menu.index)
-        list.appendChild(buildMenuItem(screen, item));
+      if (item.decl.kind !== "menuItem" || item.decl.parent !== menu.index) continue;
+      if (added && item.decl.name === added.before) {
+        for (const entry of added.entries) list.appendChild(buildViewEntry(screen, entry));
+        list.appendChild(element("div", "menu-separator"));
+      }
+      list.appendChild(buildMenuItem(screen, item));
     }
     menu.node = holder;
     return holder;
@@ -243,6 +277,19 @@
     });
     item.node = node;
     item.captionNode = node;
+    return node;
+  }
+
+  function buildViewEntry(screen, entry) {
+    const node = element("button", "menu-item", entry.caption);
+    node.type = "button";
+    node.tabIndex = -1;
+    node.id = `${screen.decl.name}.${entry.name}`;
+    node.addEventListener("click", (event) => {
+      closeMenus();
+      if (isKeyboardClick(event) || ended) return;
+      entry.act();
+    });
     return node;
   }
 
@@ -416,6 +463,28 @@
     if (changes.ended) endRun();
   }
 
+  // A run that replaced the one on show: every window goes back to its declarations, with no box
+  // open, and then shows the whole state of the new run.
+  function redrawAll() {
+    for (const dialog of dialogs) {
+      dialog.close();
+      dialog.remove();
+    }
+    dialogs = [];
+    closeMenus();
+    for (const screen of screens) {
+      for (const view of screen.controls) applyControl(view, view.decl);
+      screen.client.classList.remove("black");
+      if (screen.shown) showScreen(screen, false);
+      moveFocus(screen, -1);
+    }
+    const changes = changesSince(-1);
+    revision = changes.revision;
+    for (const change of changes.screens) applyScreen(change);
+    applyBoxes(changes.boxes);
+    if (changes.ended) endRun();
+  }
+
   function endRun() {
     ended = true;
     for (const screen of screens) screen.node.hidden = true;
@@ -496,7 +565,10 @@
   }
 
   function onKeyDown(event) {
-    if (ended || event.ctrlKey || event.altKey || event.metaKey) return;
+    if (ended) return;
+    if (notes.length > 0) return noteKey(event);
+    if (event.ctrlKey && !event.altKey && !event.metaKey) return shortcut(event);
+    if (event.ctrlKey || event.altKey || event.metaKey) return;
     if (dialogs.length > 0) return boxKey(event);
     if (event.key === "Escape") return closeMenus();
     const key = engineKey(event);
@@ -514,6 +586,261 @@
     event.preventDefault();
     if (event.key === "Tab" || event.repeat) return;
     send(() => engine._zarnith_dismiss());
+  }
+
+  // Ctrl+S and Ctrl+O save and open a game on the screens whose menus have those entries.
+  function shortcut(event) {
+    const screen = shownScreen();
+    if (!screen || dialogs.length > 0 || event.repeat) return;
+    for (const [menu, added] of Object.entries(VIEW_ENTRIES)) {
+      if (!menu.startsWith(`${screen.decl.name}.`)) continue;
+      const entry = added.entries.find((one) => one.key === event.key.toLowerCase());
+      if (!entry) continue;
+      event.preventDefault();
+      closeMenus();
+      entry.act();
+      return;
+    }
+  }
+
+  // ---- The page's own boxes ----------------------------------------------------------------
+
+  // A box of the page's own, with the game's title, as the desktop's boxes about saved games:
+  // `answers` are its buttons, [label, className]; Enter and Space press the focused one (first
+  // the default), Escape the last. It resolves to the label of the button pressed.
+  function note(icon, message, answers = [["OK", "box-ok"]], preferred = 0) {
+    return new Promise((resolve) => {
+      const dialog = buildDialog({
+        serial: `page-${++noteSerial}`,
+        icon,
+        title: text(engine._zarnith_title()),
+        text: message,
+      });
+      const holder = dialog.querySelector(".box-buttons");
+      holder.replaceChildren();
+      dialog.answer = (button) => {
+        notes = notes.filter((one) => one !== dialog);
+        dialog.close();
+        dialog.remove();
+        resolve(button.textContent);
+      };
+      dialog.buttons = answers.map(([label, className], index) => {
+        const button = holder.appendChild(element("button", className, label));
+        button.type = "button";
+        if (index === preferred) button.classList.add("default");
+        button.addEventListener("click", (event) => {
+          if (isKeyboardClick(event)) return;
+          if (notes[notes.length - 1] === dialog) dialog.answer(button);
+        });
+        return button;
+      });
+      dialog.chosen = preferred;
+      dialog.buttons[preferred].classList.add("focused");
+      document.body.appendChild(dialog);
+      closeMenus();
+      dialog.showModal();
+      appeared(dialog);
+      notes.push(dialog);
+    });
+  }
+
+  function noteKey(event) {
+    const dialog = notes[notes.length - 1];
+    if (!["Enter", " ", "Escape", "Tab", "ArrowLeft", "ArrowRight"].includes(event.key)) return;
+    event.preventDefault();
+    if (event.repeat) return;
+    const buttons = dialog.buttons;
+    if (event.key === "Escape") return dialog.answer(buttons[buttons.length - 1]);
+    if (event.key === "Enter" || event.key === " ") return dialog.answer(buttons[dialog.chosen]);
+    const step = event.key === "ArrowLeft" || (event.key === "Tab" && event.shiftKey) ? -1 : 1;
+    buttons[dialog.chosen].classList.remove("focused");
+    dialog.chosen = (dialog.chosen + step + buttons.length) % buttons.length;
+    buttons[dialog.chosen].classList.add("focused");
+  }
+
+  function error(message) {
+    return note("error", message);
+  }
+
+  // ---- Saved games ---------------------------------------------------------------------------
+
+  // localStorage may be missing, full or refused: then nothing is kept, and the game goes on.
+  function stored(key) {
+    try {
+      return window.localStorage.getItem(key);
+    } catch {
+      return null;
+    }
+  }
+
+  function store(key, value) {
+    try {
+      window.localStorage.setItem(key, value);
+      return true;
+    } catch {
+      return false;
+    }
+  }
+
+  function unstore(key) {
+    try {
+      window.localStorage.removeItem(key);
+      return true;
+    } catch {
+      return false;
+    }
+  }
+
+  // The run's saved game, {text, problem, shown}: text is empty when it cannot be saved now.
+  function saveOfRun() {
+    return JSON.parse(text(engine._zarnith_save()));
+  }
+
+  // Hands the bytes of a saved game to the engine; yields why they cannot be one, or "".
+  function handOver(bytes) {
+    const place = engine._zarnith_incoming(bytes.length);
+    if (!place) return text(engine._zarnith_size_problem(bytes.length));
+    engine.writeArrayToMemory(bytes, place);
+    return "";
+  }
+
+  function checkSave(bytes) {
+    return handOver(bytes) || text(engine._zarnith_check());
+  }
+
+  // Replaces the run with the saved game's and draws it whole; yields why it cannot, and the
+  // run then goes on as it was.
+  function loadSave(bytes) {
+    const start = performance.now();
+    const problem = handOver(bytes) || text(engine._zarnith_load());
+    if (problem) return problem;
+    redrawAll();
+    stats.restoreMs = performance.now() - start;
+    wake();
+    return "";
+  }
+
+  // On every rest of the run: the first one after the greeting brings the start-up question;
+  // every later one may autosave.
+  function rested() {
+    if (ended) return;
+    if (!saves.asked) {
+      if (!screens.some((screen) => screen.shown) || dialogs.length > 0) return;
+      startup();
+    }
+    autosave();
+  }
+
+  // Writes the autosave when the run is settled on the main menu, keeping the autosave before it
+  // as the previous one.
+  function autosave() {
+    if (!saves.asked || saves.asking || ended || dialogs.length > 0) return;
+    const menu = screens.find((screen) => screen.decl.name === AUTOSAVED_SCREEN);
+    if (!menu || !menu.shown) return;
+    const save = saveOfRun();
+    if (!save.text || save.shown !== AUTOSAVED_SCREEN || save.text === saves.last) return;
+    const previous = stored(AUTOSAVE);
+    if (previous && previous !== save.text) store(PREVIOUS_AUTOSAVE, previous);
+    if (store(AUTOSAVE, save.text)) {
+      saves.last = save.text;
+      stats.saveBytes = new TextEncoder().encode(save.text).length;
+    }
+  }
+
+  // Once the greeting has been answered: the question whether to continue the game of the
+  // autosave. An autosave that cannot be loaded is kept under a new name.
+  function startup() {
+    saves.asked = true;
+    const saved = stored(AUTOSAVE);
+    if (saved === null) return;
+    const bytes = new TextEncoder().encode(saved);
+    const problem = checkSave(bytes);
+    if (problem) {
+      keepCorrupt(saved, problem);
+      return;
+    }
+    saves.asking = true;
+    const answers = [
+      ["Yes", "box-answer box-yes"],
+      ["No", "box-answer box-no"],
+    ];
+    note("question", "Continue the last game?", answers).then((answer) => {
+      saves.asking = false;
+      guard(() => {
+        if (answer === "Yes" && !loadSave(bytes)) saves.last = saveOfRun().text;
+      });
+      wake();
+    });
+  }
+
+  function keepCorrupt(saved, reason) {
+    const two = (n) => String(n).padStart(2, "0");
+    const now = new Date();
+    const stamp =
+      `${now.getFullYear()}${two(now.getMonth() + 1)}${two(now.getDate())}-` +
+      `${two(now.getHours())}${two(now.getMinutes())}${two(now.getSeconds())}`;
+    let kept = `${CORRUPT_AUTOSAVE}${stamp}`;
+    for (let n = 2; stored(kept) !== null; ++n) kept = `${CORRUPT_AUTOSAVE}${stamp}-${n}`;
+    const renamed = store(kept, saved) && unstore(AUTOSAVE);
+    error(
+      `The last game, saved in ${AUTOSAVE}, cannot be loaded: ${reason}\n` +
+        `${renamed ? `The file is kept as ${kept}. ` : ""}A new game starts.`,
+    );
+  }
+
+  // Save Game...: the saved game as a file that the browser downloads.
+  function saveGame() {
+    const save = saveOfRun();
+    if (!save.text) {
+      error(`The game cannot be saved now: ${save.problem}.`);
+      return;
+    }
+    const file = new Blob([save.text], { type: "application/octet-stream" });
+    const address = URL.createObjectURL(file);
+    const link = document.body.appendChild(element("a"));
+    link.href = address;
+    link.download = SAVE_FILE_NAME;
+    link.hidden = true;
+    link.click();
+    link.remove();
+    setTimeout(() => URL.revokeObjectURL(address), 60000);
+    stats.saveBytes = new TextEncoder().encode(save.text).length;
+  }
+
+  // Open Game...: a saved game that the player picks; one that cannot be read leaves the game
+  // as it was.
+  function buildPicker() {
+    picker = document.body.appendChild(element("input", "file-picker"));
+    picker.type = "file";
+    picker.accept = ".zsave";
+    picker.tabIndex = -1;
+    picker.setAttribute("aria-label", "Open Game");
+    picker.addEventListener("change", () => {
+      const file = picker.files[0];
+      picker.value = "";
+      if (file) openFile(file);
+    });
+  }
+
+  function openGame() {
+    picker.click();
+  }
+
+  async function openFile(file) {
+    let problem = text(engine._zarnith_size_problem(file.size));
+    let bytes = null;
+    if (!problem) {
+      try {
+        bytes = new Uint8Array(await file.arrayBuffer());
+      } catch (failure) {
+        problem = String((failure && failure.message) || failure);
+      }
+    }
+    if (ended) return;
+    guard(() => {
+      if (bytes) problem = loadSave(bytes);
+    });
+    if (problem) error(`Cannot open the saved game ${file.name}: ${problem}`);
   }
 
   // ---- The clock ---------------------------------------------------------------------------
@@ -545,6 +872,7 @@
     stats.busyMs += performance.now() - start;
     if (engine._zarnith_settled() || ended) {
       clock.running = false;
+      guard(rested);
       return;
     }
     schedule();
@@ -559,9 +887,11 @@
     window.addEventListener("dblclick", onClickCapture, true);
     window.addEventListener("keydown", onKeyDown);
     document.getElementById("again").addEventListener("click", () => location.reload());
+    buildPicker();
   }
 
-  // The place where a saved game will be handed to the engine once the game has saves.
+  // A new run with its greeting; once the greeting is answered, the question whether to continue
+  // the last game hands the autosave to the engine (see startup).
   function startRun() {
     engine._zarnith_start();
     sync();
