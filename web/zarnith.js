@@ -63,8 +63,8 @@
   // Figures for the tests and for anyone curious: see window.zarnith.
   // loadMs: from the start of the navigation to the greeting on show; busyMs: time spent in
   // frames that ran rounds.
-  // saveBytes: the size of the last saved game written; restoreMs: how long the last saved game
-  // took to read and draw.
+  // saveBytes: the size of the last saved game written or loaded; restoreMs: how long the last
+  // saved game loaded took to read and draw.
   const stats = { rounds: 0, frames: 0, busyMs: 0, loadMs: 0, saveBytes: 0, restoreMs: 0 };
 
   // ---- The engine --------------------------------------------------------------------------
@@ -716,6 +716,7 @@
     if (problem) return problem;
     redrawAll();
     stats.restoreMs = performance.now() - start;
+    stats.saveBytes = bytes.length;
     wake();
     return "";
   }
