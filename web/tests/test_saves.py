@@ -2,6 +2,7 @@
 autosave kept aside, and Open Game with a file that is not a saved game."""
 
 import os
+import shutil
 import sys
 import tempfile
 
@@ -153,3 +154,33 @@ class Saves(PageTest):
         self.assertEqual(self.labels("sel"), menu)
         self.leave_for("sel.sta", "Stats")
         self.leave_for("Stats.back", "sel")
+
+    def test_save_game_downloads_the_file_that_open_game_opens(self):
+        page = self.page
+        folder = tempfile.mkdtemp(prefix="zarnith-downloads-")
+        self.addCleanup(shutil.rmtree, folder, True)
+        self.driver.execute_cdp_cmd("Browser.setDownloadBehavior",
+                                    {"behavior": "allow", "downloadPath": folder})
+        self.to_main_menu("Start.fire")
+        self.buy_a_herb()
+        saved = self.autosaved()
+        menu = self.labels("sel")
+        page.menu("sel.File", "sel.saveGame")
+        path = os.path.join(folder, "zarnith.zsave")
+        page.wait(lambda: os.path.exists(path) and os.path.getsize(path) > 0, "the download")
+        with open(path, encoding="utf-8") as file:
+            self.assertEqual(file.read(), saved)
+
+        page.load()
+        self.greeted()
+        self.assertEqual(page.wait_box("the question"), QUESTION)
+        page.key(Keys.ESCAPE)  # No, as on the desktop
+        page.wait_shown("Start")
+        page.click("Start.water")
+        page.click("Start.ok")
+        page.wait_shown("sel")
+        self.assertNotEqual(self.labels("sel"), menu)
+        self.driver.find_element(By.CSS_SELECTOR, "input.file-picker").send_keys(path)
+        page.wait(lambda: self.labels("sel") == menu, "the opened game's main menu")
+        self.assertEqual(page.shown(), ["sel"])
+        self.assertEqual(self.autosaved(), saved)
