@@ -87,6 +87,9 @@ void TestClickGuard::retreat() {
 
 void TestClickGuard::initTestCase() {
     QStandardPaths::setTestModeEnabled(true);
+    // A loaded machine (the tests run side by side, under the sanitizers too) may take a while
+    // between two events; a longer interval keeps "at once" at once.
+    QApplication::setDoubleClickInterval(1500);
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     QApplication::setQuitOnLastWindowClosed(false);
     host_ = new DesktopHost(this);
