@@ -6,9 +6,12 @@
 // prints the transcript of the input and aborts.
 //
 // An input whose first byte is 224 or more starts deep in the game: its second byte picks one
-// of the settled points of the walkthrough, saved once when the fuzzer starts, and the input's
-// first line loads it. Loading takes a fraction of a millisecond, where playing the
-// walkthrough up to there took many.
+// of the settled points of the walkthrough, whose states the fuzzer takes once as it starts,
+// and the run begins in that state. Restoring a state takes a fraction of a millisecond, where
+// playing the walkthrough up to there took many. A broken rule's transcript then begins with
+// `load zarnith-fuzz-start.zsave`, a saved game of that point written beside it.
+#include "model/files.hpp"
+#include "model/snapshot.hpp"
 #include "screens/savegame.hpp"
 #include "tools/monkey/monkey.hpp"
 #include "tools/monkey/player.hpp"
@@ -18,45 +21,27 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-#include <filesystem>
 #include <string>
-#include <system_error>
-#include <unistd.h>
 #include <vector>
 
 namespace {
 
-namespace fs = std::filesystem;
+struct Checkpoint {
+    zarnith::Snapshot state;
+    std::string saved; // the same state as a saved game, for a transcript to load
+};
 
-// The saved games of the walkthrough's settled points, in a folder of the fuzzer's own.
-std::vector<std::string> checkpoints;
-std::string folder;
+std::vector<Checkpoint> checkpoints;
 
-void removeFolder() {
-    std::error_code ignored;
-    if (!folder.empty())
-        fs::remove_all(folder, ignored);
-}
-
-// Plays the walkthrough once and saves the game after every line at which it is settled and on
-// a screen of its own, as a player could save it; every eighth such point is kept.
-void saveCheckpoints(const std::vector<std::string>& walkthrough) {
-    std::string pattern = (fs::temp_directory_path() / "zarnith-fuzz-XXXXXX").string();
-    if (::mkdtemp(pattern.data()) == nullptr) {
-        std::perror("zarnith-fuzz: cannot make a folder for the walkthrough's saves");
-        std::exit(2);
-    }
-    folder = pattern;
-    std::atexit(removeFolder);
+// Plays the walkthrough once and takes the state after every line at which it is settled, as a
+// player could save it there; every eighth such point is kept.
+void takeCheckpoints(const std::vector<std::string>& walkthrough) {
     std::size_t at = 0;
     std::size_t settledPoints = 0;
     const zarnith::monkey::LineMaker make =
         [&](const zarnith::Run& run) -> std::optional<std::string> {
-        if (run.settled() && settledPoints++ % 8 == 0) {
-            const std::string path = folder + "/" + std::to_string(checkpoints.size()) + ".zsave";
-            if (zarnith::saveGame(run, path).empty())
-                checkpoints.push_back(path);
-        }
+        if (run.settled() && settledPoints++ % 8 == 0)
+            checkpoints.push_back({zarnith::snapshotOf(run), zarnith::saveText(run)});
         if (at == walkthrough.size())
             return std::nullopt;
         return walkthrough[at++];
@@ -78,7 +63,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
         std::fprintf(stderr, "zarnith-fuzz: %s\n", problem.c_str());
         std::exit(2);
     }
-    saveCheckpoints(zarnith::monkey::actionLines(lines));
+    takeCheckpoints(zarnith::monkey::actionLines(lines));
     return 0;
 }
 
@@ -86,18 +71,22 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     using namespace zarnith::monkey;
     if (size < 2)
         return 0;
-    std::vector<std::string> start;
-    if (data[0] >= 224)
-        start.push_back("load " + checkpoints[data[1] % checkpoints.size()]);
+    const Checkpoint* start = data[0] >= 224 ? &checkpoints[data[1] % checkpoints.size()] : nullptr;
     ByteChooser chooser(data + 2, size - 2);
     Player player(chooser, Pace::Hasty);
     // Every action takes a byte; the ticks that the pace forces take none, so bound them too.
     const std::uint64_t budget = 64 * static_cast<std::uint64_t>(size) + 1024;
-    const RunResult result = playMonkeyRun(player, budget, nullptr, start, start.size());
+    const RunResult result = playMonkeyRun(player, budget, nullptr, {}, 0, true,
+                                           start != nullptr ? &start->state : nullptr);
     if (!result.broken.empty()) {
-        const std::string text =
-            scriptText(result.transcript.lines(),
-                       "zarnith-fuzz input, step " + std::to_string(result.steps), result.broken);
+        std::vector<std::string> lines = result.transcript.lines();
+        if (start != nullptr) {
+            const std::string saved = "zarnith-fuzz-start.zsave";
+            if (zarnith::writeFileAtomically(saved, start->saved).empty())
+                lines.insert(lines.begin(), "load " + saved);
+        }
+        const std::string text = scriptText(
+            lines, "zarnith-fuzz input, step " + std::to_string(result.steps), result.broken);
         std::fprintf(stderr, "broken: %s\n%s", result.broken.c_str(), text.c_str());
         std::abort();
     }

@@ -127,11 +127,13 @@ void Transcript::add(const std::string& line) {
 }
 
 RunResult playRun(const LineMaker& make, std::uint64_t budget, std::ostream* trace,
-                  std::uint64_t unchecked) {
+                  std::uint64_t unchecked, const Snapshot* start) {
     RunResult result;
     Session session(make, budget, trace, unchecked, result);
     std::ostringstream output;
     script::Console console(session, output);
+    if (start != nullptr)
+        console.startFrom(*start);
     session.attach(console, output);
     script::ExitStatus status = script::ExitStatus::Held;
     try {
@@ -155,8 +157,8 @@ RunResult playRun(const LineMaker& make, std::uint64_t budget, std::ostream* tra
 }
 
 RunResult playMonkeyRun(Player& player, std::uint64_t budget, std::ostream* trace,
-                        const std::vector<std::string>& prefix, std::size_t count,
-                        bool checkPrefix) {
+                        const std::vector<std::string>& prefix, std::size_t count, bool checkPrefix,
+                        const Snapshot* start) {
     player.newRun();
     std::size_t at = 0;
     count = std::min(count, prefix.size());
@@ -174,7 +176,7 @@ RunResult playMonkeyRun(Player& player, std::uint64_t budget, std::ostream* trac
         }
         return player.next(run);
     };
-    return playRun(make, budget, trace, checkPrefix ? 0 : count);
+    return playRun(make, budget, trace, checkPrefix ? 0 : count, start);
 }
 
 std::vector<std::string> actionLines(const std::vector<std::string>& script) {

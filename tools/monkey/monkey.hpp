@@ -4,6 +4,7 @@
 #pragma once
 
 #include "model/run.hpp"
+#include "model/snapshot.hpp"
 
 #include <cstdint>
 #include <functional>
@@ -46,16 +47,17 @@ using LineMaker = std::function<std::optional<std::string>(const Run&)>;
 // Plays one run, asking `make` for each line until it gives none, the run ends, `budget`
 // lines have been played or a rule is broken. `trace`, if given, receives every line as it is
 // played. The rules are checked after every line from the `unchecked`-th on; before it the
-// checks that watch a timer's ticks are only set up.
+// checks that watch a timer's ticks are only set up. With `start` the run begins in that
+// state instead of at the greeting.
 RunResult playRun(const LineMaker& make, std::uint64_t budget, std::ostream* trace = nullptr,
-                  std::uint64_t unchecked = 0);
+                  std::uint64_t unchecked = 0, const Snapshot* start = nullptr);
 
 // Plays one run with the monkey player, after the first `count` lines of `prefix`. Without
 // `checkPrefix` the rules are checked from the end of the prefix on, for a prefix that is
-// checked on its own (the walkthrough).
+// checked on its own (the walkthrough). With `start` the run begins in that state.
 RunResult playMonkeyRun(Player& player, std::uint64_t budget, std::ostream* trace = nullptr,
                         const std::vector<std::string>& prefix = {}, std::size_t count = 0,
-                        bool checkPrefix = true);
+                        bool checkPrefix = true, const Snapshot* start = nullptr);
 
 // The actions of a script (clicks, double clicks, ticks and `ok`), without its expectations,
 // with `tick N` as N lines of one round each.

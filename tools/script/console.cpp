@@ -97,8 +97,12 @@ Console::~Console() = default;
 ExitStatus Console::play() {
     owned_ = std::make_unique<Run>(*this, makeScreen);
     run_ = owned_.get();
-    holding_ = true;
-    run_->start();
+    if (start_ != nullptr) {
+        restore(*run_, *start_);
+    } else {
+        holding_ = true;
+        run_->start();
+    }
     readLines();
     if (holding_) {
         holding_ = false;

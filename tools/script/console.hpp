@@ -4,6 +4,7 @@
 
 #include "model/host.hpp"
 #include "model/run.hpp"
+#include "model/snapshot.hpp"
 
 #include <cstdint>
 #include <iosfwd>
@@ -38,6 +39,10 @@ public:
     // the run that the file holds instead: the greeting of the run started first is dropped
     // unseen.
     ExitStatus play();
+    // The script plays in a run that holds this state from the start, as after a first line
+    // `load` of its saved game, without a file to read or check: for a front end that holds
+    // states it took itself (the fuzzer's starting points). Call it before play().
+    void startFrom(const Snapshot& snapshot) { start_ = &snapshot; }
 
     // Carries out one line, numbered `number` in what it prints; false when the line was an
     // error, which stops the script.
@@ -73,6 +78,7 @@ private:
     LineSource* source_ = nullptr;
     std::ostream& out_;
     std::unique_ptr<Run> owned_;
+    const Snapshot* start_ = nullptr;
     Run* run_ = nullptr;
     std::uint64_t line_ = 0;
     std::uint64_t passed_ = 0;
