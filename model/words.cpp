@@ -19,6 +19,7 @@ bool isBlankOrComment(std::string_view line) {
 
 std::optional<std::vector<Word>> splitWords(std::string_view line, std::string& problem) {
     std::vector<Word> words;
+    words.reserve(4); // most lines have at most four
     std::size_t at = 0;
     while (true) {
         while (at < line.size() && isBlank(line[at]))
