@@ -84,16 +84,6 @@ void playLevel1(Player& p) {
     p.settle();
 }
 
-// The lines of a script held in memory.
-class TextSource final : public LineSource {
-public:
-    explicit TextSource(const std::string& text) : in_(text) {}
-    bool next(std::string& line) override { return static_cast<bool>(std::getline(in_, line)); }
-
-private:
-    std::istringstream in_;
-};
-
 struct Replay {
     ExitStatus status;
     std::string output;

@@ -88,6 +88,15 @@ std::string describe(const Box& box) {
 
 } // namespace
 
+bool TextSource::next(std::string& line) {
+    if (at_ >= text_.size())
+        return false;
+    const std::size_t end = std::min(text_.find('\n', at_), text_.size());
+    line.assign(text_, at_, end - at_);
+    at_ = end + 1;
+    return true;
+}
+
 Console::Console(LineSource& source, std::ostream& out) : source_(&source), out_(out) {}
 
 Console::Console(Run& run, std::ostream& out) : out_(out), run_(&run) {}

@@ -24,6 +24,17 @@ public:
     virtual std::string problem() const { return {}; }
 };
 
+// The lines of a script held in memory, as a front end or a test has them.
+class TextSource final : public LineSource {
+public:
+    explicit TextSource(std::string text) : text_(std::move(text)) {}
+    bool next(std::string& line) override;
+
+private:
+    std::string text_;
+    std::size_t at_ = 0;
+};
+
 enum class ExitStatus { Held = 0, Failed = 1, Error = 2 };
 
 class Console final : public Host {

@@ -35,6 +35,7 @@ using zarnith::DesktopHost;
 using zarnith::Replayer;
 using zarnith::ScreenId;
 using zarnith::script::ExitStatus;
+using zarnith::script::TextSource;
 
 namespace {
 
@@ -50,16 +51,6 @@ QString readAll(const QString& path) {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
 }
-
-// The lines of a script held in memory.
-class TextSource final : public zarnith::script::LineSource {
-public:
-    explicit TextSource(const std::string& text) : in_(text) {}
-    bool next(std::string& line) override { return static_cast<bool>(std::getline(in_, line)); }
-
-private:
-    std::istringstream in_;
-};
 
 struct Replay {
     ExitStatus status;
