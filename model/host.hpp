@@ -21,6 +21,9 @@ struct Box {
     std::string text;
     Icon icon = Icon::None;
     std::string title; // the application title when the handler gave none
+    // The box's identity within its run: 1 for the first box the run opened, then one more for
+    // each, so that a front end can tell a new box from one it already shows.
+    std::uint64_t serial = 0;
 };
 
 class Host {

@@ -87,6 +87,14 @@ Screen* Run::existing(std::string_view name) const {
     return nullptr;
 }
 
+Screen* Run::shown() const {
+    for (Screen* screen : created_) {
+        if (screen->visible())
+            return screen;
+    }
+    return nullptr;
+}
+
 Refusal Run::reachable(const Screen& screen) const {
     if (!boxes_.empty())
         return Refusal::BoxOpen;
@@ -242,6 +250,7 @@ void Run::openBox(Box box, co::handle<> waiting) {
     // After the end of the run a handler that asks for a box waits for ever; it is dropped.
     if (ended_)
         return;
+    box.serial = ++boxesOpened_;
     boxes_.push_back(std::move(box));
     held_.push_back({waiting, running_});
     changed();

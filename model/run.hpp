@@ -60,6 +60,9 @@ public:
     // The screen if it exists; never creates one.
     Screen* existing(ScreenId id) const { return screens_[static_cast<int>(id)].get(); }
     Screen* existing(std::string_view name) const;
+    // The shown screen: the one visible screen, or none before the greeting is answered and
+    // after the end of the run.
+    Screen* shown() const;
     // The existing screens in the order in which they were created.
     const std::vector<Screen*>& created() const { return created_; }
 
@@ -154,6 +157,7 @@ private:
     bool inRound_ = false;
     std::uint64_t revision_ = 0;
     std::uint64_t round_ = 0;
+    std::uint64_t boxesOpened_ = 0;
     bool quiet_ = false;        // a round has changed nothing ...
     std::uint64_t quietAt_ = 0; // ... at this revision, the last such round
     bool ended_ = false;
