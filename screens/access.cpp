@@ -207,6 +207,7 @@ std::string_view screenPurpose(ScreenId id) {
 
 void Narrator::reset() {
     screen_ = nullptr;
+    arriving_ = false;
     heard_.clear();
 }
 
@@ -229,10 +230,19 @@ std::vector<std::string> Narrator::news(const Run& run) {
     }
     if (shown != screen_) {
         listen(*shown);
+        arriving_ = true;
+    }
+    // A box that opens as the screen arrives (a battle's taunt) ends the arrival: what changes
+    // behind it is news.
+    if (!run.boxes().empty()) {
+        arriving_ = false;
         return told;
     }
-    if (!run.boxes().empty())
+    if (arriving_) {
+        listen(*shown);
+        arriving_ = !run.settled();
         return told;
+    }
     for (auto& [control, heard] : heard_) {
         std::string now = control->visible() ? spokenName(*control) : "";
         if (now == heard)

@@ -51,9 +51,10 @@ std::string_view screenPurpose(ScreenId id);
 class Narrator {
 public:
     // The spoken names of the told values of the shown screen that changed since the last
-    // call, in declaration order. A newly shown screen and an open box say nothing; what
-    // changed behind a box is told once the box is answered, and a value that went back to
-    // what was last told says nothing.
+    // call, in declaration order. A screen says nothing as it arrives: from its showing until
+    // the run comes to rest or a box opens, its timers only fill it in. An open box says
+    // nothing; what changed behind it is told once it is answered, and a value that went back
+    // to what was last told says nothing. Call it after every change and at every rest.
     std::vector<std::string> news(const Run& run);
     // Forgets what was told, as for a run that replaced another.
     void reset();
@@ -62,6 +63,7 @@ private:
     void listen(const Screen& screen);
 
     const Screen* screen_ = nullptr;
+    bool arriving_ = false;
     std::vector<std::pair<const Control*, std::string>> heard_;
 };
 

@@ -49,6 +49,18 @@ QSvgRenderer* rendererFor(const QString& path) {
     return renderer->isValid() ? renderer : nullptr;
 }
 
+// The focus frame: 2 pixels of the highlight colour just inside `area`, which reads at 3:1 or
+// better against the game's grey and against black.
+void drawFocusFrame(QPainter& painter, const QRect& area, const QPalette& palette) {
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    painter.setPen(QPen(palette.color(QPalette::Active, QPalette::Highlight), focusFrameWidth,
+                        Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(QRectF(area).adjusted(1, 1, -1, -1));
+    painter.restore();
+}
+
 } // namespace
 
 QFont fontFor(const Font& font) {
@@ -200,6 +212,8 @@ void ButtonWidget::paintEvent(QPaintEvent*) {
                        style()->pixelMetric(QStyle::PM_ButtonShiftVertical, &option, this));
     style()->drawItemText(&painter, area, Qt::AlignCenter | Qt::TextWordWrap, palette(),
                           isEnabled(), text(), QPalette::ButtonText);
+    if (hasFocus())
+        drawFocusFrame(painter, rect().adjusted(1, 1, -1, -1), palette());
 }
 
 OptionWidget::OptionWidget(Control& control, QWidget* parent)
@@ -240,12 +254,9 @@ void OptionWidget::paintEvent(QPaintEvent*) {
     // The focus is drawn from the first showing on: a frame in the highlight colour around the
     // caption, as the style frames a focused button.
     if (hasFocus()) {
-        const QRect caption = painter.boundingRect(textArea, flags, text()).adjusted(-2, -1, 2, 1) &
-                              textArea.adjusted(-2, 0, 0, 0).intersected(rect());
-        painter.setRenderHint(QPainter::Antialiasing, false);
-        painter.setPen(palette().color(QPalette::Active, QPalette::Highlight));
-        painter.setBrush(Qt::NoBrush);
-        painter.drawRect(caption.adjusted(0, 0, -1, -1));
+        const QRect caption = painter.boundingRect(textArea, flags, text()).adjusted(-3, -2, 3, 2) &
+                              textArea.adjusted(-3, 0, 0, 0).intersected(rect());
+        drawFocusFrame(painter, caption, palette());
     }
 }
 

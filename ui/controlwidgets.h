@@ -19,6 +19,8 @@ QFont fontFor(const Font& font);
 QColor colourFor(const Paint& paint, const QPalette& palette);
 // The light colours in which the game draws its windows, whatever the desktop's palette.
 QPalette gamePalette();
+// The width in pixels of the frame drawn around the focused control.
+inline constexpr int focusFrameWidth = 2;
 
 class ControlWidget {
 public:

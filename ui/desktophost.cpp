@@ -1,5 +1,6 @@
 #include "desktophost.h"
 
+#include "accessible.h"
 #include "geometry.h"
 #include "messagebox.h"
 #include "model/snapshot.hpp"
@@ -49,10 +50,12 @@ bool DesktopHost::round() {
     if (run_->ended())
         return false;
     const bool changed = run_->tick();
-    if (changed)
+    if (changed) {
         sync();
-    else
+    } else {
+        tellNews();
         emit settled();
+    }
     return changed;
 }
 
@@ -82,6 +85,12 @@ void DesktopHost::sync() {
         if (screen->visible())
             window.syncFocus();
     }
+    tellNews();
+}
+
+void DesktopHost::tellNews() {
+    if (Screen* shown = run_->shown())
+        announce(*windows_[static_cast<std::size_t>(shown->id())], narrator_.news(*run_));
 }
 
 void DesktopHost::leave(const QWidget& window) {
@@ -233,6 +242,7 @@ void DesktopHost::restore(const Snapshot& snapshot, const QString& file) {
     run_ = std::move(restored);
     recording_.restart(*run_, QFile::encodeName(file).toStdString());
     synced_ = 0;
+    narrator_.reset();
     afterInput();
 }
 

@@ -5,6 +5,7 @@
 
 #include "clickguard.h"
 #include "model/run.hpp"
+#include "screens/access.hpp"
 #include "tickdriver.h"
 #include "tools/script/recording.hpp"
 
@@ -77,6 +78,8 @@ private:
     // After a player's input: show what changed and let the clock run again.
     void afterInput();
     bool round();
+    // The changes of value that a screen reader hears, spoken through the shown window.
+    void tellNews();
     QWidget* shownWindow() const;
     // Notes where a window that is going away was, for the screen that comes next.
     void leave(const QWidget& window);
@@ -91,6 +94,7 @@ private:
     std::vector<QPointer<MessageBox>> boxes_; // the open boxes, innermost last, as in the run
     std::uint64_t synced_ = 0;
     ClickGuard guard_;
+    Narrator narrator_; // the changes of value that a screen reader hears
     bool readable_ = false;
     // The last screen's frame position (as it was before any maximising) and state.
     bool left_ = false;

@@ -1,5 +1,6 @@
 // zarnith: the desktop game.
 
+#include "accessible.h"
 #include "artwork.h"
 #include "controlwidgets.h"
 #include "desktophost.h"
@@ -120,6 +121,7 @@ int main(int argc, char* argv[]) {
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     QApplication::setFont(zarnith::fontFor({}));
     QApplication::setWindowIcon(zarnith::Artwork::gameIcon());
+    zarnith::installAccessibility();
 
     zarnith::DesktopHost host;
     // A replay plays a recording alone: no saved games, no autosave.

@@ -1,8 +1,10 @@
 #include "screenwindow.h"
 
+#include "accessible.h"
 #include "artwork.h"
 #include "controlwidgets.h"
 #include "geometry.h"
+#include "screens/access.hpp"
 
 #include <QCloseEvent>
 #include <QKeyEvent>
@@ -85,6 +87,7 @@ ScreenWindow::ScreenWindow(Screen& screen, QWidget* parent)
     buildControls();
     buildMenus();
     applyBackground();
+    describeWindow(*this);
     // Every key that reaches the window or one of its controls passes by the window first.
     installEventFilter(this);
     client_->installEventFilter(this);
@@ -110,9 +113,11 @@ void ScreenWindow::buildControls() {
         frames.emplace_back(control, frame);
         widgets_.push_back(frame);
     }
+    // A frame holds what is declared in it and, for a screen reader, what the game's table
+    // places in it (screens/access.hpp): the battle's spells stand in their frame.
     const auto holder = [&](const Control& control) -> QWidget* {
         for (const auto& [frame, widget] : frames) {
-            if (control.parent() == frame)
+            if (holderOf(control) == frame)
                 return widget;
         }
         return client_;
@@ -125,6 +130,9 @@ void ScreenWindow::buildControls() {
             break;
         case Kind::Button: {
             auto* button = new ButtonWidget(*control, parent);
+            // Declared beside its frame, placed within it: the same place on the screen.
+            if (parent != client_ && control->parent() == nullptr)
+                button->move(button->pos() - parent->pos());
             connect(button, &QPushButton::clicked, this,
                     [this, control] { emit clicked(*control); });
             widgets_.push_back(button);
@@ -212,9 +220,17 @@ QAction* ScreenWindow::actionFor(std::string_view name) const {
 }
 
 void ScreenWindow::sync(std::uint64_t since) {
+    bool changed = false;
     for (ControlWidget* widget : widgets_) {
-        if (widget->control().changedAt() > since)
+        if (widget->control().changedAt() > since) {
             widget->sync();
+            changed = true;
+        }
+    }
+    // A spoken name may read the captions of other controls ("Current HP 5 of 5").
+    if (changed) {
+        for (ControlWidget* widget : widgets_)
+            describe(*widget);
     }
     for (const auto& [item, action] : actions_) {
         if (item->changedAt() > since) {

@@ -125,8 +125,10 @@ TEST_F(Played, PurchaseIsToldOnce) {
     click(screen<StartScreen>().ok);
     ticks(3);
     click(screen<SelScreen>().sh);
-    ticks(2);
-    EXPECT_EQ(narrator.news(run), Heard{}) << "a screen just shown says nothing";
+    EXPECT_EQ(narrator.news(run), Heard{});
+    ticks(3);
+    ASSERT_TRUE(run.settled());
+    EXPECT_EQ(narrator.news(run), Heard{}) << "the shop's first copy of the money is no news";
     const std::uint64_t before = run.revision();
     EXPECT_EQ(narrator.news(run), Heard{});
     EXPECT_EQ(run.revision(), before);
