@@ -3,14 +3,18 @@
 screen, the main menu, a battle and a battle's box, each checked against a table of expected
 nodes (role, name, description, states, the group that holds them), and the events that a
 purchase and an attack send, played with real keys (xdotool) on an X server with a window
-manager, a session bus and the AT-SPI registry. ui/tests/atspi.sh sets those up.
+manager, a session bus and the AT-SPI registry, to the victory over the Holy Sage.
+ui/tests/atspi.sh sets those up.
 
-    atspi_play.py GAME SHOTS
+    atspi_play.py GAME SHOTS [--orca]
 
-Every node and every event seen is written to SHOTS/atspi-*.txt beside the screenshots.
+Every node and every event seen is written to SHOTS/atspi-*.txt beside the screenshots. With
+--orca, the screen reader Orca runs meanwhile, without a speech synthesiser: what it would have
+spoken (its debug log's speech lines) is written to SHOTS/orca-speech.txt and checked too.
 Exit status 0 when every check held."""
 
 import os
+import re
 import subprocess
 import sys
 import tempfile
@@ -22,6 +26,7 @@ gi.require_version("Atspi", "2.0")
 from gi.repository import Atspi, GLib  # noqa: E402
 
 GAME, SHOTS = sys.argv[1], sys.argv[2]
+ORCA = "--orca" in sys.argv[3:]
 os.makedirs(SHOTS, exist_ok=True)
 failures = []
 events = []  # (kind, role, name) of the events heard, in order
@@ -47,6 +52,24 @@ def key(*keys):
     for k in keys:
         subprocess.run(["xdotool", "key", k])
         pump(0.25)
+        orca_idle()
+
+
+ORCA_LOG = os.path.join(SHOTS, "orca-debug.out")
+
+
+def orca_idle():
+    """With Orca: waits until it has worked through the events, as a player waits for the speech
+    to end before the next key. It logs every event it takes, so its log stops growing then."""
+    if not ORCA:
+        return
+    size = -1
+    for _ in range(120):
+        now = os.path.getsize(ORCA_LOG) if os.path.exists(ORCA_LOG) else 0
+        if now == size:
+            return
+        size = now
+        pump(0.5)
 
 
 def shot(name):
@@ -131,6 +154,64 @@ def expect_tree(app, label, role, name, table):
                   + ("" if ok or not match else f" (got {match[0][2:]})"))
 
 
+def alert(app, timeout=5.0):
+    """The name of the message box on show, once one shows."""
+    end = time.time() + timeout
+    while time.time() < end:
+        for i in range(app.get_child_count()):
+            top = app.get_child_at_index(i)
+            if top is not None and top.get_role_name() == "alert" and "showing" in node_states(top):
+                return top.get_name()
+        pump(0.05)
+    return None
+
+
+def start_orca(home):
+    """Orca with preferences of its own and its debug log, once it is on the accessibility bus
+    (its log is written in blocks, so it cannot tell)."""
+    log = ORCA_LOG
+    if os.path.exists(log):
+        os.remove(log)
+    orca = subprocess.Popen(["orca", "-u", os.path.join(home, "orca"), "--debug-file", log],
+                            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
+                            env=dict(os.environ, HOME=home))
+    desktop = Atspi.get_desktop(0)
+    for _ in range(600):
+        names = [desktop.get_child_at_index(i) for i in range(desktop.get_child_count())]
+        if any(app is not None and app.get_name() == "orca" for app in names):
+            pump(1)
+            return orca, log
+        pump(0.1)
+    check(False, "Orca starts")
+    return orca, log
+
+
+def spoken(log):
+    """What Orca spoke, one utterance a line, without the keys it echoed."""
+    said = []
+    for line in open(log, errors="replace"):
+        # An utterance ends in its voice, '{...}'; a key's echo has a blank before it.
+        found = re.search(r" - SPEECH OUTPUT: '(.*)'( ?)\{", line)
+        if found and not found.group(2):
+            said.append(found.group(1))
+    return said
+
+
+def check_speech(said):
+    count = lambda words: sum(1 for s in said if s == words)
+    check(count("Element panel.") >= 1, "Orca: the start screen's group is named")
+    check(count("selected radio button") >= 1, "Orca: the element is a selected radio button")
+    check(count("Buy a herb, $5, you have 0 push button.") >= 1, "Orca: the shop's first button")
+    # The news, each once, as Orca speaks a notification: its role, then its name.
+    for news in ["Herbs 1. Money 5 dollars", "Opponent Holy Sage. Opponent's HP 8",
+                 "Current MP 4 of 5. Opponent's HP 6", "Current HP 4 of 5",
+                 "Current MP 1 of 5. Opponent's HP 0"]:
+        times = count(f"notification {news}.")
+        check(times == 1, f"Orca: speaks {news!r} once (spoke it {times} times)")
+    check(count("Spells panel.") >= 1, "Orca: the spells' frame is named as the focus enters it")
+    check(any("Good.Now take this key and this bag" in s for s in said), "Orca: the victory")
+
+
 def heard(event):
     source = event.source
     try:
@@ -204,6 +285,7 @@ def main():
     env = dict(os.environ, HOME=home, XDG_DATA_HOME=home + "/data",
                XDG_CONFIG_HOME=home + "/config", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1",
                QT_QPA_PLATFORM="xcb")
+    orca, log = start_orca(home) if ORCA else (None, None)
     game = subprocess.Popen([GAME], env=env)
     try:
         app = application()
@@ -281,6 +363,21 @@ def main():
         check(len(told) == 1 and told[0].startswith("Current HP ") and told[0] != "Current HP 5 of 5",
               f"strike: the player's HP told after its box ({told})")
         shot("strike")
+
+        # Three more Bubbles beat the Holy Sage.
+        for turn in range(3):
+            key("Return")
+            check(alert(app) is not None, f"turn {turn + 2}: the spell's box")
+            key("Return")
+            box = alert(app)
+            if turn < 2:
+                check(box == "Opponent attacks", f"turn {turn + 2}: the strike ({box})")
+                key("Return")
+        check(box == "Holy Sage", f"the victory's box ({box})")
+        shot("victory")
+        key("Return")
+        check(window(app, "frame", "Main Menu") is not None, "back on the main menu")
+        orca_idle()
         with open(os.path.join(SHOTS, "atspi-events.txt"), "w") as out:
             for kind, role, name in events:
                 out.write(f"{kind} | {role} | {name}\n")
@@ -290,9 +387,21 @@ def main():
         key("Return")
         game.wait(timeout=10)
         check(game.returncode == 0, "the game ends with status 0")
+        if orca is not None:
+            # Orca writes its log in blocks: the whole of it is there once Orca has ended.
+            orca_idle()
+            orca.terminate()
+            orca.wait(timeout=10)
+            said = spoken(log)
+            with open(os.path.join(SHOTS, "orca-speech.txt"), "w") as out:
+                out.write("\n".join(said) + "\n")
+            check_speech(said)
     finally:
         if game.poll() is None:
             game.kill()
+        if orca is not None:
+            orca.terminate()
+            orca.wait(timeout=10)
     print("%d failed" % len(failures))
 
 
