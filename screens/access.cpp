@@ -173,9 +173,11 @@ std::span<const Meaning> meanings() {
 
 const Meaning* meaningOf(const Control& control) {
     const ScreenId screen = control.screen().id();
-    const auto found = std::ranges::find_if(meaningTable, [&](const Meaning& meaning) {
-        return meaning.screen == screen && meaning.control == control.name();
-    });
+    // Libc++ 14, the web build's, has no std::ranges::find_if.
+    const auto found =
+        std::find_if(meaningTable.begin(), meaningTable.end(), [&](const Meaning& meaning) {
+            return meaning.screen == screen && meaning.control == control.name();
+        });
     return found != meaningTable.end() ? &*found : nullptr;
 }
 

@@ -1,14 +1,15 @@
-// How well a caption reads on its background: the relative luminance of a colour and the
-// contrast ratio of two, as the usual accessibility guidelines measure them (1:1 to 21:1), and a
-// colour of the same hue that reads well enough.
+// How well a caption reads on its background, in the toolkit's colours: the rule itself is the
+// game's view rule of model/contrast.hpp, which the web page follows too.
 #pragma once
+
+#include "model/contrast.hpp"
 
 #include <QColor>
 
 namespace zarnith {
 
 // The ratio that normal text needs to be read comfortably.
-inline constexpr double readableContrast = 4.5;
+inline constexpr double readableContrast = contrast::readable;
 
 // 0 for black to 1 for white, from the linear light of the sRGB channels.
 double relativeLuminance(const QColor& colour);

@@ -46,6 +46,9 @@
     },
   };
 
+  // What a screen reader is handed (web/access.js): names, roles, the real focus and the news.
+  const access = window.ZarnithAccess;
+
   let engine = null; // the Emscripten module
   let screens = []; // one view per declared screen, by screen number
   let revision = 0; // the engine revision that the page shows
@@ -162,7 +165,7 @@
   const builders = {
     label(view) {
       const node = element("div", "control label");
-      view.captionNode = node;
+      view.captionNode = node.appendChild(element("span", "caption"));
       return node;
     },
     button(view) {
@@ -270,10 +273,11 @@
     node.type = "button";
     node.tabIndex = -1;
     node.id = `${screen.decl.name}.${item.decl.name}`;
+    node.choose = () => send(() => engine._zarnith_click(screen.id, item.index));
     node.addEventListener("click", (event) => {
       closeMenus();
       if (isKeyboardClick(event)) return;
-      send(() => engine._zarnith_click(screen.id, item.index));
+      node.choose();
     });
     item.node = node;
     item.captionNode = node;
@@ -285,10 +289,13 @@
     node.type = "button";
     node.tabIndex = -1;
     node.id = `${screen.decl.name}.${entry.name}`;
+    node.choose = () => {
+      if (!ended) entry.act();
+    };
     node.addEventListener("click", (event) => {
       closeMenus();
-      if (isKeyboardClick(event) || ended) return;
-      entry.act();
+      if (isKeyboardClick(event)) return;
+      node.choose();
     });
     return node;
   }
@@ -314,6 +321,7 @@
     screen.client = client;
     placeControls(screen);
     for (const view of screen.controls) applyControl(view, view.decl);
+    access.screenBuilt(screen);
     return screen;
   }
 
@@ -341,6 +349,7 @@
     view.node.classList.toggle("selected", Boolean(state.selected));
     if (view.decl.kind === "option")
       view.node.setAttribute("aria-checked", String(Boolean(state.selected)));
+    access.controlChanged(view, state);
     view.state = { ...state };
   }
 
@@ -372,6 +381,7 @@
     const screen = screens[change.id];
     for (const [index, caption, enabled, visible, selected] of change.controls)
       applyControl(screen.controls[index], { caption, enabled, visible, selected });
+    access.screenChanged(screen, change);
     screen.client.classList.toggle("black", change.black);
     if (change.visible !== screen.shown) showScreen(screen, change.visible);
     if (change.focus !== screen.focus) moveFocus(screen, change.focus);
@@ -386,6 +396,7 @@
     screen.stack = ++stacking;
     screen.node.style.zIndex = String(screen.stack);
     closeMenus();
+    access.focusMoved(screen);
   }
 
   function moveFocus(screen, index) {
@@ -394,6 +405,7 @@
     screen.focus = index;
     const after = screen.controls[index];
     if (after && after.node) after.node.classList.add("focused");
+    access.focusMoved(screen);
   }
 
   function shownScreen() {
@@ -429,6 +441,7 @@
     // Escape answers the box, as on the desktop, rather than closing the dialog behind the
     // engine's back.
     dialog.addEventListener("cancel", (event) => event.preventDefault());
+    access.dialogBuilt(dialog);
     return dialog;
   }
 
@@ -451,6 +464,7 @@
       appeared(dialog);
       dialogs.push(dialog);
     }
+    access.boxesChanged();
   }
 
   function sync() {
@@ -461,6 +475,7 @@
     for (const change of changes.screens) applyScreen(change);
     applyBoxes(changes.boxes);
     if (changes.ended) endRun();
+    access.listen();
   }
 
   // A run that replaced the one on show: every window goes back to its declarations, with no box
@@ -495,7 +510,7 @@
 
   // A click that the browser makes from a key press: the key handler has sent the key itself.
   function isKeyboardClick(event) {
-    return event.detail === 0;
+    return access.isKeyClick(event);
   }
 
   // Windows and boxes note when they appeared, for the guard below (and for the tests).
@@ -566,6 +581,7 @@
 
   function onKeyDown(event) {
     if (ended) return;
+    access.keyTaken();
     if (notes.length > 0) return noteKey(event);
     if (event.ctrlKey && !event.altKey && !event.metaKey) return shortcut(event);
     if (event.ctrlKey || event.altKey || event.metaKey) return;
@@ -873,6 +889,7 @@
     stats.busyMs += performance.now() - start;
     if (engine._zarnith_settled() || ended) {
       clock.running = false;
+      guard(access.listen);
       guard(rested);
       return;
     }
@@ -901,6 +918,13 @@
 
   async function main() {
     engine = await createZarnith();
+    access.start({
+      engine,
+      shown: shownScreen,
+      dialogs: () => dialogs,
+      notes: () => notes,
+      ended: () => ended,
+    });
     const desk = document.getElementById("desk");
     screens = declarations().map(buildScreen);
     for (const screen of screens) desk.appendChild(screen.node);
