@@ -33,6 +33,10 @@ public:
     virtual QWidget& widget() = 0;
     // Brings the widget in line with the control's caption and flags.
     virtual void sync();
+    // Its place and font again, at the zoom of View > Zoom.
+    virtual void rezoom();
+    // Its place in its parent widget, in pixels at the zoom of View > Zoom.
+    QRect place() const;
 
     // The caption's colour as declared, and the colour that the widget itself puts behind it
     // (its declared back colour, or a button's face); invalid when it shows what lies beneath.
@@ -60,6 +64,7 @@ public:
     LabelWidget(Control& control, QWidget* parent);
     QWidget& widget() override { return *this; }
     void sync() override;
+    void rezoom() override;
 
 private:
     // A one-line box keeps its caption on one line: where the stand-in face is a little wider

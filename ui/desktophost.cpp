@@ -1,6 +1,7 @@
 #include "desktophost.h"
 
 #include "accessible.h"
+#include "controlwidgets.h"
 #include "geometry.h"
 #include "messagebox.h"
 #include "model/snapshot.hpp"
@@ -18,6 +19,16 @@ namespace zarnith {
 namespace {
 
 const QString readableKey = QStringLiteral("view/readableColours");
+const QString zoomKey = QStringLiteral("view/zoom");
+
+// The kept zoom, when it is one of the menu's steps.
+double keptZoom(const QVariant& kept) {
+    for (const double step : zoomSteps) {
+        if (kept.toDouble() == step)
+            return step;
+    }
+    return 1.0;
+}
 
 QSettings settings() {
     return QSettings(QStringLiteral("Zarnith"), QStringLiteral("Zarnith"));
@@ -31,6 +42,18 @@ DesktopHost::DesktopHost(QObject* parent)
     // Until a window has been framed, a guess at the window manager's title bar.
     const int title = QApplication::style()->pixelMetric(QStyle::PM_TitleBarHeight);
     frame_ = {4, title + 4, 4, 4};
+    zarnith::setZoom(keptZoom(settings().value(zoomKey)));
+    QApplication::setFont(fontFor({}));
+}
+
+void DesktopHost::setZoom(double factor) {
+    zarnith::setZoom(factor);
+    QApplication::setFont(fontFor({}));
+    for (auto& window : windows_) {
+        if (window)
+            window->applyZoom();
+    }
+    settings().setValue(zoomKey, factor);
 }
 
 DesktopHost::~DesktopHost() {
@@ -148,6 +171,7 @@ void DesktopHost::screenCreated(Screen& screen) {
             [this, &screen] { closeRequested(screen); });
     connect(window.get(), &ScreenWindow::readableColoursChosen, this,
             &DesktopHost::setReadableColours);
+    connect(window.get(), &ScreenWindow::zoomChosen, this, &DesktopHost::setZoom);
     window->setReadableColours(readable_);
     windows_[static_cast<std::size_t>(screen.id())] = std::move(window);
     emit windowCreated(windows_[static_cast<std::size_t>(screen.id())].get());

@@ -50,6 +50,8 @@ public:
     // View > Readable Colours, on every window; the choice is kept for the next game.
     void setReadableColours(bool readable);
     bool readableColours() const { return readable_; }
+    // View > Zoom, on every window and the boxes' font; kept for the next game.
+    void setZoom(double factor);
 
     // Host
     void screenCreated(Screen& screen) override;

@@ -6,12 +6,15 @@
 #include "geometry.h"
 #include "screens/access.hpp"
 
+#include <QActionGroup>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QMenuBar>
 #include <QShortcut>
 
 #include <array>
+#include <cmath>
 #include <optional>
 
 namespace zarnith {
@@ -94,11 +97,26 @@ ScreenWindow::ScreenWindow(Screen& screen, QWidget* parent)
     for (ControlWidget* widget : widgets_)
         widget->widget().installEventFilter(this);
 
-    const QRect area = toPixels(screen.decl().client);
+    move(toPixels(screen.decl().client).topLeft());
+    fitClient();
+}
+
+void ScreenWindow::fitClient() {
+    const QRect area = toPixels(screen_.decl().client);
     const int menuHeight = menuWidget() != nullptr ? menuWidget()->sizeHint().height() : 0;
-    move(area.topLeft());
     client_->resize(area.size());
     resize(area.width(), area.height() + menuHeight);
+}
+
+void ScreenWindow::applyZoom() {
+    for (QMenu* menu : menuBar()->findChildren<QMenu*>())
+        menu->setFont(QApplication::font());
+    menuBar()->setFont(QApplication::font());
+    for (ControlWidget* widget : widgets_)
+        widget->rezoom();
+    for (QAction* action : zoomActions_)
+        action->setChecked(action->data().toDouble() == zoom());
+    fitClient();
 }
 
 ScreenWindow::~ScreenWindow() = default;
@@ -130,9 +148,6 @@ void ScreenWindow::buildControls() {
             break;
         case Kind::Button: {
             auto* button = new ButtonWidget(*control, parent);
-            // Declared beside its frame, placed within it: the same place on the screen.
-            if (parent != client_ && control->parent() == nullptr)
-                button->move(button->pos() - parent->pos());
             connect(button, &QPushButton::clicked, this,
                     [this, control] { emit clicked(*control); });
             widgets_.push_back(button);
@@ -201,6 +216,20 @@ void ScreenWindow::buildViewMenu() {
     readableAction_->setCheckable(true);
     connect(readableAction_, &QAction::triggered, this,
             [this](bool on) { emit readableColoursChosen(on); });
+    QMenu* steps = view->addMenu(QStringLiteral("&Zoom"));
+    steps->setObjectName(QStringLiteral("zoom"));
+    steps->setPalette(gamePalette());
+    auto* group = new QActionGroup(steps);
+    for (const double step : zoomSteps) {
+        QAction* action = steps->addAction(QStringLiteral("%1%").arg(std::lround(step * 100)));
+        action->setObjectName(QStringLiteral("zoom%1").arg(std::lround(step * 100)));
+        action->setCheckable(true);
+        action->setChecked(step == zoom());
+        action->setData(step);
+        group->addAction(action);
+        connect(action, &QAction::triggered, this, [this, step] { emit zoomChosen(step); });
+        zoomActions_.push_back(action);
+    }
 }
 
 QWidget* ScreenWindow::widgetFor(std::string_view name) const {
