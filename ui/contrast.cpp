@@ -2,6 +2,13 @@
 
 #include "model/contrast.hpp"
 
+#include <QtGlobal>
+#if QT_VERSION >= QT_VERSION_CHECK(6, 10, 0)
+#include <QAccessibilityHints>
+#include <QGuiApplication>
+#include <QStyleHints>
+#endif
+
 namespace zarnith {
 
 namespace {
@@ -25,6 +32,15 @@ double contrastRatio(const QColor& a, const QColor& b) {
 QColor readableOn(const QColor& text, const QColor& background, double ratio) {
     const Rgb colour = contrast::readableOn(rgb(text), rgb(background), ratio);
     return {colour.red, colour.green, colour.blue};
+}
+
+bool desktopAsksForContrast() {
+#if QT_VERSION >= QT_VERSION_CHECK(6, 10, 0)
+    return QGuiApplication::styleHints()->accessibility()->contrastPreference() ==
+           Qt::ContrastPreference::HighContrast;
+#else
+    return false;
+#endif
 }
 
 } // namespace zarnith

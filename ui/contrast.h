@@ -20,4 +20,8 @@ double contrastRatio(const QColor& a, const QColor& b);
 // dark or darkening cannot get there) to read at `ratio`.
 QColor readableOn(const QColor& text, const QColor& background, double ratio = readableContrast);
 
+// Whether the desktop's high-contrast setting is on, where Qt tells (from Qt 6.10); Qt 6.4,
+// Debian 12's, does not, and then it is never on.
+bool desktopAsksForContrast();
+
 } // namespace zarnith

@@ -1,6 +1,7 @@
 #include "desktophost.h"
 
 #include "accessible.h"
+#include "contrast.h"
 #include "controlwidgets.h"
 #include "geometry.h"
 #include "messagebox.h"
@@ -38,7 +39,9 @@ QSettings settings() {
 
 DesktopHost::DesktopHost(QObject* parent)
     : QObject(parent), run_(std::make_unique<Run>(*this, makeScreen)), recording_(*run_),
-      driver_([this] { return round(); }), readable_(settings().value(readableKey).toBool()) {
+      driver_([this] { return round(); }),
+      // The player's own choice, else the desktop's high-contrast setting.
+      readable_(settings().value(readableKey, desktopAsksForContrast()).toBool()) {
     // Until a window has been framed, a guess at the window manager's title bar.
     const int title = QApplication::style()->pixelMetric(QStyle::PM_TitleBarHeight);
     frame_ = {4, title + 4, 4, 4};
