@@ -398,6 +398,34 @@ window.ZarnithAccess = (() => {
     return window.matchMedia("(prefers-contrast: more)").matches;
   }
 
+  // ---- The browser's minimum font size ------------------------------------------------------
+
+  // A browser set to a minimum font size above the game's smallest would draw some captions
+  // larger than their fixed boxes; the windows are laid out larger instead, every place, size
+  // and font by the ratio of that minimum to the smallest font, so that every caption keeps
+  // its place and no two overlap. `declared` are the engine's declarations of the screens.
+  function fitMinimumFont(declared) {
+    const probe = document.body.appendChild(element("span", "", "x"));
+    probe.style.fontSize = "1px";
+    const least = parseFloat(getComputedStyle(probe).fontSize);
+    probe.remove();
+    let smallest = Infinity;
+    for (const screen of declared) {
+      for (const control of screen.controls) {
+        if (control.kind !== "timer" && control.kind !== "menu" && control.kind !== "menuItem")
+          smallest = Math.min(smallest, (control.look.font.points * 96) / 72);
+      }
+    }
+    const factor = least > smallest ? least / smallest : 1;
+    document.documentElement.style.setProperty("--font-zoom", String(factor));
+    return factor;
+  }
+
+  // A length of the windows' layout, drawn larger by the factor above.
+  function length(value, unit = "px") {
+    return `calc(${value}${unit} * var(--font-zoom, 1))`;
+  }
+
   // ---- Start -------------------------------------------------------------------------------
 
   function start(given) {
@@ -422,6 +450,8 @@ window.ZarnithAccess = (() => {
 
   return {
     start,
+    fitMinimumFont,
+    length,
     screenBuilt,
     controlChanged,
     screenChanged,

@@ -128,10 +128,10 @@
   }
 
   function place(node, [left, top, width, height]) {
-    node.style.left = `${pixels(left)}px`;
-    node.style.top = `${pixels(top)}px`;
-    node.style.width = `${pixels(width)}px`;
-    node.style.height = `${pixels(height)}px`;
+    node.style.left = access.length(pixels(left));
+    node.style.top = access.length(pixels(top));
+    node.style.width = access.length(pixels(width));
+    node.style.height = access.length(pixels(height));
   }
 
   function paint(colour) {
@@ -155,8 +155,8 @@
     if (backColour) node.style.setProperty("--back", backColour);
     const font = look.font;
     node.style.fontFamily = `"${font.face}", "Liberation Sans", Arial, sans-serif`;
-    node.style.fontSize = `${font.points}pt`;
-    node.style.lineHeight = `${lineSpacing(font.points)}px`;
+    node.style.fontSize = access.length(font.points, "pt");
+    node.style.lineHeight = access.length(lineSpacing(font.points));
     if (font.bold) node.style.fontWeight = "bold";
     if (font.italic) node.style.fontStyle = "italic";
     if (look.border) node.classList.add("sunken");
@@ -315,8 +315,8 @@
     const menuBar = buildMenuBar(screen);
     if (menuBar) node.appendChild(menuBar);
     const client = node.appendChild(element("div", "client"));
-    client.style.width = `${pixels(decl.client[2])}px`;
-    client.style.height = `${pixels(decl.client[3])}px`;
+    client.style.width = access.length(pixels(decl.client[2]));
+    client.style.height = access.length(pixels(decl.client[3]));
     screen.node = node;
     screen.client = client;
     placeControls(screen);
@@ -371,7 +371,7 @@
     const border = view.decl.look.border ? 2 : 0;
     const height = pixels(view.decl.place[3]) - border;
     const oneLine = height < 2 * lineSpacing(view.decl.look.font.points);
-    const width = `${pixels(view.decl.place[2])}px`;
+    const width = access.length(pixels(view.decl.place[2]));
     node.classList.toggle("one-line", oneLine);
     node.style.width = oneLine ? "max-content" : width;
     node.style.minWidth = oneLine ? width : "";
@@ -926,7 +926,9 @@
       ended: () => ended,
     });
     const desk = document.getElementById("desk");
-    screens = declarations().map(buildScreen);
+    const declared = declarations();
+    access.fitMinimumFont(declared);
+    screens = declared.map(buildScreen);
     for (const screen of screens) desk.appendChild(screen.node);
     document.getElementById("status").remove();
     listen();

@@ -316,6 +316,83 @@ class AccessTest(unittest.TestCase):
         page.load()
         self.assertFalse(readable())
 
+    def test_a_minimum_font_size_keeps_every_caption_in_its_place(self):
+        """With the browser's minimum font size at 16 pixels (the game's smallest is 11), the
+        page lays the windows out larger, fonts and places together: on each screen of a new
+        game no caption leaves its control or overlaps another where it does not at the
+        browser's defaults (a trailing blank of "HP " touches its value there already)."""
+        default = self.play_overlaps()
+        self.driver.quit()
+        self.driver = chromium(minimum_font_size=16)
+        self.addCleanup(self.driver.quit)
+        self.page = Page(self.driver)
+        self.page.load()
+        self.assertGreater(float(self.driver.execute_script(
+            "return getComputedStyle(document.documentElement).getPropertyValue('--font-zoom')")),
+            1.4)
+        larger = self.play_overlaps("minimum-font-")
+        with open(os.path.join(SCREENSHOTS, "minimum-font.txt"), "w") as out:
+            for screen in default:
+                out.write(f"{screen} | default: {', '.join(default[screen]) or 'none'} | "
+                          f"16 px minimum: {', '.join(larger[screen]) or 'none'}\n")
+        for screen in default:
+            with self.subTest(screen=screen):
+                self.assertEqual(sorted(set(larger[screen]) - set(default[screen])), [])
+
+    def play_overlaps(self, shots=None):
+        """A new game through six screens by keyboard and clicks: each screen's overlaps."""
+        page = self.page
+        found = {}
+        page.wait_box()
+        self.keys(Keys.ENTER)
+        page.wait_shown("Start")
+        found["Start"] = self.overlaps("Start")
+        self.keys(Keys.TAB, Keys.ENTER)
+        page.wait_shown("sel")
+        for screen, button, back in [("sel", None, None), ("Stats", "sel.sta", "Stats.back"),
+                                     ("Shop", "sel.sh", "Shop.Command5"),
+                                     ("inv", "sel.i", "inv.Command1"),
+                                     ("camp", "sel.cam", "camp.Command1"),
+                                     ("Inst", Keys.F1, "Inst.Command6")]:
+            if button == Keys.F1:
+                self.keys(Keys.F1)
+            elif button:
+                page.click(button)
+            page.wait_shown(screen)
+            page.wait(page.idle, "the clock to stop")
+            if shots:
+                page.screenshot(shots + screen)
+            found[screen] = self.overlaps(screen)
+            if back:
+                page.click(back)
+                page.wait_shown("sel")
+        return found
+
+    def overlaps(self, screen):
+        """The captions of the screen that leave their control, or overlap another caption."""
+        return self.driver.execute_script("""
+            const inside = (a, b) => a.left >= b.left - 1 && a.right <= b.right + 1 &&
+                                     a.top >= b.top - 1 && a.bottom <= b.bottom + 1;
+            const meet = (a, b) => a.left < b.right - 1 && b.left < a.right - 1 &&
+                                   a.top < b.bottom - 1 && b.top < a.bottom - 1;
+            const shown = [...document.querySelectorAll(`#${arguments[0]} .control`)]
+              .filter(n => n.offsetParent !== null && !n.classList.contains('frame'))
+              .map(n => [n, n.querySelector('.caption')])
+              .filter(([n, c]) => c && c.textContent.trim() !== '');
+            const found = [];
+            const boxes = shown.map(([n, c]) => {
+              const range = document.createRange();
+              range.selectNodeContents(c);
+              return [n.id, range.getBoundingClientRect(), n.getBoundingClientRect()];
+            });
+            for (const [id, text, box] of boxes)
+              if (!inside(text, box)) found.push(`${id} leaves its control`);
+            for (let i = 0; i < boxes.length; ++i)
+              for (let j = i + 1; j < boxes.length; ++j)
+                if (meet(boxes[i][1], boxes[j][1]))
+                  found.push(`${boxes[i][0]} overlaps ${boxes[j][0]}`);
+            return found;""", screen)
+
     @unittest.skipIf(Image is None, "python3-pil is not installed")
     def test_contrast_of_every_coloured_caption(self):
         """Each caption drawn in a colour of its own, measured in a screenshot: the most
