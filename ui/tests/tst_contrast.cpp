@@ -172,11 +172,15 @@ void TestContrast::captionsOnTheWindows() {
     screen.show();
     QVERIFY(QTest::qWaitForWindowExposed(&screen));
     QWidget& widget = *screen.widgetFor(caption.toStdString());
-    QVERIFY2(drawnContrast(widget) < 2, qPrintable(QString::number(drawnContrast(widget))));
+    const double declared = drawnContrast(widget);
+    QVERIFY2(declared < 2, qPrintable(QString::number(declared)));
     if (caption == "Label2" || caption == "earth")
         save(screen, QStringLiteral("declared-") + screen.objectName());
     screen.setReadableColours(true);
-    QVERIFY2(drawnContrast(widget) >= 4, qPrintable(QString::number(drawnContrast(widget))));
+    const double readable = drawnContrast(widget);
+    QVERIFY2(readable >= 4, qPrintable(QString::number(readable)));
+    qInfo("%s.%s drawn at %.2f:1, readable %.2f:1", qPrintable(screen.objectName()),
+          qPrintable(caption), declared, readable);
     for (ControlWidget* control : screen.controlWidgets()) {
         const QColor text =
             control->widget().palette().color(QPalette::Active, control->widget().foregroundRole());
