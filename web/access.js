@@ -78,7 +78,6 @@ window.ZarnithAccess = (() => {
     node.removeAttribute("aria-label");
     node.setAttribute("aria-labelledby", title.id);
     node.setAttribute("aria-description", screen.decl.purpose || "");
-    node.querySelector(".window-close").tabIndex = -1;
     const loose = [];
     for (const view of screen.controls) {
       if (!view.node) continue;
@@ -121,7 +120,8 @@ window.ZarnithAccess = (() => {
 
   function controlChanged(view, state) {
     if (!view.node) return;
-    if (view.decl.kind === "option") view.node.setAttribute("aria-disabled", String(!state.enabled));
+    if (view.decl.kind === "option")
+      view.node.setAttribute("aria-disabled", String(!state.enabled));
   }
 
   function screenChanged(screen, change) {
@@ -207,12 +207,9 @@ window.ZarnithAccess = (() => {
     if (page.ended() || page.notes().length > 0) return;
     if (menuOpen()) return menuKey(event);
     if (page.dialogs().length > 0) return;
-    const letter = event.altKey && !event.ctrlKey && !event.metaKey && MENU_LETTERS[event.key.toLowerCase()];
     if (event.key === "F10" && !modified(event)) return openMenu(menus()[0], event);
-    if (letter) {
-      const menu = menus().find((one) => one.title.dataset.menu === letter);
-      if (menu) return openMenu(menu, event);
-    }
+    const menu = menuOfLetter(event);
+    if (menu) return openMenu(menu, event);
     for (const key of ITEM_KEYS) {
       if (!key.matches(event)) continue;
       const screen = page.shown();
@@ -231,6 +228,13 @@ window.ZarnithAccess = (() => {
   }
 
   // ---- The menu bar ------------------------------------------------------------------------
+
+  // The menu that Alt and a letter opens, if any.
+  function menuOfLetter(event) {
+    if (!event.altKey || event.ctrlKey || event.metaKey) return undefined;
+    const title = MENU_LETTERS[event.key.toLowerCase()];
+    return title ? menus().find((one) => one.title.dataset.menu === title) : undefined;
+  }
 
   function menus() {
     const screen = page.shown();
@@ -290,7 +294,9 @@ window.ZarnithAccess = (() => {
       for (const other of document.querySelectorAll(".menu-list")) other.hidden = true;
       list.hidden = !opening;
     });
-    const item = list.appendChild(element("button", "menu-item readable-colours", "Readable Colours"));
+    const item = list.appendChild(
+      element("button", "menu-item readable-colours", "Readable Colours"),
+    );
     item.type = "button";
     item.setAttribute("role", "menuitemcheckbox");
     item.setAttribute("aria-checked", String(readable));
@@ -361,11 +367,10 @@ window.ZarnithAccess = (() => {
       case "Tab":
         swallow(event);
         return;
-      default:
-        if (event.altKey && MENU_LETTERS[event.key.toLowerCase()]) {
-          const other = all.find((one) => one.title.dataset.menu === MENU_LETTERS[event.key.toLowerCase()]);
-          if (other) openMenu(other, event);
-        }
+      default: {
+        const other = menuOfLetter(event);
+        if (other) openMenu(other, event);
+      }
     }
   }
 

@@ -354,14 +354,14 @@ def main():
         key("Return")
         pump(0.4)
         told = heard_since(mark, "shown", "notification")
-        check(told == ["Current MP 4 of 5. Opponent's HP 6"], f"attack: told after its box ({told})")
+        check(told == ["Current MP 4 of 5. Opponent's HP 6"],
+              f"attack: told after its box ({told})")
         mark = len(events)
         window(app, "alert", "Opponent attacks")
         key("Return")
         pump(0.4)
         told = heard_since(mark, "shown", "notification")
-        check(len(told) == 1 and told[0].startswith("Current HP ") and told[0] != "Current HP 5 of 5",
-              f"strike: the player's HP told after its box ({told})")
+        check(told == ["Current HP 4 of 5"], f"strike: the player's HP told after its box ({told})")
         shot("strike")
 
         # Three more Bubbles beat the Holy Sage.
