@@ -240,9 +240,17 @@ class AccessTest(unittest.TestCase):
         self.assertEqual(self.focused(), "Bat.W1")
         self.keys(Keys.ENTER)
         page.wait_box("the spell's box")
+        self.expect_tree("spell", [
+            ("alertdialog", "Spell", {"description": "Casted Bubble"}),
+            ("button", "OK", {"focused": True}),
+        ])
         self.keys(Keys.ENTER)
         self.wait_news("Current MP 4 of 5. Opponent's HP 6")
         self.assertEqual(page.wait_box("the strike")[2], "The enemy used strike")
+        self.expect_tree("strike", [
+            ("alertdialog", "Opponent attacks", {"description": "The enemy used strike"}),
+            ("button", "OK", {"focused": True}),
+        ])
         self.keys(Keys.ENTER)
         self.wait_news("Current HP 4 of 5")
         page.screenshot("access-battle")
@@ -280,6 +288,10 @@ class AccessTest(unittest.TestCase):
         self.keys(Keys.ESCAPE)
         self.chord(Keys.CONTROL, "q")
         self.assertEqual(page.wait_box("the farewell")[2], "Thanks for playing Zarnith!")
+        self.expect_tree("farewell", [
+            ("alertdialog", "Zarnith(v1.3)", {"description": "Thanks for playing Zarnith!"}),
+            ("button", "OK", {"focused": True}),
+        ])
         self.keys(Keys.ENTER)
         page.wait(lambda: self.driver.find_element("id", "ended").is_displayed(), "the end")
 
