@@ -229,6 +229,16 @@ def heard_since(mark, kind, role):
     return [name for k, r, name in events[mark:] if k == kind and r == role]
 
 
+def news_since(mark, timeout=10.0):
+    """The notifications shown since the mark, once one has come (and a moment for a second,
+    which would be a fault)."""
+    end = time.time() + timeout
+    while time.time() < end and not heard_since(mark, "shown", "notification"):
+        pump(0.05)
+    pump(0.3)
+    return heard_since(mark, "shown", "notification")
+
+
 SAGE = "The Holy Sage: a bald, smiling sage in an orange robe with his hands together"
 
 GREETING = [
@@ -319,8 +329,7 @@ def main():
               "shop: a screen just shown tells nothing")
         mark = len(events)
         key("Return")
-        pump(0.5)
-        told = heard_since(mark, "shown", "notification")
+        told = news_since(mark)
         check(told == ["Herbs 1. Money 5 dollars"], f"purchase: told once as news ({told})")
         renamed = heard_since(mark, "name", "label") + heard_since(mark, "name", "push button")
         check("Money 5 dollars" in renamed and "Buy a herb, $5, you have 1" in renamed,
@@ -340,7 +349,7 @@ def main():
         mark = len(events)
         key("Return")
         expect_tree(app, "battle", "frame", "Battle", BATTLE)
-        told = heard_since(mark, "shown", "notification")
+        told = news_since(mark)
         check(told == ["Opponent Holy Sage. Opponent's HP 8"],
               f"battle: the opponent is told after the taunt ({told})")
         shot("battle")
@@ -352,15 +361,13 @@ def main():
         check(heard_since(mark, "shown", "notification") == [], "attack: nothing over the box")
         shot("spell")
         key("Return")
-        pump(0.4)
-        told = heard_since(mark, "shown", "notification")
+        told = news_since(mark)
         check(told == ["Current MP 4 of 5. Opponent's HP 6"],
               f"attack: told after its box ({told})")
         mark = len(events)
         window(app, "alert", "Opponent attacks")
         key("Return")
-        pump(0.4)
-        told = heard_since(mark, "shown", "notification")
+        told = news_since(mark)
         check(told == ["Current HP 4 of 5"], f"strike: the player's HP told after its box ({told})")
         shot("strike")
 
