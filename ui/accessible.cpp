@@ -6,7 +6,11 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QPainter>
+#include <QProxyStyle>
 #include <QRadioButton>
+#include <QStyleFactory>
+#include <QStyleOption>
 
 namespace zarnith {
 
@@ -93,7 +97,23 @@ QAccessibleInterface* factory(const QString& key, QObject* object) {
     return nullptr;
 }
 
+// Fusion frames a focused push button in one pixel; the game's frame is two.
+class FocusFrameStyle : public QProxyStyle {
+public:
+    using QProxyStyle::QProxyStyle;
+    void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+                     const QWidget* widget) const override {
+        QProxyStyle::drawControl(element, option, painter, widget);
+        if (element == CE_PushButton && (option->state & State_HasFocus))
+            drawFocusFrame(*painter, option->rect.adjusted(1, 1, -1, -1), option->palette);
+    }
+};
+
 } // namespace
+
+QStyle* gameStyle() {
+    return new FocusFrameStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+}
 
 void installAccessibility() {
     QAccessible::installFactory(factory);

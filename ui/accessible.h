@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+class QStyle;
 class QWidget;
 
 namespace zarnith {
@@ -16,6 +17,10 @@ class ScreenWindow;
 
 // Installs the interfaces of the game's own widgets; once, before the first window.
 void installAccessibility();
+
+// The application's style: Fusion, with the game's focus frame on every push button, the
+// message boxes' OK among them.
+QStyle* gameStyle();
 
 // The window's name for a screen reader: its purpose as its description, and its client area
 // as the named group of the option buttons that stand on the screen itself.

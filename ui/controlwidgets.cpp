@@ -50,8 +50,8 @@ QSvgRenderer* rendererFor(const QString& path) {
     return renderer->isValid() ? renderer : nullptr;
 }
 
-// The focus frame: 2 pixels of the highlight colour just inside `area`, which reads at 3:1 or
-// better against the game's grey and against black.
+} // namespace
+
 void drawFocusFrame(QPainter& painter, const QRect& area, const QPalette& palette) {
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing, false);
@@ -61,8 +61,6 @@ void drawFocusFrame(QPainter& painter, const QRect& area, const QPalette& palett
     painter.drawRect(QRectF(area).adjusted(1, 1, -1, -1));
     painter.restore();
 }
-
-} // namespace
 
 QFont fontFor(const Font& font) {
     QFont result(family(font.face));

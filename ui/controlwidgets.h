@@ -21,6 +21,9 @@ QColor colourFor(const Paint& paint, const QPalette& palette);
 QPalette gamePalette();
 // The width in pixels of the frame drawn around the focused control.
 inline constexpr int focusFrameWidth = 2;
+// The focus frame: `focusFrameWidth` pixels of the highlight colour just inside `area`, which
+// read at 3:1 or better against the game's grey and against black.
+void drawFocusFrame(QPainter& painter, const QRect& area, const QPalette& palette);
 
 class ControlWidget {
 public:

@@ -10,7 +10,6 @@
 
 #include <QApplication>
 #include <QFile>
-#include <QStyleFactory>
 
 #include <cerrno>
 #include <cstdio>
@@ -118,7 +117,7 @@ int main(int argc, char* argv[]) {
     QApplication::setQuitOnLastWindowClosed(false);
     // A compact style and the game's own face suit its small, fixed-size controls; menus and
     // message boxes use the face too.
-    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    QApplication::setStyle(zarnith::gameStyle());
     QApplication::setFont(zarnith::fontFor({}));
     QApplication::setWindowIcon(zarnith::Artwork::gameIcon());
     zarnith::installAccessibility();
