@@ -127,12 +127,22 @@ class AccessTest(unittest.TestCase):
             ("button", "Close", {}),
         ])
         self.assertEqual(self.focused(), "Start.water")
+        # The focus frame: 2 pixels of the highlight colour, 3:1 or better on the grey.
+        frame = self.driver.execute_script("""
+            const caption = document.getElementById('Start.water').querySelector('.caption');
+            const style = getComputedStyle(caption);
+            return [style.outlineWidth, style.outlineStyle, style.outlineColor];""")
+        self.assertEqual(frame[:2], ["2px", "solid"])
+        highlight = [int(c) for c in frame[2][4:-1].split(",")]
+        self.assertGreaterEqual(ratio(highlight, (239, 239, 239)), 3)
         self.keys(Keys.ARROW_DOWN)
         page.wait(lambda: self.focused() == "Start.fire", "the arrow key to move the focus")
         self.keys(Keys.ARROW_UP)
         page.wait(lambda: self.focused() == "Start.water", "the arrow key back")
         self.keys(Keys.TAB)
         page.wait(lambda: self.focused() == "Start.ok", "Tab to OK")
+        self.assertEqual("rgb(48, 140, 198) 0px 0px 0px 2px inset", self.driver.execute_script(
+            "return getComputedStyle(document.activeElement).boxShadow"))
         self.keys(Keys.ENTER)
         page.wait_shown("sel")
         self.expect_tree("sel", [
