@@ -37,6 +37,11 @@ constexpr std::array meaningTable{
     Meaning{Stats, "HE", "{}, HP, {HX}"},
     Meaning{Stats, "MPE", "{}, MP, {MX}"},
 
+    // The town screens' descriptions, which a click on an entry fills: read out as they change.
+    Meaning{Inst, "help", "{}", true},
+    Meaning{Stats, "Help", "{}", true},
+    Meaning{inv, "dis", "{}", true},
+
     // The inventory: each item with its count.
     Meaning{inv, "herb", "{}, {i1}"},
     Meaning{inv, "fruit", "{}, {i2}"},

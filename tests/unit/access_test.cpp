@@ -6,6 +6,7 @@
 #include "screens/camp.hpp"
 #include "screens/catalogue.hpp"
 #include "screens/game_screen.hpp"
+#include "screens/inst.hpp"
 #include "screens/inv.hpp"
 #include "screens/sel.hpp"
 #include "screens/shop.hpp"
@@ -138,6 +139,20 @@ TEST_F(Played, PurchaseIsToldOnce) {
     EXPECT_EQ(narrator.news(run), (Heard{"Herbs 1", "Money 5 dollars"}));
     ticks(5);
     EXPECT_EQ(narrator.news(run), Heard{});
+}
+
+// How to play reads out the topic the player picks.
+TEST_F(Played, HowToPlayIsToldAsItIsPicked) {
+    click(screen<StartScreen>().ok);
+    ticks(3);
+    click(screen<SelScreen>().htpm);
+    ticks(3);
+    EXPECT_EQ(narrator.news(run), Heard{});
+    click(screen<InstScreen>().Command1);
+    const Heard told = narrator.news(run);
+    ASSERT_EQ(told.size(), 1u);
+    EXPECT_EQ(told.front(), spokenName(screen<InstScreen>().help));
+    EXPECT_NE(told.front(), "Click on the topic you want to learn about.");
 }
 
 // An attack is told after the boxes that show it: the opponent's HP once the spell's box is

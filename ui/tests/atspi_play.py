@@ -210,6 +210,7 @@ def check_speech(said):
         check(times == 1, f"Orca: speaks {news!r} once (spoke it {times} times)")
     check(count("Spells panel.") >= 1, "Orca: the spells' frame is named as the focus enters it")
     check(any("Good.Now take this key and this bag" in s for s in said), "Orca: the victory")
+    check(count("Instructions frame.") >= 1, "Orca: How to play")
 
 
 def heard(event):
@@ -385,6 +386,12 @@ def main():
         key("Return")
         check(window(app, "frame", "Main Menu") is not None, "back on the main menu")
         orca_idle()
+        # How to play, with F1; then the close box, which is Exit on every screen.
+        key("F1")
+        expect_tree(app, "how-to-play", "frame", "Instructions",
+                    [("push button", "The campaign", ["focused"], [], None, None),
+                     ("label", "Click on the topic you want to learn about.", [], [], None,
+                      None)])
         with open(os.path.join(SHOTS, "atspi-events.txt"), "w") as out:
             for kind, role, name in events:
                 out.write(f"{kind} | {role} | {name}\n")
