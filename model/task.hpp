@@ -5,7 +5,6 @@
 
 #include "model/coroutine.hpp"
 
-#include <cstddef>
 #include <exception>
 #include <utility>
 
@@ -37,10 +36,6 @@ public:
         }
         void return_void() {}
         void unhandled_exception() { failure = std::current_exception(); }
-
-        // Frames come from a small free list: a battle opens a box on most turns.
-        static void* operator new(std::size_t size);
-        static void operator delete(void* frame, std::size_t size) noexcept;
     };
 
     Task() = default;
