@@ -1,6 +1,7 @@
 #include "screens/savegame.hpp"
 
 #include "model/files.hpp"
+#include "model/flags.hpp"
 #include "model/text.hpp"
 #include "model/words.hpp"
 #include "screens/catalogue.hpp"
@@ -109,19 +110,17 @@ std::string valueIn(const Snapshot& snapshot, ScreenId id, std::string_view cont
     return declaredControl == nullptr ? std::string() : std::string(declaredControl->caption());
 }
 
-std::string onOff(bool on, const char* yes, const char* no) {
-    return on ? yes : no;
-}
+// The words of a screen's flags on its line.
+constexpr FlagWords shownWords{"shown", "hidden"};
+constexpr FlagWords seenWords{"seen", "unseen"};
+constexpr FlagWords blackWords{"black", "default"};
 
 // The words of a control's line after its name.
 std::string controlWords(const Control& declaration, const ControlState& state) {
     if (declaration.kind() == Kind::Timer)
-        return onOff(state.enabled, "enabled", "disabled");
-    std::string words = quoted(state.caption) + " " + onOff(state.enabled, "enabled", "disabled") +
-                        " " + onOff(state.visible, "visible", "hidden");
-    if (declaration.kind() == Kind::Option)
-        words += onOff(state.selected, " selected", " unselected");
-    return words;
+        return std::string(enabledWords(state.enabled));
+    return quoted(state.caption) + " " +
+           flagText(declaration.kind(), state.enabled, state.visible, state.selected);
 }
 
 struct LoadError : std::runtime_error {
@@ -129,13 +128,11 @@ struct LoadError : std::runtime_error {
 };
 
 // A flag word: `on` or `off`, nothing else.
-bool flagWord(const std::string& word, const char* on, const char* off, int line) {
-    if (word == on)
-        return true;
-    if (word == off)
-        return false;
-    throw LoadError("line " + std::to_string(line) + ": expected " + on + " or " + off + ", got " +
-                    quoted(word));
+bool flagWord(const std::string& word, const FlagWords& words, int line) {
+    if (const std::optional<bool> set = words.named(word))
+        return *set;
+    throw LoadError("line " + std::to_string(line) + ": expected " + std::string(words.on) +
+                    " or " + std::string(words.off) + ", got " + quoted(word));
 }
 
 std::string at(int line) {
@@ -300,7 +297,7 @@ private:
             if (words.size() != 2)
                 throw LoadError(at(line) + name + " is a timer: expected " + name +
                                 " enabled|disabled");
-            read.enabled = flagWord(words[1], "enabled", "disabled", line);
+            read.enabled = flagWord(words[1], enabledWords, line);
         } else {
             const std::size_t wanted = kind == Kind::Option ? 5 : 4;
             if (words.size() != wanted)
@@ -309,10 +306,10 @@ private:
                                 " \"CAPTION\" enabled|disabled visible|hidden" +
                                 (kind == Kind::Option ? " selected|unselected" : ""));
             read.caption = words[1];
-            read.enabled = flagWord(words[2], "enabled", "disabled", line);
-            read.visible = flagWord(words[3], "visible", "hidden", line);
+            read.enabled = flagWord(words[2], enabledWords, line);
+            read.visible = flagWord(words[3], visibleWords, line);
             if (kind == Kind::Option)
-                read.selected = flagWord(words[4], "selected", "unselected", line);
+                read.selected = flagWord(words[4], selectedWords, line);
         }
         const Changeable may = changeable(kind);
         const std::string what = at(line) + name + " is " + std::string(kindName(kind));
@@ -320,11 +317,9 @@ private:
             throw LoadError(what + ", whose caption never changes: it is " + quoted(value.caption) +
                             ", not " + quoted(read.caption));
         if (!may.enabled && read.enabled != value.enabled)
-            throw LoadError(what + ", which is always " +
-                            onOff(value.enabled, "enabled", "disabled"));
+            throw LoadError(what + ", which is always " + std::string(enabledWords(value.enabled)));
         if (!may.visible && read.visible != value.visible)
-            throw LoadError(what + ", which is always " +
-                            onOff(value.visible, "visible", "hidden"));
+            throw LoadError(what + ", which is always " + std::string(visibleWords(value.visible)));
         value = std::move(read);
     }
 
@@ -340,10 +335,10 @@ private:
         if (seen)
             throw LoadError(at(line) + "a second screen line for " + words[1]);
         seen = true;
-        state.visible = flagWord(words[2], "shown", "hidden", line);
-        state.everShown = flagWord(words[3], "seen", "unseen", line);
+        state.visible = flagWord(words[2], shownWords, line);
+        state.everShown = flagWord(words[3], seenWords, line);
         state.background =
-            flagWord(words[4], "black", "default", line) ? Background::Black : Background::Default;
+            flagWord(words[4], blackWords, line) ? Background::Black : Background::Default;
         state.focused = -1;
         if (words.size() == 7) {
             if (words[5] != "focus")
@@ -508,9 +503,8 @@ std::string saveText(const Run& run) {
         const std::string_view focus =
             state.focused < 0 ? std::string_view()
                               : screen.controls()[static_cast<std::size_t>(state.focused)]->name();
-        line({"screen ", screen.name(), state.visible ? " shown" : " hidden",
-              state.everShown ? " seen" : " unseen",
-              state.background == Background::Black ? " black" : " default",
+        line({"screen ", screen.name(), " ", shownWords(state.visible), " ",
+              seenWords(state.everShown), " ", blackWords(state.background == Background::Black),
               focus.empty() ? "" : " focus ", focus});
         for (std::size_t i = 0; i < state.controls.size(); ++i) {
             const Control& control = *screen.controls()[i];

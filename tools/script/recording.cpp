@@ -1,5 +1,6 @@
 #include "tools/script/recording.hpp"
 
+#include "model/flags.hpp"
 #include "tools/script/words.hpp"
 
 #include <ctime>
@@ -48,10 +49,10 @@ std::string stateExpectations(const Run& run) {
             const std::string x = target(*control);
             if (oneLine(control->caption()))
                 line("expect " + x + " = " + quoted(control->caption()));
-            line("expect " + x + (control->enabled() ? " enabled" : " disabled"));
-            line("expect " + x + (control->visible() ? " visible" : " hidden"));
-            if (control->kind() == Kind::Option)
-                line("expect " + x + (control->selected() ? " selected" : " unselected"));
+            for (const ControlFlag& flag : controlFlags) {
+                if (flag.of(control->kind()))
+                    line("expect " + x + " " + std::string(flag.words((control->*flag.read)())));
+            }
         }
         if (screen->focused() != nullptr)
             line("expect focus " + target(*screen->focused()));
