@@ -48,28 +48,6 @@ Changeable changeable(Kind kind) {
     return {false, false, false, false};
 }
 
-std::string_view kindName(Kind kind) {
-    switch (kind) {
-    case Kind::Label:
-        return "a label";
-    case Kind::Button:
-        return "a button";
-    case Kind::Option:
-        return "an option button";
-    case Kind::Frame:
-        return "a frame";
-    case Kind::Image:
-        return "an image";
-    case Kind::Menu:
-        return "a menu";
-    case Kind::MenuItem:
-        return "a menu item";
-    case Kind::Timer:
-        return "a timer";
-    }
-    return "a control";
-}
-
 std::string hex(std::uint64_t value) {
     static constexpr char digits[] = "0123456789abcdef";
     std::string text(16, '0');
@@ -301,7 +279,7 @@ private:
         } else {
             const std::size_t wanted = kind == Kind::Option ? 5 : 4;
             if (words.size() != wanted)
-                throw LoadError(at(line) + name + " is " + std::string(kindName(kind)) +
+                throw LoadError(at(line) + name + " is " + std::string(kindNoun(kind)) +
                                 ": expected " + name +
                                 " \"CAPTION\" enabled|disabled visible|hidden" +
                                 (kind == Kind::Option ? " selected|unselected" : ""));
@@ -312,7 +290,7 @@ private:
                 read.selected = flagWord(words[4], selectedWords, line);
         }
         const Changeable may = changeable(kind);
-        const std::string what = at(line) + name + " is " + std::string(kindName(kind));
+        const std::string what = at(line) + name + " is " + std::string(kindNoun(kind));
         if (!may.caption && read.caption != value.caption)
             throw LoadError(what + ", whose caption never changes: it is " + quoted(value.caption) +
                             ", not " + quoted(read.caption));
@@ -353,7 +331,7 @@ private:
             if (focused.kind() != Kind::Button && focused.kind() != Kind::Option &&
                 focused.decl().focus < 0)
                 throw LoadError(at(line) + words[1] + "." + words[6] + " is " +
-                                std::string(kindName(focused.kind())) +
+                                std::string(kindNoun(focused.kind())) +
                                 ", which never takes the focus");
             if (!state.everShown)
                 throw LoadError(at(line) + "the focus is on " + words[1] + "." + words[6] +

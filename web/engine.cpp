@@ -21,28 +21,6 @@
 namespace zarnith {
 namespace {
 
-std::string_view kindName(Kind kind) {
-    switch (kind) {
-    case Kind::Label:
-        return "label";
-    case Kind::Button:
-        return "button";
-    case Kind::Option:
-        return "option";
-    case Kind::Frame:
-        return "frame";
-    case Kind::Image:
-        return "image";
-    case Kind::Menu:
-        return "menu";
-    case Kind::MenuItem:
-        return "menuItem";
-    case Kind::Timer:
-        return "timer";
-    }
-    return "label";
-}
-
 // A small JSON writer: the page needs nothing more than objects, arrays, strings and numbers.
 class Json {
 public:
