@@ -387,21 +387,18 @@ EMSCRIPTEN_KEEPALIVE const char* zarnith_title() {
 }
 
 // The run's saved game: {"text", "problem", "shown"}. The text is empty, with the reason in
-// problem, when the run cannot be saved now; shown names the screen on show (the last created
-// of those shown), or is empty.
+// problem, when the run cannot be saved now; shown names the shown screen (Run::shown), or is
+// empty.
 EMSCRIPTEN_KEEPALIVE const char* zarnith_save() {
     reply.clear();
     if (!session)
         return "{}";
     const Run& run = session->run;
     const std::string why = unsettledBecause(run);
-    std::string_view shown;
-    for (const Screen* screen : run.created()) {
-        if (screen->visible())
-            shown = screen->name();
-    }
+    const Screen* shown = run.shown();
     reply.open('{').key("text").value(why.empty() ? saveText(run) : std::string());
-    reply.key("problem").value(why).key("shown").value(shown).close('}');
+    reply.key("problem").value(why).key("shown");
+    reply.value(shown == nullptr ? std::string_view() : shown->name()).close('}');
     return reply.text().c_str();
 }
 

@@ -363,10 +363,8 @@ void Console::expect(const std::vector<std::string>& words) {
         for (std::size_t i = 2; i < words.size(); ++i)
             wanted.emplace_back(screenName(screenNamed(words[i])));
         std::vector<std::string> shown;
-        for (const Screen* screen : run.created()) {
-            if (screen->visible())
-                shown.emplace_back(screen->name());
-        }
+        if (const Screen* screen = run.shown())
+            shown.emplace_back(screen->name());
         auto sortedWanted = wanted;
         auto sortedShown = shown;
         std::sort(sortedWanted.begin(), sortedWanted.end());
