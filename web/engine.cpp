@@ -288,6 +288,17 @@ EMSCRIPTEN_KEEPALIVE void zarnith_start() {
     session->run.start();
 }
 
+// The numbers that the page takes from the engine: twips to a pixel, and each key that a screen
+// answers, by its name, with its number for zarnith_key.
+EMSCRIPTEN_KEEPALIVE const char* zarnith_numbers() {
+    reply.clear();
+    reply.open('{').key("twipsPerPixel").value(twipsPerPixel).key("keys").open('{');
+    for (int k = 0; k <= static_cast<int>(Key::Enter); ++k)
+        reply.key(keyName(static_cast<Key>(k))).value(k);
+    reply.close('}').close('}');
+    return reply.text().c_str();
+}
+
 // The nine screens as declared, in the order of their numbers, with every control's initial
 // caption and flags: the page builds all its windows from this once.
 EMSCRIPTEN_KEEPALIVE const char* zarnith_declarations() {
