@@ -48,14 +48,6 @@ Changeable changeable(Kind kind) {
     return {false, false, false, false};
 }
 
-std::string hex(std::uint64_t value) {
-    static constexpr char digits[] = "0123456789abcdef";
-    std::string text(16, '0');
-    for (int i = 15; i >= 0; --i, value >>= 4)
-        text[static_cast<std::size_t>(i)] = digits[value & 0xf];
-    return text;
-}
-
 std::string fullName(ScreenId screen, std::string_view control) {
     return std::string(screenName(screen)) + "." + std::string(control);
 }
@@ -193,7 +185,7 @@ private:
             throw LoadError(at(static_cast<int>(last) + 1) +
                             "usage: checksum HEX (16 hexadecimal digits)");
         const std::size_t covered = static_cast<std::size_t>(lines_[last].data() - text_.data());
-        const std::string want = hex(checksumOf(text_.substr(0, covered)));
+        const std::string want = hex64(checksumOf(text_.substr(0, covered)));
         if (end[1] != want)
             throw LoadError(
                 "the checksum does not match: the file was damaged or edited (it says " + end[1] +
@@ -490,7 +482,7 @@ std::string saveText(const Run& run) {
                   controlWords(control, state.controls[i])});
         }
     }
-    line({"checksum ", hex(checksumOf(text))});
+    line({"checksum ", hex64(checksumOf(text))});
     return text;
 }
 
