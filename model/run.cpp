@@ -267,8 +267,7 @@ void Run::openBox(Box box, co::handle<> waiting) {
 }
 
 Run::BoxWait Run::messageBox(std::string_view text, Icon icon, std::string_view title) {
-    return BoxWait(
-        *this, Box{std::string(text), icon, std::string(title.empty() ? applicationTitle : title)});
+    return BoxWait(*this, Box{std::string(text), icon, std::string(title)});
 }
 
 bool Run::tick() {

@@ -2,6 +2,7 @@
 
 #include "desktophost.h"
 #include "model/files.hpp"
+#include "screens/game_screen.hpp"
 #include "screens/savegame.hpp"
 #include "screenwindow.h"
 

@@ -166,7 +166,7 @@ TEST_F(ModelTest, RefusesClicksThatCannotHappen) {
     EXPECT_EQ(run.key(sel, Key::Tab), Refusal::BoxOpen);
     EXPECT_EQ(run.close(sel), Refusal::BoxOpen);
     ASSERT_EQ(host.shown.size(), 1u);
-    EXPECT_EQ(host.shown[0].title, "Zarnith(v1.3)");
+    EXPECT_EQ(host.shown[0].text, "hello");
     EXPECT_FALSE(sel.left.selected());
     EXPECT_EQ(run.dismiss(), Refusal::None);
     EXPECT_EQ(run.dismiss(), Refusal::NoBox);
