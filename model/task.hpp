@@ -5,11 +5,11 @@
 // The house rules:
 // - A task is owned by whoever called the coroutine: the run for a handler (from the event that
 //   ran it to its end, on the stack of open boxes while it waits), the awaiting coroutine for a
-//   part of a handler (`co_await part()`). Every Task is awaited or returned: dropping one is a
-//   compile error (the type is [[nodiscard]] and every build takes -Werror=unused-result), and
-//   a handler that gets past it (a cast to void, a Task kept in a variable it lets go of) while
-//   the part waits on a box is a std::logic_error at once, its box closed and the part never
-//   resumed.
+//   part of a handler (`co_await part()`). Every Task and every box is awaited or returned:
+//   dropping one is a compile error (both types are [[nodiscard]] and every build takes
+//   -Werror=unused-result), and a handler that gets past it (a cast to void, a Task kept in a
+//   variable it lets go of) while the part waits on a box is a std::logic_error at once, its
+//   box closed and the part never resumed.
 // - A handler waits on one box at a time, and only a handler opens a box.
 // - After a `co_await` the handler goes on in a later event, and anything may have changed
 //   since: the screens and their controls are still there (they live as long as the run), but
