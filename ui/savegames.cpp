@@ -19,7 +19,6 @@
 #include <QStandardPaths>
 #include <QTimer>
 
-#include <algorithm>
 
 namespace zarnith {
 namespace {
