@@ -19,7 +19,6 @@
 #include <QStandardPaths>
 #include <QTimer>
 
-
 namespace zarnith {
 namespace {
 
