@@ -175,7 +175,7 @@ TEST_F(Played, AttackIsToldAfterItsBoxes) {
     EXPECT_EQ(narrator.news(run), (Heard{"Current MP 4 of 5", "Opponent's HP 6"}));
     ticks(2);
     ASSERT_EQ(run.boxes().size(), 1u);
-    EXPECT_EQ(run.boxes().front().text, "The enemy used strike");
+    EXPECT_EQ(run.boxes()[0].text, "The enemy used strike");
     EXPECT_EQ(narrator.news(run), Heard{});
     run.dismiss();
     const Heard hurt = narrator.news(run);
