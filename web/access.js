@@ -93,12 +93,12 @@ window.ZarnithAccess = (() => {
       if (view.decl.kind === "frame") {
         const held = screen.controls.filter((other) => other.decl.holder === view.index);
         const options = held.filter((other) => other.decl.kind === "option");
-        view.node.setAttribute(
-          "role",
-          options.length > 0 && options.length === held.filter((o) => o.node).length
-            ? "radiogroup"
-            : "group",
-        );
+        const onlyOptions =
+          options.length > 0 && options.length === held.filter((o) => o.node).length;
+        view.node.setAttribute("role", onlyOptions ? "radiogroup" : "group");
+        // A frame that holds labels beside its option buttons holds their radio group too.
+        if (options.length > 0 && !onlyOptions)
+          view.node.appendChild(radioGroup(view.decl.spoken, options));
         view.node.querySelector(".etch").setAttribute("aria-hidden", "true");
         view.node.querySelector(".frame-caption").setAttribute("aria-hidden", "true");
         // What the table places in the frame and the declarations beside it.
@@ -109,13 +109,19 @@ window.ZarnithAccess = (() => {
       if (view.decl.kind === "option" && view.decl.holder < 0) loose.push(view);
       if (view.decl.kind === "option" || view.decl.kind === "button") view.node.tabIndex = -1;
     }
-    if (loose.length > 0) {
-      const group = screen.client.appendChild(element("div", "option-group"));
-      group.setAttribute("role", "radiogroup");
-      group.setAttribute("aria-label", loose[0].decl.group);
-      group.setAttribute("aria-owns", loose.map((view) => view.node.id).join(" "));
-    }
+    if (loose.length > 0) screen.client.appendChild(radioGroup(loose[0].decl.group, loose));
     buildMenuBar(screen);
+  }
+
+  // A radio group that is never seen, named, which holds the option buttons for a screen
+  // reader wherever they stand, in the order in which the arrow keys go through them.
+  function radioGroup(label, options) {
+    const group = element("div", "option-group");
+    group.setAttribute("role", "radiogroup");
+    group.setAttribute("aria-label", label);
+    const inOrder = [...options].sort((a, b) => a.decl.focus - b.decl.focus);
+    group.setAttribute("aria-owns", inOrder.map((view) => view.node.id).join(" "));
+    return group;
   }
 
   function controlChanged(view, state) {

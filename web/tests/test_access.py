@@ -204,6 +204,7 @@ class AccessTest(unittest.TestCase):
         page.wait_shown("inv")
         self.expect_tree("inv", [
             ("group", "Items", {}),
+            ("radiogroup", "Items", {}),
             ("radio", "Herb, 1", {}),
             ("radio", "Tents, 2", {}),
             ("radio", "Fruit, 0", {"disabled": True}),
