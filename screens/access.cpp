@@ -250,6 +250,10 @@ std::vector<std::string> Narrator::news(const Run& run) {
         arriving_ = !run.settled();
         return told;
     }
+    // The news waits for the game to come to rest, so that a box that follows at once (the
+    // opponent's strike after a spell's) does not cut it short.
+    if (!run.settled())
+        return told;
     for (auto& [control, heard] : heard_) {
         std::string now = control->visible() ? spokenName(*control) : "";
         if (now == heard)

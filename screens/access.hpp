@@ -51,10 +51,11 @@ std::string_view screenPurpose(ScreenId id);
 class Narrator {
 public:
     // The spoken names of the told values of the shown screen that changed since the last
-    // call, in declaration order. A screen says nothing as it arrives: from its showing until
-    // the run comes to rest or a box opens, its timers only fill it in. An open box says
-    // nothing; what changed behind it is told once it is answered, and a value that went back
-    // to what was last told says nothing. Call it after every change and at every rest.
+    // call, in declaration order, once the run is at rest. A screen says nothing as it
+    // arrives: from its showing until the run comes to rest or a box opens, its timers only
+    // fill it in. What changes behind a box is told once the boxes are answered and the game
+    // has come to rest, and a value that went back to what was last told says nothing. Call it
+    // after every change and at every rest.
     std::vector<std::string> news(const Run& run);
     // Forgets what was told, as for a run that replaced another.
     void reset();

@@ -149,14 +149,16 @@ TEST_F(Played, HowToPlayIsToldAsItIsPicked) {
     ticks(3);
     EXPECT_EQ(narrator.news(run), Heard{});
     click(screen<InstScreen>().Command1);
+    ticks(2);
     const Heard told = narrator.news(run);
     ASSERT_EQ(told.size(), 1u);
     EXPECT_EQ(told.front(), spokenName(screen<InstScreen>().help));
     EXPECT_NE(told.front(), "Click on the topic you want to learn about.");
 }
 
-// An attack is told after the boxes that show it: the opponent's HP once the spell's box is
-// answered, the player's HP once the opponent's strike is.
+// An attack is told after the boxes that show it, once the game is at rest again: the
+// opponent's HP and the MP spent together with the player's HP, once the opponent's strike that
+// follows the spell's box at once has been answered too.
 TEST_F(Played, AttackIsToldAfterItsBoxes) {
     click(screen<StartScreen>().ok); // water
     ticks(3);
@@ -166,22 +168,25 @@ TEST_F(Played, AttackIsToldAfterItsBoxes) {
     ticks(2);
     EXPECT_EQ(narrator.news(run), Heard{}) << "held while the taunt is open";
     run.dismiss();
+    EXPECT_EQ(narrator.news(run), Heard{}) << "held until the game is at rest";
+    ticks(3);
+    ASSERT_TRUE(run.settled());
     EXPECT_EQ(narrator.news(run), (Heard{"Opponent Holy Sage", "Opponent's HP 8"}));
 
     click(screen<BatScreen>().W1);
     ASSERT_FALSE(run.boxes().empty());
     EXPECT_EQ(narrator.news(run), Heard{});
     run.dismiss();
-    EXPECT_EQ(narrator.news(run), (Heard{"Current MP 4 of 5", "Opponent's HP 6"}));
+    EXPECT_EQ(narrator.news(run), Heard{});
     ticks(2);
     ASSERT_EQ(run.boxes().size(), 1u);
     EXPECT_EQ(run.boxes()[0].text, "The enemy used strike");
     EXPECT_EQ(narrator.news(run), Heard{});
     run.dismiss();
-    const Heard hurt = narrator.news(run);
-    ASSERT_EQ(hurt.size(), 1u);
-    EXPECT_EQ(hurt.front().rfind("Current HP ", 0), 0u) << hurt.front();
-    EXPECT_NE(hurt.front(), "Current HP 5 of 5");
+    ticks(3);
+    ASSERT_TRUE(run.settled());
+    EXPECT_EQ(narrator.news(run),
+              (Heard{"Current HP 4 of 5", "Current MP 4 of 5", "Opponent's HP 6"}));
     ticks(3);
     EXPECT_EQ(narrator.news(run), Heard{});
 }

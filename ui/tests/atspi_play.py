@@ -204,8 +204,8 @@ def check_speech(said):
     check(count("Buy a herb, $5, you have 0 push button.") >= 1, "Orca: the shop's first button")
     # The news, each once, as Orca speaks a notification: its role, then its name.
     for news in ["Herbs 1. Money 5 dollars", "Opponent Holy Sage. Opponent's HP 8",
-                 "Current MP 4 of 5. Opponent's HP 6", "Current HP 4 of 5",
-                 "Current MP 1 of 5. Opponent's HP 0"]:
+                 "Current HP 4 of 5. Current MP 4 of 5. Opponent's HP 6",
+                 "Current HP 3 of 5. Current MP 3 of 5. Opponent's HP 4"]:
         times = count(f"notification {news}.")
         check(times == 1, f"Orca: speaks {news!r} once (spoke it {times} times)")
     check(count("Spells panel.") >= 1, "Orca: the spells' frame is named as the focus enters it")
@@ -355,21 +355,20 @@ def main():
               f"battle: the opponent is told after the taunt ({told})")
         shot("battle")
 
-        # An attack: the spell's box, then the opponent's HP and the MP spent as news; the
-        # opponent's strike, then the player's HP.
+        # An attack: the spell's box, at once the opponent's strike, then, at rest, the news of
+        # both: the player's HP, the MP spent and the opponent's HP.
         mark = len(events)
         key("Return")
         check(heard_since(mark, "shown", "notification") == [], "attack: nothing over the box")
         shot("spell")
         key("Return")
-        told = news_since(mark)
-        check(told == ["Current MP 4 of 5. Opponent's HP 6"],
-              f"attack: told after its box ({told})")
-        mark = len(events)
-        window(app, "alert", "Opponent attacks")
+        check(alert(app) == "Opponent attacks", "attack: the strike follows")
+        check(heard_since(mark, "shown", "notification") == [],
+              "attack: nothing between the spell's box and the strike's")
         key("Return")
         told = news_since(mark)
-        check(told == ["Current HP 4 of 5"], f"strike: the player's HP told after its box ({told})")
+        check(told == ["Current HP 4 of 5. Current MP 4 of 5. Opponent's HP 6"],
+              f"attack: told once the boxes are answered ({told})")
         shot("strike")
 
         # Three more Bubbles beat the Holy Sage.

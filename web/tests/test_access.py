@@ -256,14 +256,15 @@ class AccessTest(unittest.TestCase):
             ("button", "OK", {"focused": True}),
         ])
         self.keys(Keys.ENTER)
-        self.wait_news("Current MP 4 of 5. Opponent's HP 6")
         self.assertEqual(page.wait_box("the strike")[2], "The enemy used strike")
+        self.assertEqual(self.news(), "Opponent Holy Sage. Opponent's HP 8",
+                         "news between the spell's box and the strike's")
         self.expect_tree("strike", [
             ("alertdialog", "Opponent attacks", {"description": "The enemy used strike"}),
             ("button", "OK", {"focused": True}),
         ])
         self.keys(Keys.ENTER)
-        self.wait_news("Current HP 4 of 5")
+        self.wait_news("Current HP 4 of 5. Current MP 4 of 5. Opponent's HP 6")
         page.screenshot("access-battle")
 
     def test_the_menus_by_keyboard(self):
