@@ -77,6 +77,16 @@ const std::string& deepSave() {
     return saved;
 }
 
+// A game in a battle against the Water Mage, campaign level 2, at rest before its first turn.
+const std::string& battleSave() {
+    static const std::string saved = [] {
+        std::vector<std::string> lines = walkthroughLines();
+        lines.resize(217);
+        return savedAfter(lines);
+    }();
+    return saved;
+}
+
 std::vector<std::string> linesOf(const std::string& text) {
     std::vector<std::string> lines;
     std::istringstream in(text);
@@ -123,6 +133,23 @@ std::function<std::string(const std::string&)> edit(std::string start, std::stri
     };
 }
 
+// Several lines replaced at once.
+std::function<std::string(const std::string&)>
+edits(std::vector<std::pair<std::string, std::string>> changes) {
+    return [changes](const std::string& text) {
+        auto lines = linesOf(text);
+        for (const auto& [start, replacement] : changes)
+            lines[lineStarting(lines, start)] = replacement;
+        return resealed(lines);
+    };
+}
+
+// The same edit of the game in a battle.
+std::function<std::string(const std::string&)>
+inBattle(std::vector<std::pair<std::string, std::string>> changes) {
+    return [changes](const std::string&) { return edits(changes)(battleSave()); };
+}
+
 struct BadSave {
     const char* name;
     std::function<std::string(const std::string&)> damage;
@@ -135,8 +162,9 @@ TEST_P(RefusedSave, SaysWhy) {
     const std::string& good = deepSave();
     std::string problem;
     ASSERT_TRUE(readSave(good, problem)) << problem;
+    ASSERT_TRUE(readSave(battleSave(), problem)) << problem;
     const std::string bad = GetParam().damage(good);
-    ASSERT_TRUE(bad != good) << "the damage changed nothing";
+    ASSERT_TRUE(bad != good && bad != battleSave()) << "the damage changed nothing";
     EXPECT_FALSE(readSave(bad, problem)) << GetParam().name;
     EXPECT_NE(problem.find(GetParam().reason), std::string::npos)
         << GetParam().name << ": " << problem;
@@ -193,6 +221,15 @@ const BadSave badSaves[] = {
     // Not a saved game, or a newer one.
     {"another file", [](const std::string&) { return std::string("hello\n"); },
      "not a Zarnith saved game"},
+    {"plain noise, no line end",
+     [](const std::string&) { return std::string("\x8f\x13\xfe\x00\x7fQ\xc3", 7); },
+     "not a Zarnith saved game"},
+    {"another program's game line", edit("game ", "game \"Grimoire 2.0\""),
+     "line 2: the file was written by \"Grimoire 2.0\", not by Zarnith"},
+    {"a summary of another game",
+     edit("summary ", "summary \"fire 50, campaign level 6, tower floor 10, money 9000\""),
+     "line 3: the summary \"fire 50, campaign level 6, tower floor 10, money 9000\" disagrees"},
+    {"format version with a zero", edit("zarnith-save", "zarnith-save 01"), "is not a number"},
     {"newer format", edit("zarnith-save", "zarnith-save 2"), "format version 2 is newer"},
     {"format word", edit("zarnith-save", "zarnith-save one"), "is not a number"},
     // Names.
@@ -265,6 +302,26 @@ const BadSave badSaves[] = {
      "not a multiple of 5"},
     {"item count", edit("inv.i2 ", "inv.i2 \"1.5\" enabled visible"),
      "inv.i2 reads \"1.5\", which is not a number"},
+    // Numbers as the game never writes them.
+    {"money in blanks", edit("sel.money ", "sel.money \" 40 \" enabled visible"),
+     "sel.money reads \" 40 \", which the game writes as \"40\""},
+    {"money with a sign", edit("sel.money ", "sel.money \"+40\" enabled visible"),
+     "sel.money reads \"+40\", which the game writes as \"40\""},
+    {"money with zeros", edit("sel.money ", "sel.money \"00040\" enabled visible"),
+     "sel.money reads \"00040\", which the game writes as \"40\""},
+    {"a level with a zero", edit("Stats.FX ", "Stats.FX \"05\" enabled visible"),
+     "Stats.FX reads \"05\", which the game writes as \"5\""},
+    // Counts past what play reaches: a sum of them would leave a 64-bit number.
+    {"9999 tents", edit("inv.if ", "inv.if \"9999\" enabled visible"),
+     "inv.if reads \"9999\", above its limit of 999"},
+    {"herbs at the end of 64 bits",
+     edits({{"inv.i1 ", "inv.i1 \"9223372036854775807\" enabled visible"},
+            {"Shop.h ", "Shop.h \"9223372036854775807\" enabled visible"}}),
+     "inv.i1 reads \"9223372036854775807\", above its limit of 999"},
+    {"money past its limit", edit("sel.money ", "sel.money \"1000000\" enabled visible"),
+     "sel.money reads \"1000000\", above its limit of 999999"},
+    {"EXP past its limit", edit("Stats.exp ", "Stats.exp \"1000000\" enabled visible"),
+     "Stats.exp reads \"1000000\", above its limit of 999999"},
     // The state as a whole.
     {"two screens shown", edit("screen Stats ", "screen Stats shown seen default"),
      "2 screens are shown"},
@@ -282,11 +339,58 @@ const BadSave badSaves[] = {
      "are both selected, in one group"},
     {"background word", edit("screen sel ", "screen sel shown seen grey focus sta"),
      "expected black or default, got \"grey\""},
-    // At rest, as every saved game is: the game's own watchers would change these at once.
+    // States that play never reaches.
     {"a spell without its level", edit("Stats.F4 ", "Stats.F4 \"Inferno\" enabled visible"),
-     "the game is not at rest: its next round changes Stats.F4"},
+     "a state the game never reaches: Stats.F4 is enabled with Stats.FX at \"5\""},
+    {"Inferno at fire 0",
+     edits({{"Stats.FX ", "Stats.FX \"0\" enabled visible"},
+            {"Stats.F1 ", "Stats.F1 \"Flare\" disabled visible"},
+            {"Stats.F4 ", "Stats.F4 \"Inferno\" enabled visible"}}),
+     "Stats.F4 is enabled with Stats.FX at \"0\""},
     {"a finished watcher running", edit("Stats.Timer2 ", "Stats.Timer2 enabled"),
-     "the game is not at rest: its next round changes Stats."},
+     "Stats.Timer2 is enabled while Stats.WX reads \"100%\""},
+    {"a watcher stopped before its value is complete",
+     edits({{"Stats.FX ", "Stats.FX \"45\" enabled visible"},
+            {"Stats.Timer1 ", "Stats.Timer1 disabled"}}),
+     "Stats.Timer1 is disabled while Stats.FX reads \"45\""},
+    {"a Give EXP button stopped early", edit("Stats.FE ", "Stats.FE \"Give EXP here\" disabled visible"),
+     "Stats.FE is disabled while Stats.FX reads \"5\""},
+    {"the defeat watch off", edit("Bat.th ", "Bat.th disabled"),
+     "Bat.th is disabled, a watcher that the game never switches off"},
+    {"the shop's display off", edit("Shop.Timer1 ", "Shop.Timer1 disabled"),
+     "Shop.Timer1 is disabled"},
+    {"Death at campaign level 5", edit("Stats.death ", "Stats.death \"Death\" enabled visible"),
+     "Death is learned, and Stats.bk is disabled"},
+    {"a key out of order",
+     edit("Stats.bk ", "Stats.bk \"Black Key\" enabled visible unselected"),
+     "Stats.bk is owned without Stats.yk"},
+    {"the Earth Mage's level at campaign level 1", edit("camp.lv ", "camp.lv \"1\" enabled hidden"),
+     "camp.lv reads \"1\" with 4 keys owned"},
+    {"the tower without a floor won", edit("towr.l ", "towr.l \"3\" enabled hidden"),
+     "towr.to3 reads \"10\", victories on a floor below towr.l \"3\""},
+    {"holy water never given", edit("inv.i3 ", "inv.i3 \"2\" enabled visible"),
+     "inv.i3 reads \"2\", more than the 1 that the levels won give"},
+    {"two death powders", edit("inv.id ", "inv.id \"2\" enabled visible"),
+     "inv.id reads \"2\", and the shop sells one death powder"},
+    {"a death powder still on sale", edit("inv.id ", "inv.id \"1\" enabled visible"),
+     "inv.id reads \"1\", and the shop sells one death powder"},
+    {"focus on a spell not learned", edit("screen Stats ", "screen Stats hidden seen default focus E1"),
+     "the focus is on Stats.E1, which is disabled and never was otherwise"},
+    {"the Earth Mage met at campaign level 2",
+     inBattle({{"Bat.OPP ", "Bat.OPP \"5\" enabled hidden"},
+               {"Bat.ONA ", "Bat.ONA \"Earth Mage\" enabled visible"}}),
+     "a battle against Earth Mage (level 5) with camp.lv \"2\""},
+    {"a floor not open yet",
+     inBattle({{"Bat.OPP ", "Bat.OPP \"t5\" enabled hidden"},
+               {"Bat.ONA ", "Bat.ONA \"Electric Buffalo\" enabled visible"}}),
+     "a battle on floor 5 of the tower with towr.l \"4\""},
+    {"a battle against no one", inBattle({{"Bat.OPP ", "Bat.OPP \"7\" enabled hidden"}}),
+     "Bat.OPP \"7\", which names no opponent"},
+    {"an opponent's name changed", inBattle({{"Bat.ONA ", "Bat.ONA \"Hades\" enabled visible"}}),
+     "a battle against \"2\" named \"Hades\""},
+    // At rest, as every saved game is: the game's own watchers would change these at once.
+    {"a mirror apart from its value", edit("sel.HP ", "sel.HP \"3\" enabled visible"),
+     "the game is not at rest: its next round changes sel.HP"},
     {"too large", [](const std::string& t) { return t + std::string(saveSizeLimit, '#'); },
      "too large"},
 };
@@ -323,15 +427,15 @@ TEST(SavedGame, LinesAreKeyedByName) {
     EXPECT_EQ(*reordered, *original);
 
     lines = linesOf(good);
-    lines.erase(lines.begin() + static_cast<long>(lineStarting(lines, "Stats.WX ")));
+    lines.erase(lines.begin() + static_cast<long>(lineStarting(lines, "Stats.exp ")));
     lines.erase(lines.begin() + static_cast<long>(lineStarting(lines, "screen Stats ")));
     const auto shorter = readSave(resealed(lines), problem);
     ASSERT_TRUE(shorter) << problem;
     EXPECT_NE(*shorter, *original);
     const Screen& stats = declared(ScreenId::Stats);
-    std::size_t wx = 0;
-    while (stats.controls()[wx]->name() != "WX")
-        ++wx;
+    std::size_t exp = 0;
+    while (stats.controls()[exp]->name() != "exp")
+        ++exp;
     for (std::size_t i = 0; i < original->screens.size(); ++i) {
         const ScreenState& before = original->screens[i];
         const ScreenState& after = shorter->screens[i];
@@ -339,13 +443,13 @@ TEST(SavedGame, LinesAreKeyedByName) {
             EXPECT_EQ(after, before);
             continue;
         }
-        // The walkthrough has seen the status screen and raised water; the file without those
-        // lines leaves both as declared.
+        // The walkthrough has seen the status screen and has EXP to give; the file
+        // without those lines leaves both as declared.
         EXPECT_TRUE(before.everShown);
         EXPECT_FALSE(after.everShown);
         EXPECT_EQ(after.focused, -1);
-        EXPECT_NE(before.controls[wx].caption, "0");
-        EXPECT_EQ(after.controls[wx].caption, "0");
+        EXPECT_NE(before.controls[exp].caption, "0");
+        EXPECT_EQ(after.controls[exp].caption, "0");
     }
 }
 
