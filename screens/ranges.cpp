@@ -21,8 +21,7 @@ public:
     std::string notNumber(std::size_t i) const {
         if (!isNumber(caption(i)))
             return reads(i) + ", which is not a number";
-        if (const std::string written = writeNumber(strictParse(caption(i)));
-            written != caption(i))
+        if (const std::string written = writeNumber(strictParse(caption(i))); written != caption(i))
             return reads(i) + ", which the game writes as " + quoted(written);
         return {};
     }

@@ -147,10 +147,9 @@ std::string spellsFollowLevels(const Saved& saved) {
             if (learned != due)
                 return named(Stats, row.spells[s]) + " is " + onOff(learned) + " with " +
                        named(Stats, row.level) + " at " + quoted(level) +
-                       (s + 1 == row.spells.size()
-                            ? std::string(" and ") + named(Stats, row.key) + " " +
-                                  onOff(saved.enabled(Stats, row.key))
-                            : std::string());
+                       (s + 1 == row.spells.size() ? std::string(" and ") + named(Stats, row.key) +
+                                                         " " + onOff(saved.enabled(Stats, row.key))
+                                                   : std::string());
         }
     }
     const bool blackKey = saved.enabled(Stats, "bk");
@@ -167,8 +166,9 @@ std::string spellsFollowLevels(const Saved& saved) {
     for (const ElementRow& row : elementRows) {
         for (std::string_view spell : row.spells) {
             if (saved.visible(Bat, spell) != saved.enabled(Stats, spell))
-                return named(Bat, spell) + " is " + (saved.visible(Bat, spell) ? "shown" : "hidden") +
-                       " and " + named(Stats, spell) + " " + onOff(saved.enabled(Stats, spell));
+                return named(Bat, spell) + " is " +
+                       (saved.visible(Bat, spell) ? "shown" : "hidden") + " and " +
+                       named(Stats, spell) + " " + onOff(saved.enabled(Stats, spell));
         }
     }
     if (saved.visible(Bat, "S1") != saved.visible(Stats, "LIFE") ||
@@ -232,14 +232,12 @@ std::string battleOpponent(const Saved& saved) {
         return "a battle against Bat.OPP " + quoted(code) + ", which names no opponent";
     const Opponent& against = opponent(*id);
     if (saved.caption(Bat, "ONA") != against.name)
-        return "a battle against " + quoted(code) + " named " +
-               quoted(saved.caption(Bat, "ONA"));
+        return "a battle against " + quoted(code) + " named " + quoted(saved.caption(Bat, "ONA"));
     const Number number = against.met.number;
     if (against.met.where == Where::Campaign) {
         if (saved.number(camp, "lv") != number)
             return "a battle against " + std::string(against.name) + " (level " +
-                   std::to_string(number) + ") with camp.lv " +
-                   quoted(saved.caption(camp, "lv"));
+                   std::to_string(number) + ") with camp.lv " + quoted(saved.caption(camp, "lv"));
         return {};
     }
     const Number progress = saved.number(towr, "l");
@@ -247,8 +245,7 @@ std::string battleOpponent(const Saved& saved) {
         return "a battle on floor " + std::to_string(number) + " of the tower with towr.l " +
                quoted(saved.caption(towr, "l"));
     if (number <= 8 && saved.number(towr, "to" + std::to_string(number)) >= 10)
-        return "a battle on floor " + std::to_string(number) +
-               ", which its ten victories closed";
+        return "a battle on floor " + std::to_string(number) + ", which its ten victories closed";
     return {};
 }
 
@@ -314,10 +311,9 @@ std::string focusTaken(const Snapshot& snapshot) {
 
 std::string unreachableBecause(const Snapshot& snapshot) {
     const Saved saved(snapshot);
-    for (std::string broken :
-         {watchersOn(snapshot), watchedUntilComplete(saved), keysInOrder(saved),
-          spellsFollowLevels(saved), towerProgress(saved), battleOpponent(saved), itemsGiven(saved),
-          focusTaken(snapshot)}) {
+    for (std::string broken : {watchersOn(snapshot), watchedUntilComplete(saved),
+                               keysInOrder(saved), spellsFollowLevels(saved), towerProgress(saved),
+                               battleOpponent(saved), itemsGiven(saved), focusTaken(snapshot)}) {
         if (!broken.empty())
             return broken;
     }

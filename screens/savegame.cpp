@@ -19,7 +19,8 @@ namespace {
 
 constexpr std::string_view formatWord = "zarnith-save";
 constexpr std::string_view gameName = "Zarnith ";
-constexpr const char* notASave = "not a Zarnith saved game (the first line is not \"zarnith-save N\")";
+constexpr const char* notASave =
+    "not a Zarnith saved game (the first line is not \"zarnith-save N\")";
 static_assert(gameVersion.starts_with(gameName));
 
 // What a control's kind lets the game change: only labels get new captions, and so on. A saved

@@ -353,7 +353,8 @@ const BadSave badSaves[] = {
      edits({{"Stats.FX ", "Stats.FX \"45\" enabled visible"},
             {"Stats.Timer1 ", "Stats.Timer1 disabled"}}),
      "Stats.Timer1 is disabled while Stats.FX reads \"45\""},
-    {"a Give EXP button stopped early", edit("Stats.FE ", "Stats.FE \"Give EXP here\" disabled visible"),
+    {"a Give EXP button stopped early",
+     edit("Stats.FE ", "Stats.FE \"Give EXP here\" disabled visible"),
      "Stats.FE is disabled while Stats.FX reads \"5\""},
     {"the defeat watch off", edit("Bat.th ", "Bat.th disabled"),
      "Bat.th is disabled, a watcher that the game never switches off"},
@@ -361,8 +362,7 @@ const BadSave badSaves[] = {
      "Shop.Timer1 is disabled"},
     {"Death at campaign level 5", edit("Stats.death ", "Stats.death \"Death\" enabled visible"),
      "Death is learned, and Stats.bk is disabled"},
-    {"a key out of order",
-     edit("Stats.bk ", "Stats.bk \"Black Key\" enabled visible unselected"),
+    {"a key out of order", edit("Stats.bk ", "Stats.bk \"Black Key\" enabled visible unselected"),
      "Stats.bk is owned without Stats.yk"},
     {"the Earth Mage's level at campaign level 1", edit("camp.lv ", "camp.lv \"1\" enabled hidden"),
      "camp.lv reads \"1\" with 4 keys owned"},
@@ -374,7 +374,8 @@ const BadSave badSaves[] = {
      "inv.id reads \"2\", and the shop sells one death powder"},
     {"a death powder still on sale", edit("inv.id ", "inv.id \"1\" enabled visible"),
      "inv.id reads \"1\", and the shop sells one death powder"},
-    {"focus on a spell not learned", edit("screen Stats ", "screen Stats hidden seen default focus E1"),
+    {"focus on a spell not learned",
+     edit("screen Stats ", "screen Stats hidden seen default focus E1"),
      "the focus is on Stats.E1, which is disabled and never was otherwise"},
     {"the Earth Mage met at campaign level 2",
      inBattle({{"Bat.OPP ", "Bat.OPP \"5\" enabled hidden"},
@@ -414,7 +415,9 @@ INSTANTIATE_TEST_SUITE_P(Saves, RefusedSave, ::testing::ValuesIn(badSaves),
 // What the file lacks keeps its declared value; the order of the lines after the header is
 // free; a later game's added controls are all that an older file lacks.
 TEST(SavedGame, LinesAreKeyedByName) {
-    const std::string& good = deepSave();
+    // A description shown on the status screen, a caption that no rule ties to another.
+    const std::string good =
+        edit("Stats.Help ", "Stats.Help \"Kills the enemy\" enabled visible")(deepSave());
     std::string problem;
     const auto original = readSave(good, problem);
     ASSERT_TRUE(original) << problem;
@@ -427,15 +430,15 @@ TEST(SavedGame, LinesAreKeyedByName) {
     EXPECT_EQ(*reordered, *original);
 
     lines = linesOf(good);
-    lines.erase(lines.begin() + static_cast<long>(lineStarting(lines, "Stats.exp ")));
+    lines.erase(lines.begin() + static_cast<long>(lineStarting(lines, "Stats.Help ")));
     lines.erase(lines.begin() + static_cast<long>(lineStarting(lines, "screen Stats ")));
     const auto shorter = readSave(resealed(lines), problem);
     ASSERT_TRUE(shorter) << problem;
     EXPECT_NE(*shorter, *original);
     const Screen& stats = declared(ScreenId::Stats);
-    std::size_t exp = 0;
-    while (stats.controls()[exp]->name() != "exp")
-        ++exp;
+    std::size_t help = 0;
+    while (stats.controls()[help]->name() != "Help")
+        ++help;
     for (std::size_t i = 0; i < original->screens.size(); ++i) {
         const ScreenState& before = original->screens[i];
         const ScreenState& after = shorter->screens[i];
@@ -443,13 +446,13 @@ TEST(SavedGame, LinesAreKeyedByName) {
             EXPECT_EQ(after, before);
             continue;
         }
-        // The walkthrough has seen the status screen and has EXP to give; the file
+        // The walkthrough has seen the status screen and read a description there; the file
         // without those lines leaves both as declared.
         EXPECT_TRUE(before.everShown);
         EXPECT_FALSE(after.everShown);
         EXPECT_EQ(after.focused, -1);
-        EXPECT_NE(before.controls[exp].caption, "0");
-        EXPECT_EQ(after.controls[exp].caption, "0");
+        EXPECT_NE(before.controls[help].caption, "");
+        EXPECT_EQ(after.controls[help].caption, "");
     }
 }
 
