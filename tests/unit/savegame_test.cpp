@@ -10,12 +10,15 @@
 #include <gtest/gtest.h>
 
 #include <signal.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
 #include <fstream>
 #include <functional>
+#include <iostream>
 #include <random>
 #include <sstream>
 #include <string>
@@ -550,6 +553,68 @@ TEST(SavedGameFile, WritesAtomicallyAndReadsOnlyRegularFiles) {
               std::string::npos);
     // No temporary file is left beside the saved game.
     EXPECT_EQ(std::system(("test $(ls '" + folder + "' | wc -l) -eq 1").c_str()), 0);
+    std::system(("rm -rf '" + folder + "'").c_str());
+}
+
+// Whatever stands at the path is replaced only by a saved game: a link is written through to
+// its file, a folder, a pipe or a device is refused untouched. As root, where nothing else stops
+// a rename over a device, the device is a real one, made for the test (/dev/full's numbers).
+TEST(SavedGameFile, ReplacesOnlyRegularFilesAndWritesThroughLinks) {
+    const std::string folder = ::testing::TempDir() + "zarnith-targets-" + std::to_string(getpid());
+    ASSERT_EQ(std::system(("rm -rf '" + folder + "' && mkdir -p '" + folder + "/sub'").c_str()), 0);
+    const auto kind = [](const std::string& path) {
+        struct stat status {};
+        if (::lstat(path.c_str(), &status) != 0)
+            return 'n';
+        return S_ISREG(status.st_mode)    ? 'f'
+               : S_ISLNK(status.st_mode)  ? 'l'
+               : S_ISDIR(status.st_mode)  ? 'd'
+               : S_ISFIFO(status.st_mode) ? 'p'
+               : S_ISCHR(status.st_mode)  ? 'c'
+                                          : '?';
+    };
+    std::string text;
+
+    // A link, relative or absolute, and a chain of two: the file at its end is the saved game.
+    ASSERT_EQ(writeFileAtomically(folder + "/sub/real.zsave", "old\n"), "");
+    ASSERT_EQ(::symlink("sub/real.zsave", (folder + "/link.zsave").c_str()), 0);
+    ASSERT_EQ(::symlink((folder + "/link.zsave").c_str(), (folder + "/chain.zsave").c_str()), 0);
+    EXPECT_EQ(writeFileAtomically(folder + "/link.zsave", "through\n"), "");
+    EXPECT_EQ(kind(folder + "/link.zsave"), 'l');
+    EXPECT_EQ(readWholeFile(folder + "/sub/real.zsave", 100, text), "");
+    EXPECT_EQ(text, "through\n");
+    EXPECT_EQ(writeFileAtomically(folder + "/chain.zsave", "chain\n"), "");
+    EXPECT_EQ(kind(folder + "/chain.zsave"), 'l');
+    EXPECT_EQ(readWholeFile(folder + "/sub/real.zsave", 100, text), "");
+    EXPECT_EQ(text, "chain\n");
+    // A link to a file that does not exist yet makes it.
+    ASSERT_EQ(::symlink("sub/new.zsave", (folder + "/dangling.zsave").c_str()), 0);
+    EXPECT_EQ(writeFileAtomically(folder + "/dangling.zsave", "new\n"), "");
+    EXPECT_EQ(kind(folder + "/sub/new.zsave"), 'f');
+    // A loop of links is refused.
+    ASSERT_EQ(::symlink("loop-b", (folder + "/loop-a").c_str()), 0);
+    ASSERT_EQ(::symlink("loop-a", (folder + "/loop-b").c_str()), 0);
+    EXPECT_EQ(writeFileAtomically(folder + "/loop-a", "x"), "too many levels of symbolic links");
+
+    // A folder, a pipe, a link to a pipe, and as root a device: refused and left as they were.
+    ASSERT_EQ(::mkfifo((folder + "/pipe").c_str(), 0600), 0);
+    ASSERT_EQ(::symlink("pipe", (folder + "/to-pipe").c_str()), 0);
+    std::vector<std::pair<std::string, char>> refused = {
+        {folder + "/sub", 'd'}, {folder + "/pipe", 'p'}, {folder + "/to-pipe", 'l'}};
+    if (::geteuid() == 0 && ::mknod((folder + "/full").c_str(), S_IFCHR | 0600, makedev(1, 7)) == 0)
+        refused.push_back({folder + "/full", 'c'});
+    else
+        std::cout << "not root: no device to save over\n";
+    for (const auto& [path, was] : refused) {
+        EXPECT_NE(writeFileAtomically(path, "x").find("not a regular file"), std::string::npos)
+            << path;
+        EXPECT_EQ(kind(path), was) << path;
+    }
+    // Nothing else is left in the folder: no temporary file.
+    EXPECT_EQ(std::system(("test $(ls -A '" + folder + "' | wc -l) -eq " +
+                           std::to_string(6 + refused.size() - 1))
+                              .c_str()),
+              0);
     std::system(("rm -rf '" + folder + "'").c_str());
 }
 
