@@ -90,6 +90,7 @@ private slots:
     void viewerCannotPlayAlong();
     void replayStopsWhereTheGameDiffers_data();
     void replayStopsWhereTheGameDiffers();
+    void roundsRunAtTheSpeed();
     void savesFromTheHelpMenu();
     void fromASavedGame();
     void aFileThatCannotBeWritten();
@@ -310,10 +311,11 @@ void TestRecording::replayStopsWhereTheGameDiffers_data() {
     QTest::addColumn<int>("reportedAfter"); // the report's line, counted from the changed one
     QTest::addColumn<QString>("report");
     QTest::addColumn<int>("status");
-    // Too few rounds for the opponent's strike: its box is not open yet.
+    // Too few rounds for the opponent's strike: its box is not open yet. The replay stops at the
+    // FAIL line; the console goes on to the `ok` of the box that is not open, an error.
     QTest::newRow("fewer rounds") << R"(expect box warning "Spell" "Casted Bubble")"
                                   << "tick 2"
-                                  << "tick 1" << 1 << "FAIL" << 1;
+                                  << "tick 1" << 1 << "FAIL" << 2;
     // A spell that a water wizard does not have.
     QTest::newRow("another spell") << "secondclick camp.Option1"
                                    << "click Bat.W1"
@@ -350,6 +352,27 @@ void TestRecording::replayStopsWhereTheGameDiffers() {
     QCOMPARE(boxes.back().icon, QMessageBox::Critical);
     QVERIFY2(boxes.back().text.contains(expected), qPrintable(boxes.back().text));
     QVERIFY(!host.run().ended());
+}
+
+// The rounds of many `tick` lines run at the replay's speed: at speed 100 a beat of the clock
+// runs 100 rounds, whether they are written as one line or as a hundred.
+void TestRecording::roundsRunAtTheSpeed() {
+    constexpr int lines = 2000;
+    constexpr double speed = 100;
+    std::vector<std::string> script = {"ok"};
+    script.insert(script.end(), lines, "tick 1");
+    script.push_back("expect shown Start");
+    answerer_->take();
+    DesktopHost host;
+    Replayer replayer(host, script, speed);
+    QSignalSpy finished(&replayer, &Replayer::finished);
+    replayer.start();
+    QTRY_COMPARE_WITH_TIMEOUT(finished.count(), 1, 60000);
+    QCOMPARE(finished.at(0).at(0).toInt(), 0);
+    QVERIFY2(replayer.report().isEmpty(), qPrintable(replayer.report()));
+    QVERIFY(host.run().rounds() >= static_cast<std::uint64_t>(lines));
+    QVERIFY2(replayer.beats() <= lines / speed + 1, qPrintable(QString::number(replayer.beats())));
+    QVERIFY(replayer.beats() >= lines / speed);
 }
 
 // The Help menu saves the game so far, though it is not being recorded to a file; the saved
