@@ -1,7 +1,8 @@
 // A libFuzzer target over the loader of saved games. Its input is the text of a saved game;
-// the seeds are real saves (fuzz/load_seeds/). A mutated file rarely keeps its checksum, so for
-// inputs whose first byte is odd the checksum line is written anew before loading: those reach
-// the checks behind it. A file that loads must restore into a fresh run that saves as a file
+// the seeds are real saves (fuzz/load_seeds/), taken as they are. A mutated file rarely keeps its
+// checksum, so an input that does not begin as a saved game does ("z") gives its first byte as
+// a flag: when it is odd the checksum line of the rest is written anew before loading, and such
+// inputs reach the checks behind it. A file that loads must restore into a fresh run that saves as a file
 // that loads back to the same state, and must be a game that play can go on with: the monkey
 // player (seeded by the input) plays on from it keeping every rule of the monkey's invariants,
 // and in the loaded game, left to its tick rounds alone, the close box of the shown screen, Exit,
@@ -76,9 +77,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     using namespace zarnith;
     if (size == 0)
         return 0;
-    std::string text(reinterpret_cast<const char*>(data + 1), size - 1);
-    if (data[0] & 1)
-        text = resealed(text);
+    // An input that begins as a saved game does is the file itself, so that the seeds load as
+    // they are; any other input's first byte says whether to reseal the rest.
+    std::string text;
+    if (data[0] == 'z') {
+        text.assign(reinterpret_cast<const char*>(data), size);
+    } else {
+        text.assign(reinterpret_cast<const char*>(data + 1), size - 1);
+        if (data[0] & 1)
+            text = resealed(text);
+    }
     std::string problem;
     const auto snapshot = readSave(text, problem);
     if (!snapshot) {
