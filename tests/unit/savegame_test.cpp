@@ -478,6 +478,27 @@ TEST(SavedGame, RestoredRunIsTheSavedOne) {
     EXPECT_EQ(run.revision(), before);
 }
 
+// Whatever a loaded game holds, its close box, Exit, ends it: in a battle once the turn has come
+// to rest, on every other screen at once, after the farewell.
+TEST(SavedGame, ALoadedGameEndsOnItsCloseBox) {
+    for (const std::string* saved : {&deepSave(), &battleSave()}) {
+        std::string problem;
+        const auto snapshot = readSave(*saved, problem);
+        ASSERT_TRUE(snapshot) << problem;
+        Host host;
+        zarnith::Run run(host, makeScreen);
+        restore(run, *snapshot);
+        Screen* shown = run.shown();
+        ASSERT_NE(shown, nullptr);
+        for (int round = 0; round < 100 && run.closable(*shown) != Refusal::None; ++round)
+            run.tick();
+        ASSERT_EQ(run.close(*shown), Refusal::None) << shown->name();
+        while (!run.boxes().empty())
+            run.dismiss();
+        EXPECT_TRUE(run.ended()) << shown->name();
+    }
+}
+
 TEST(SavedGame, SummaryNamesTheElementAndProgress) {
     const std::string& good = deepSave();
     const auto lines = linesOf(good);
