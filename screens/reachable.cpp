@@ -108,6 +108,68 @@ std::string watchersOn(const Snapshot& snapshot) {
     return {};
 }
 
+// The flags that a handler of the game writes, by screen: the enabled flags of the levels, the
+// floors, the spells, the keys, the Give EXP buttons, the inventory's entries and the tower
+// button; the visible flags of the battle's spells, items and portraits, the super spells, the
+// final level, the main menu's message and the death powder's row. Timers are watchersOn's.
+// Every other flag keeps its declared value for the whole run.
+struct Written {
+    ScreenId screen;
+    bool visibleFlag;
+    std::array<std::string_view, 20> controls;
+};
+
+// clang-format off
+constexpr std::array<Written, 9> writtenFlags = {{
+    {ScreenId::camp, false, {"Option1", "Option2", "Option3", "Option4", "Option5", "Option6"}},
+    {ScreenId::camp, true, {"Option6", "Label7"}},
+    {ScreenId::towr, false, {"Option1", "Option2", "Option3", "Option4", "Option5", "Option6",
+                             "Option7", "Option8", "Option9", "Option10"}},
+    {ScreenId::Stats, false, {"F1", "F2", "F3", "F4", "W1", "W2", "W3", "W4", "A1", "A2", "A3",
+                              "A4", "E1", "E2", "E3", "E4", "FE", "WE", "AE", "EE"}},
+    {ScreenId::Stats, false, {"HE", "MPE", "wk", "blk", "rk", "gk", "yk", "bk"}},
+    {ScreenId::Stats, true, {"LIFE", "death"}},
+    {ScreenId::inv, false, {"herb", "fruit", "holy", "sp1", "sp2", "weak", "deat"}},
+    {ScreenId::Bat, true, {"F1", "F2", "F3", "F4", "W1", "W2", "W3", "W4", "A1", "A2", "A3", "A4",
+                           "E1", "E2", "E3", "E4", "S1", "S2", "hs", "ww"}},
+    {ScreenId::Bat, true, {"fw", "aw", "ew", "hads", "i1", "i2", "i3", "i4", "i5", "i6", "dp"}},
+}};
+// clang-format on
+
+bool written(ScreenId id, std::string_view control, bool visibleFlag) {
+    if ((id == ScreenId::sel && control == (visibleFlag ? "me" : "twr")) ||
+        (id == ScreenId::Shop && visibleFlag && (control == "Command6" || control == "Label6")))
+        return true;
+    for (const Written& w : writtenFlags) {
+        if (w.screen != id || w.visibleFlag != visibleFlag)
+            continue;
+        for (std::string_view name : w.controls) {
+            if (name == control)
+                return true;
+        }
+    }
+    return false;
+}
+
+std::string flagsAsDeclared(const Snapshot& snapshot) {
+    for (const ScreenState& state : snapshot.screens) {
+        const auto& controls = declared(state.id).controls();
+        for (std::size_t i = 0; i < controls.size(); ++i) {
+            const Control& control = *controls[i];
+            if (control.kind() == Kind::Timer)
+                continue;
+            const ControlState& value = state.controls[i];
+            if (value.enabled != control.enabled() && !written(state.id, control.name(), false))
+                return named(state.id, control.name()) + " is " + onOff(value.enabled) +
+                       ", and the game never changes that";
+            if (value.visible != control.visible() && !written(state.id, control.name(), true))
+                return named(state.id, control.name()) + " is " +
+                       (value.visible ? "shown" : "hidden") + ", and the game never changes that";
+        }
+    }
+    return {};
+}
+
 // A watcher of the status screen and its Give EXP button stop together, when the value they
 // watch becomes "100%", and only then.
 std::string watchedUntilComplete(const Saved& saved) {
@@ -311,9 +373,10 @@ std::string focusTaken(const Snapshot& snapshot) {
 
 std::string unreachableBecause(const Snapshot& snapshot) {
     const Saved saved(snapshot);
-    for (std::string broken : {watchersOn(snapshot), watchedUntilComplete(saved),
-                               keysInOrder(saved), spellsFollowLevels(saved), towerProgress(saved),
-                               battleOpponent(saved), itemsGiven(saved), focusTaken(snapshot)}) {
+    for (std::string broken :
+         {watchersOn(snapshot), flagsAsDeclared(snapshot), watchedUntilComplete(saved),
+          keysInOrder(saved), spellsFollowLevels(saved), towerProgress(saved),
+          battleOpponent(saved), itemsGiven(saved), focusTaken(snapshot)}) {
         if (!broken.empty())
             return broken;
     }

@@ -6,7 +6,8 @@
 // can leave the game with nothing to do (a defeat watch off at 0 HP refuses every click).
 //
 // The rules, each in the words of the game:
-// - the watchers that no handler switches off are on; an element's, maximum HP's or MP's
+// - a flag that no handler writes (most buttons' enabled flags, most controls' visible flags)
+//   is as declared, and the watchers that no handler switches off are on; an element's, maximum HP's or MP's
 //   watcher and its Give EXP button are off exactly when its value reads "100%";
 // - the spells follow their element levels (5, 20 and 35 for the first three, the complete
 //   element and its key for the fourth); Death comes with the Black Key, Life with the cleared
