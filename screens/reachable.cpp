@@ -28,20 +28,17 @@ public:
     }
     bool exists(ScreenId id) const { return screen(id) != nullptr; }
 
-    const ControlState& control(ScreenId id, std::string_view name) const {
-        const Screen& declaredScreen = declared(id);
-        const auto& controls = declaredScreen.controls();
+    ControlState control(ScreenId id, std::string_view name) const {
+        const auto& controls = declared(id).controls();
         std::size_t at = 0;
         while (controls[at]->name() != name)
             ++at;
         if (const ScreenState* state = screen(id))
             return state->controls[at];
-        static thread_local ControlState asDeclared;
-        asDeclared = {std::string(controls[at]->caption()), controls[at]->enabled(),
-                      controls[at]->visible(), false};
-        return asDeclared;
+        return {std::string(controls[at]->caption()), controls[at]->enabled(),
+                controls[at]->visible(), false};
     }
-    const std::string& caption(ScreenId id, std::string_view name) const {
+    std::string caption(ScreenId id, std::string_view name) const {
         return control(id, name).caption;
     }
     bool enabled(ScreenId id, std::string_view name) const { return control(id, name).enabled; }
@@ -199,7 +196,7 @@ std::string watchedUntilComplete(const Saved& saved) {
 std::string spellsFollowLevels(const Saved& saved) {
     using enum ScreenId;
     for (const ElementRow& row : elementRows) {
-        const std::string& level = saved.caption(Stats, row.level);
+        const std::string level = saved.caption(Stats, row.level);
         const bool complete = sameText(level, completeMark);
         const Number value = strictParse(level);
         for (std::size_t s = 0; s < row.spells.size(); ++s) {
@@ -288,7 +285,7 @@ std::string battleOpponent(const Saved& saved) {
     const ScreenState* bat = saved.screen(Bat);
     if (bat == nullptr || !bat->visible)
         return {};
-    const std::string& code = saved.caption(Bat, "OPP");
+    const std::string code = saved.caption(Bat, "OPP");
     const auto id = opponentByCode(code);
     if (!id)
         return "a battle against Bat.OPP " + quoted(code) + ", which names no opponent";
