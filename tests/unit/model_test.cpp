@@ -140,6 +140,55 @@ TEST_F(ModelTest, ShowingAScreenFocusesTheFirstControlThatCanTakeIt) {
     EXPECT_EQ(sel.clicks, (std::vector<std::string>{"right", "left", "right"}));
 }
 
+// A focused control that can no longer take the focus hands it on as Tab would, from its own
+// place in the focus order, so that a key never acts where nothing is framed.
+TEST_F(ModelTest, AFocusedControlThatGoesHandsTheFocusOnAsTabWould) {
+    Panel& sel = panel(ScreenId::sel);
+    sel.go.setVisible(true);
+    sel.show();
+    ASSERT_EQ(run.click(sel.inside), Refusal::None);
+    ASSERT_EQ(run.click(sel.go), Refusal::None);
+    sel.clicks.clear();
+
+    // A stop that the screen does not accept now (moving onto "right" would click it) is passed
+    // over for the next that it does.
+    sel.refusing = true;
+    sel.go.setVisible(false);
+    EXPECT_EQ(sel.focused(), &sel.inside);
+    EXPECT_FALSE(sel.right.selected());
+    EXPECT_TRUE(sel.clicks.empty());
+    sel.refusing = false;
+
+    // Nothing after the last stop ("behind" sits in a hidden frame): the move wraps round to
+    // the first, the screen's option group, none of it selected yet; moving onto its first
+    // selects it and runs its Click, as Tab does.
+    sel.inside.setEnabled(false);
+    EXPECT_EQ(sel.focused(), &sel.right);
+    EXPECT_TRUE(sel.right.selected());
+    EXPECT_EQ(sel.clicks, std::vector<std::string>{"right"});
+
+    // The next stop of the same group.
+    sel.right.setVisible(false);
+    EXPECT_EQ(sel.focused(), &sel.left);
+    EXPECT_EQ(sel.clicks, (std::vector<std::string>{"right", "left"}));
+
+    // With no stop left the screen keeps the focus it had, which acts on nothing.
+    sel.left.setEnabled(false);
+    EXPECT_EQ(sel.focused(), &sel.left);
+    EXPECT_EQ(run.key(sel, Key::Space), Refusal::None);
+    EXPECT_EQ(run.key(sel, Key::Tab), Refusal::None);
+    EXPECT_EQ(sel.clicks, (std::vector<std::string>{"right", "left"}));
+
+    // A hidden screen keeps the control that had the focus: showing it again decides.
+    sel.left.setEnabled(true);
+    sel.hide();
+    sel.go.setVisible(true);
+    sel.left.setVisible(false);
+    EXPECT_EQ(sel.focused(), &sel.left);
+    sel.show();
+    EXPECT_EQ(sel.focused(), &sel.go);
+}
+
 TEST_F(ModelTest, OptionGroupsAreTheScreenAndEachFrame) {
     Panel& sel = panel(ScreenId::sel);
     sel.show();
