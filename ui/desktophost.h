@@ -3,6 +3,7 @@
 // input to the run and draws what the run holds.
 #pragma once
 
+#include "boxfocus.h"
 #include "clickguard.h"
 #include "model/run.hpp"
 #include "tickdriver.h"
@@ -91,6 +92,7 @@ private:
     std::vector<QPointer<MessageBox>> boxes_; // the open boxes, innermost last, as in the run
     std::uint64_t synced_ = 0;
     ClickGuard guard_;
+    BoxFocus boxFocus_; // the keyboard stays with an open box
     bool readable_ = false;
     // The last screen's frame position (as it was before any maximising) and state.
     bool left_ = false;
