@@ -178,6 +178,9 @@ void ScreenWindow::buildMenus() {
     }
     if (menuWidget() == nullptr)
         return;
+    // The bar's own keys stay its own; once it lets go, the control that had the focus gets
+    // it back (see eventFilter).
+    menuBar()->installEventFilter(this);
     // F10 opens the menu bar at its first menu; the arrow keys go on from there.
     auto* barKey = new QShortcut(QKeySequence(Qt::Key_F10), this);
     connect(barKey, &QShortcut::activated, this,
@@ -281,7 +284,7 @@ void ScreenWindow::syncFocus() {
     QWidget* widget = widgetFor(focused->name());
     // The menu bar keeps the keyboard while the player goes through its menus.
     if (const auto* bar = qobject_cast<QMenuBar*>(menuWidget());
-        bar != nullptr && (bar->hasFocus() || bar->activeAction() != nullptr))
+        bar != nullptr && bar->activeAction() != nullptr)
         return;
     if (widget != nullptr && widget->isVisible() && !widget->hasFocus())
         widget->setFocus(Qt::OtherFocusReason);
@@ -295,6 +298,15 @@ bool ScreenWindow::focusNextPrevChild(bool) {
 
 bool ScreenWindow::eventFilter(QObject* watched, QEvent* event) {
     const QEvent::Type type = event->type();
+    // Qt's menu bar can keep the keyboard after its last menu has closed (Alt+F, Escape,
+    // Alt+V, Escape, Escape leaves it with the focus and nothing highlighted), so after each of
+    // its events the focus goes back to the control once the bar is no longer in use.
+    if (watched == menuWidget()) {
+        if (type == QEvent::KeyPress || type == QEvent::FocusIn ||
+            type == QEvent::MouseButtonRelease)
+            QMetaObject::invokeMethod(this, &ScreenWindow::syncFocus, Qt::QueuedConnection);
+        return QMainWindow::eventFilter(watched, event);
+    }
     if (type != QEvent::KeyPress && type != QEvent::KeyRelease)
         return QMainWindow::eventFilter(watched, event);
     const auto& keyEvent = static_cast<const QKeyEvent&>(*event);
