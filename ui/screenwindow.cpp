@@ -47,13 +47,16 @@ std::optional<Key> keyFor(const QKeyEvent& event) {
     }
 }
 
-// The desktop's keys for two menu items: F1 for the help, Ctrl+Q to quit.
+// The desktop's keys for two menu items: F1 for the help, Ctrl+Q to quit. A window without the
+// menu bar has them too, as the help key (see screens/help_route) and the close box.
 struct MenuKey {
     std::string_view item;
     QKeyCombination key;
+    void (ScreenWindow::*elsewhere)();
 };
-constexpr std::array menuKeys = {MenuKey{"htpm", QKeyCombination(Qt::Key_F1)},
-                                 MenuKey{"Exit", Qt::CTRL | Qt::Key_Q}};
+constexpr std::array menuKeys = {
+    MenuKey{"htpm", QKeyCombination(Qt::Key_F1), &ScreenWindow::helpRequested},
+    MenuKey{"Exit", Qt::CTRL | Qt::Key_Q, &ScreenWindow::closeRequested}};
 
 // A menu caption as the view shows it, with an access key: its first letter that none of the
 // entries beside it has taken (`taken` collects them). The model's caption stays as declared.
@@ -176,8 +179,12 @@ void ScreenWindow::buildMenus() {
         if (readableAction_ == nullptr)
             buildViewMenu();
     }
-    if (menuWidget() == nullptr)
+    if (menuWidget() == nullptr) {
+        for (const MenuKey& key : menuKeys)
+            connect(new QShortcut(QKeySequence(key.key), this), &QShortcut::activated, this,
+                    key.elsewhere);
         return;
+    }
     // The bar's own keys stay its own; once it lets go, the control that had the focus gets
     // it back (see eventFilter).
     menuBar()->installEventFilter(this);
