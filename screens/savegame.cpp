@@ -7,6 +7,7 @@
 #include "screens/game_screen.hpp"
 #include "screens/ranges.hpp"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <initializer_list>
@@ -409,6 +410,14 @@ private:
     std::vector<std::vector<bool>> controlSeen_;
 };
 
+bool lostFocus(const Screen& screen) {
+    const Control* focused = screen.focused();
+    if (focused == nullptr || focused->takesFocus())
+        return false;
+    return std::any_of(screen.controls().begin(), screen.controls().end(),
+                       [](const Control* control) { return control->takesFocus(); });
+}
+
 // A saved game is a run at rest: its next round changes nothing. A file edited against the
 // game's own rules (a spell learned without its level, a watcher running again over a complete
 // level) is not: a watcher would change it at once. The round runs in a scratch run.
@@ -418,6 +427,11 @@ std::string notAtRest(const Snapshot& snapshot) {
     std::uint64_t before = 0;
     try {
         restore(scratch, snapshot);
+        // The screen on view frames the control that has the focus: one that can no longer
+        // take it hands it on at once in play, so no game at rest keeps it there.
+        if (const Screen* shown = scratch.shown(); shown != nullptr && lostFocus(*shown))
+            return "the focus is on " + fullName(shown->id(), shown->focused()->name()) +
+                   ", which is disabled or hidden, on the screen shown";
         before = scratch.revision();
         scratch.tick();
     } catch (const std::exception& error) {

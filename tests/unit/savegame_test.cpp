@@ -276,6 +276,8 @@ const BadSave badSaves[] = {
      "sel.money is a label, which never takes the focus"},
     {"focus on nothing", edit("screen sel ", "screen sel shown seen default focus nothing"),
      "unknown control \"sel.nothing\""},
+    {"focus on a hidden button", edit("screen sel ", "screen sel shown seen default focus me"),
+     "the focus is on sel.me, which is disabled or hidden, on the screen shown"},
     {"a second screen line", edit("screen Stats ", "screen sel shown seen default"),
      "a second screen line for sel"},
     {"two options selected", edit("Start.fire ", "Start.fire \"fire\" enabled visible selected"),
