@@ -15,7 +15,7 @@ BoxFocus::BoxFocus(QObject* parent) : QObject(parent) {
 // it. Menus, tooltips and the box's own windows are left alone.
 void BoxFocus::focusMoved(QWindow* window) {
     QWidget* box = QApplication::activeModalWidget();
-    if (window == nullptr || box == nullptr || box->windowHandle() == window)
+    if (window == nullptr || box == nullptr || !box->isVisible() || box->windowHandle() == window)
         return;
     const QWidget* active = QWidget::find(window->winId());
     if (active == nullptr || !active->isWindow() || box->isAncestorOf(active))
