@@ -45,6 +45,7 @@ private slots:
     void ctrlQIsExit();
     void keysEnterATowerFloor_data();
     void keysEnterATowerFloor();
+    void theFrameGoesOnWithTheFocus();
 
 private:
     QWidget* widget(ScreenId id, const char* name) const {
@@ -303,6 +304,32 @@ void TestKeyboard::ctrlQIsExit() {
     const auto boxes = answerer_->take();
     QCOMPARE(boxes.size(), 1u);
     QCOMPARE(boxes[0].text, QStringLiteral("Thanks for playing Zarnith!"));
+}
+
+// The battle's Fruit used up: its button goes, and the frame goes on with the run's focus to
+// Holy Water, where Space acts.
+void TestKeyboard::theFrameGoesOnWithTheFocus() {
+    QuietHost quiet;
+    Run run(quiet, makeScreen);
+    auto& bat = run.screen<BatScreen>();
+    ScreenWindow window(bat);
+    connect(&window, &ScreenWindow::keyPressed, this, [&](Key key) { run.key(bat, key); });
+    std::uint64_t before = run.revision();
+    for (Button* item : {&bat.i1, &bat.i2, &bat.i3})
+        item->setVisible(true);
+    bat.show();
+    window.sync(before);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    key(Qt::Key_Tab);
+    window.syncFocus();
+    QVERIFY(window.widgetFor("i2")->hasFocus());
+    before = run.revision();
+    bat.i2.setVisible(false);
+    window.sync(before);
+    window.syncFocus();
+    QCOMPARE(bat.focused(), &bat.i3);
+    QVERIFY(window.widgetFor("i3")->hasFocus());
 }
 
 QTEST_MAIN(TestKeyboard)
