@@ -2,6 +2,7 @@
 // the goal, from the saved game FILE or from a new game, as a console script on standard
 // output; what it cost and how sure it is on standard error.
 #include "screens/savegame.hpp"
+#include "tools/solve/hint.hpp"
 #include "tools/solve/search.hpp"
 
 #include <charconv>
@@ -12,8 +13,9 @@
 namespace {
 
 int usage() {
-    std::fprintf(stderr,
-                 "usage: zarnith-solve [FILE] [--goal final|tower|both] [--budget SECONDS]\n");
+    std::fprintf(
+        stderr,
+        "usage: zarnith-solve [FILE] [--goal final|tower|both] [--budget SECONDS] [--hint]\n");
     return 2;
 }
 
@@ -28,6 +30,7 @@ int main(int argc, char** argv) {
     using namespace zarnith::solve;
     SearchOptions options;
     std::string file;
+    bool hint = false;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
         if (arg == "--goal" && i + 1 < argc) {
@@ -43,6 +46,8 @@ int main(int argc, char** argv) {
             if (error != std::errc{} || end != word.data() + word.size() || !(seconds > 0))
                 return usage();
             options.budget = seconds;
+        } else if (arg == "--hint") {
+            hint = true;
         } else if (arg == "--trace") {
             options.trace = true;
         } else if (arg == "--beam" && i + 1 < argc) {
@@ -62,6 +67,17 @@ int main(int argc, char** argv) {
                          problem.c_str());
             return 2;
         }
+    }
+    if (hint) {
+        // The hint the game shows for this state (Help > Hint), on standard output.
+        if (!loaded) {
+            zarnith::solve::Sim sim;
+            sim.startNew();
+            sim.settle(nullptr);
+            loaded = sim.snapshot();
+        }
+        std::cout << hintFor(*loaded) << "\n";
+        return std::cout ? 0 : 2;
     }
     const SearchResult result = search(loaded ? &*loaded : nullptr, options);
     if (!result.way) {
@@ -92,7 +108,9 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "battles: %d\nplayer actions: %d\nsearch: %.2f s\nstates looked at: %ld\n",
                  way.battles, way.actions, result.seconds, result.looked);
     if (proved)
-        std::fprintf(stderr, "proved shortest in battles: the lower bound of %d battles is met\n",
+        std::fprintf(stderr,
+                     "proved shortest in battles: the lower bound of %d battles is met; the "
+                     "player actions are the fewest found\n",
                      result.lowerBound);
     else
         std::fprintf(

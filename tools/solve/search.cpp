@@ -1,6 +1,8 @@
 #include "tools/solve/search.hpp"
 
 #include "tools/solve/battle.hpp"
+#include "tools/solve/bound.hpp"
+#include "tools/solve/stuck.hpp"
 
 #include <algorithm>
 #include <chrono>
@@ -91,9 +93,10 @@ bool applyPrep(Sim& sim, const Prep& prep, Lines* out) {
     return !refusedSomething(sim) && shownName(sim.run()) == "sel";
 }
 
-std::vector<Target> targetsOf(const Run& run, const Profile& p) {
+std::vector<Target> targetsOf(const Run& run, const Profile& p, Goal goal) {
     std::vector<Target> targets;
-    if (!(p.campaign == 6 && p.finalWon)) {
+    // Hades again pays 20 EXP and 20 money: a way on to the tower, not to the final level.
+    if (!(p.campaign == 6 && p.finalWon && goal == Goal::Final)) {
         const std::string n = std::to_string(p.campaign);
         targets.push_back(
             {p.campaign == 6 ? "Final Level" : "Level" + n, "sel.cam", "camp.Option" + n, true});
@@ -206,7 +209,7 @@ std::vector<std::vector<Prep>> prepGroups(const Profile& p, unsigned grown) {
 
 // How promising a state is, to choose among states with as many battles: how far on, and how
 // much the player holds. It only orders the search; it proves nothing.
-double promise(const Profile& p) {
+double promise(const Profile& p, Goal goal) {
     double grown = static_cast<double>(p.exp + 5 * (p.maxHp - 5) + 5 * (p.maxMp - 5));
     for (long level : p.elements)
         grown += static_cast<double>(level);
@@ -214,8 +217,11 @@ double promise(const Profile& p) {
     const double items = static_cast<double>(
         p.items[Herb] + 2 * p.items[Fruit] + 4 * p.items[HolyWater] + 3 * p.items[Blast] +
         5 * p.items[Hurricane] + 4 * p.items[XWeak] + 40 * p.items[DeathPowder] + p.items[Tent]);
-    return 45.0 * static_cast<double>(p.campaign - 1 + (p.finalWon ? 1 : 0)) + 6.0 * tower + grown +
-           static_cast<double>(p.money) / 4.0 + static_cast<double>(p.hp + p.mp) + items;
+    const double campaignWeight = goal == Goal::Tower ? 20.0 : 45.0;
+    const double towerWeight = goal == Goal::Final ? 6.0 : 30.0;
+    return campaignWeight * static_cast<double>(p.campaign - 1 + (p.finalWon ? 1 : 0)) +
+           towerWeight * tower + grown + static_cast<double>(p.money) / 4.0 +
+           static_cast<double>(p.hp + p.mp) + items;
 }
 
 // Whether a battle begun with `a` has nothing that one begun with `b` lacked: HP, MP, their
@@ -268,23 +274,16 @@ bool reached(const Profile& p, Goal goal) {
     return goal == Goal::Final ? final : goal == Goal::Tower ? tower : final && tower;
 }
 
-int lowerBound(const Profile& p, Goal goal) {
-    const int final = p.finalWon ? 0 : static_cast<int>(7 - p.campaign);
-    const bool key = (p.keys & 1u) != 0;
-    const int tower = p.tower == 100 ? 0 : static_cast<int>(11 - p.tower) + (key ? 0 : 1);
-    if (goal == Goal::Final)
-        return final;
-    if (goal == Goal::Tower)
-        return tower;
-    return final + tower - (key || p.tower == 100 || p.finalWon ? 0 : 1);
-}
-
 SearchResult search(const Snapshot* start, const SearchOptions& options) {
     const auto began = Clock::now();
     const auto elapsed = [&] {
         return std::chrono::duration<double>(Clock::now() - began).count();
     };
     SearchResult result;
+    const auto over = [&] {
+        return elapsed() > options.budget ||
+               (options.maxLooked > 0 && result.looked > options.maxLooked);
+    };
     Sim sim;
     std::vector<Node> nodes;
     std::vector<int> layer;
@@ -375,7 +374,12 @@ SearchResult search(const Snapshot* start, const SearchOptions& options) {
     std::map<std::string, std::vector<Profile>> failed;
     int goalNode = -1;
     bool truncated = false;
+    int leadNode = layer.empty() ? -1 : layer.front();
+    std::optional<Snapshot> rootState;
+    if (layer.size() == 1)
+        rootState = nodes[layer.front()].state;
     while (!layer.empty() && goalNode < 0) {
+        leadNode = layer.front();
         for (int i : layer) {
             if (reached(nodes[i].profile, options.goal) &&
                 (goalNode < 0 || nodes[i].actions < nodes[goalNode].actions))
@@ -383,7 +387,7 @@ SearchResult search(const Snapshot* start, const SearchOptions& options) {
         }
         if (goalNode >= 0)
             break;
-        if (elapsed() > options.budget) {
+        if (over()) {
             truncated = true;
             break;
         }
@@ -392,12 +396,13 @@ SearchResult search(const Snapshot* start, const SearchOptions& options) {
 
         std::vector<Node> born;
         for (int i : layer) {
-            if (elapsed() > options.budget) {
+            if (over()) {
                 truncated = true;
                 break;
             }
             sim.reset(nodes[i].state);
-            const std::vector<Target> targets = targetsOf(sim.run(), nodes[i].profile);
+            const std::vector<Target> targets =
+                targetsOf(sim.run(), nodes[i].profile, options.goal);
             const auto groups = prepGroups(nodes[i].profile, nodes[i].grown);
             for (const Target& target : targets) {
                 for (const auto& group : groups) {
@@ -458,8 +463,8 @@ SearchResult search(const Snapshot* start, const SearchOptions& options) {
             if (!beaten)
                 kept.push_back(std::move(child));
         }
-        std::stable_sort(kept.begin(), kept.end(), [](const Node& a, const Node& b) {
-            return promise(a.profile) > promise(b.profile);
+        std::stable_sort(kept.begin(), kept.end(), [&](const Node& a, const Node& b) {
+            return promise(a.profile, options.goal) > promise(b.profile, options.goal);
         });
         if (kept.size() > options.beam) {
             truncated = true;
@@ -489,24 +494,34 @@ SearchResult search(const Snapshot* start, const SearchOptions& options) {
     }
     result.seconds = elapsed();
     result.exhausted = !truncated;
+    const auto wayTo = [&](int last) {
+        Way way;
+        std::vector<int> chain;
+        for (int n = last; n >= 0; n = nodes[n].parent)
+            chain.insert(chain.begin(), n);
+        way.battles = nodes[last].battles;
+        way.actions = nodes[last].actions;
+        way.element = nodes[chain.front()].element;
+        for (int n : chain) {
+            way.lines.insert(way.lines.end(), nodes[n].lines.begin(), nodes[n].lines.end());
+            if (n != chain.front() || !nodes[n].move.casts.empty())
+                way.moves.push_back(nodes[n].move);
+        }
+        return way;
+    };
     if (goalNode < 0) {
+        if (result.why.empty() && !truncated && rootState) {
+            if (const auto stuck = stuckBecause(sim, *rootState))
+                result.why = *stuck;
+        }
         if (result.why.empty())
             result.why =
                 truncated ? "no way found within the budget" : "no battle that leads on can be won";
+        if (leadNode >= 0 && truncated)
+            result.lead = wayTo(leadNode);
         return result;
     }
-    Way way;
-    std::vector<int> chain;
-    for (int n = goalNode; n >= 0; n = nodes[n].parent)
-        chain.insert(chain.begin(), n);
-    way.battles = nodes[goalNode].battles;
-    way.actions = nodes[goalNode].actions;
-    way.element = nodes[chain.front()].element;
-    for (int n : chain) {
-        way.lines.insert(way.lines.end(), nodes[n].lines.begin(), nodes[n].lines.end());
-        if (n != chain.front() || !nodes[n].move.casts.empty())
-            way.moves.push_back(nodes[n].move);
-    }
+    Way way = wayTo(goalNode);
     result.way = std::move(way);
     return result;
 }

@@ -48,13 +48,16 @@ struct Way {
 struct SearchOptions {
     Goal goal = Goal::Final;
     double budget = 60;     // seconds
-    std::size_t beam = 400; // states kept per number of battles
+    std::size_t beam = 100; // states kept per number of battles
+    long maxLooked = 0;     // states looked at, at most (0: no bound), for an answer that
+                            // does not depend on the machine's speed
     bool trace = false;     // each layer's size and best states on standard error
 };
 
 struct SearchResult {
     std::optional<Way> way;
-    long looked = 0; // states looked at, in battles and between them
+    std::optional<Way> lead; // without a way: towards the most promising state reached
+    long looked = 0;         // states looked at, in battles and between them
     double seconds = 0;
     bool exhausted = false; // no state was left out, so the way is the shortest the moves give
     int lowerBound = 0;     // battles that every way needs
@@ -66,9 +69,5 @@ SearchResult search(const Snapshot* start, const SearchOptions& options);
 
 // Whether the profile has reached the goal.
 bool reached(const Profile& profile, Goal goal);
-
-// Battles that every way from the profile to the goal needs: each campaign level still closed
-// and each tower floor not yet won opens only by a victory.
-int lowerBound(const Profile& profile, Goal goal);
 
 } // namespace zarnith::solve

@@ -1,0 +1,86 @@
+#include "tools/solve/hint.hpp"
+
+#include <array>
+
+namespace zarnith::solve {
+namespace {
+
+constexpr std::array<const char*, 6> giveTargets = {"HP", "MP", "fire", "water", "wind", "earth"};
+constexpr std::array<const char*, 5> goods = {"Herb", "Fruit", "Blast", "Tent", "Death powder"};
+
+std::string listed(const std::vector<std::string>& words) {
+    std::string text;
+    for (std::size_t i = 0; i < words.size(); ++i) {
+        if (i > 0)
+            text += i + 1 == words.size() ? ", then " : ", ";
+        text += words[i];
+    }
+    return text;
+}
+
+} // namespace
+
+std::string wordsOf(const Move& move) {
+    std::string text;
+    const auto sentence = [&](const std::string& words) {
+        if (!text.empty())
+            text += ' ';
+        text += words + '.';
+    };
+    for (std::size_t i = 0; i < move.prep.give.size(); ++i) {
+        const int n = move.prep.give[i];
+        if (n > 0)
+            sentence(std::string("Give EXP to ") + giveTargets[i] +
+                     (n > 1 ? " " + std::to_string(n) + " times" : ""));
+    }
+    for (std::size_t i = 0; i < move.prep.buy.size(); ++i) {
+        const int n = move.prep.buy[i];
+        if (n == 0)
+            continue;
+        std::string words = "Buy ";
+        if (n > 1)
+            words += std::to_string(n) + " ";
+        words += goods[i];
+        words += " in the Shop";
+        sentence(words);
+    }
+    if (move.prep.rest)
+        sentence("Rest");
+    if (!move.place.empty() && move.place != "the battle under way")
+        sentence("Enter " + move.place);
+    if (!move.casts.empty())
+        sentence("Cast " + listed(move.casts));
+    return text;
+}
+
+std::string hintFor(const Snapshot& state, long looked) {
+    SearchOptions options;
+    options.goal = Goal::Final;
+    options.budget = 1e9; // bounded by the states looked at, not by the clock
+    options.maxLooked = looked;
+    options.beam = 12;
+    const SearchResult result = search(&state, options);
+    const Way* way = result.way ? &*result.way : result.lead ? &*result.lead : nullptr;
+    if (way == nullptr) {
+        if (result.why == "no way found within the budget")
+            return "No hint can be found from here.";
+        return "The final level can no longer be won: " + result.why + ".";
+    }
+    std::string text;
+    if (!way->element.empty())
+        text = "Choose " + way->element + " and click OK.";
+    if (way->moves.empty())
+        return text.empty() ? "The final level is won." : text;
+    const std::string next = wordsOf(way->moves.front());
+    return text.empty() ? next : text + " " + next;
+}
+
+std::string hintFor(const Run& run, long looked) {
+    if (!run.boxes().empty())
+        return "Answer the open message first.";
+    if (run.ended())
+        return "The game has ended.";
+    return hintFor(snapshotOf(run), looked);
+}
+
+} // namespace zarnith::solve
