@@ -25,13 +25,18 @@ std::string wordsOf(const Move& move) {
     const auto sentence = [&](const std::string& words) {
         if (!text.empty())
             text += ' ';
-        text += words + '.';
+        text += words;
+        text += '.';
     };
     for (std::size_t i = 0; i < move.prep.give.size(); ++i) {
         const int n = move.prep.give[i];
-        if (n > 0)
-            sentence(std::string("Give EXP to ") + giveTargets[i] +
-                     (n > 1 ? " " + std::to_string(n) + " times" : ""));
+        if (n == 0)
+            continue;
+        std::string words = "Give EXP to ";
+        words += giveTargets[i];
+        if (n > 1)
+            words.append(" ").append(std::to_string(n)).append(" times");
+        sentence(words);
     }
     for (std::size_t i = 0; i < move.prep.buy.size(); ++i) {
         const int n = move.prep.buy[i];
@@ -39,7 +44,7 @@ std::string wordsOf(const Move& move) {
             continue;
         std::string words = "Buy ";
         if (n > 1)
-            words += std::to_string(n) + " ";
+            words.append(std::to_string(n)).append(" ");
         words += goods[i];
         words += " in the Shop";
         sentence(words);
@@ -47,9 +52,9 @@ std::string wordsOf(const Move& move) {
     if (move.prep.rest)
         sentence("Rest");
     if (!move.place.empty() && move.place != "the battle under way")
-        sentence("Enter " + move.place);
+        sentence(std::string("Enter ").append(move.place));
     if (!move.casts.empty())
-        sentence("Cast " + listed(move.casts));
+        sentence(std::string("Cast ").append(listed(move.casts)));
     return text;
 }
 
@@ -64,15 +69,17 @@ std::string hintFor(const Snapshot& state, long looked) {
     if (way == nullptr) {
         if (result.why == "no way found within the budget")
             return "No hint can be found from here.";
-        return "The final level can no longer be won: " + result.why + ".";
+        return std::string("The final level can no longer be won: ").append(result.why).append(".");
     }
     std::string text;
     if (!way->element.empty())
-        text = "Choose " + way->element + " and click OK.";
+        text = std::string("Choose ").append(way->element).append(" and click OK.");
     if (way->moves.empty())
         return text.empty() ? "The final level is won." : text;
     const std::string next = wordsOf(way->moves.front());
-    return text.empty() ? next : text + " " + next;
+    if (text.empty())
+        return next;
+    return text.append(" ").append(next);
 }
 
 std::string hintFor(const Run& run, long looked) {
