@@ -190,11 +190,20 @@ std::vector<std::vector<Prep>> prepGroups(const Profile& p, unsigned grown) {
     if (!growth.empty())
         groups.push_back(growth);
 
+    // Shopping: all the money on herbs, or on blasts and fruits in every mix that leaves too
+    // little for one more of either.
     std::vector<Prep> shopping;
-    for (int item : {0, 1, 2}) {
+    const long purse = p.money - (p.items[Tent] == 0 && canRest ? prices[3] : 0);
+    if (purse >= prices[0]) {
+        Prep herbs;
+        herbs.buy[0] = static_cast<int>(purse / prices[0]);
+        shopping.push_back(withRest(herbs));
+    }
+    for (long blasts = 0; blasts * prices[2] <= purse; ++blasts) {
         Prep prep;
-        prep.buy[item] = static_cast<int>((p.money - (p.items[Tent] == 0 ? 5 : 0)) / prices[item]);
-        if (prep.buy[item] > 0)
+        prep.buy[2] = static_cast<int>(blasts);
+        prep.buy[1] = static_cast<int>((purse - blasts * prices[2]) / prices[1]);
+        if (!prep.empty())
             shopping.push_back(withRest(prep));
     }
     if (p.powderOnSale && p.money >= prices[4]) {
@@ -288,7 +297,7 @@ SearchResult search(const Snapshot* start, const SearchOptions& options) {
     std::vector<Node> nodes;
     std::vector<int> layer;
     BattleLimits limits;
-    limits.states = 8000;
+    limits.states = 12000;
     limits.depth = 12;
 
     // The roots: the main menu of each element chosen, or of the saved game.
