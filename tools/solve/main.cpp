@@ -8,6 +8,7 @@
 #include <charconv>
 #include <cstdio>
 #include <iostream>
+#include <optional>
 #include <string>
 
 namespace {
@@ -15,7 +16,8 @@ namespace {
 int usage() {
     std::fprintf(
         stderr,
-        "usage: zarnith-solve [FILE] [--goal final|tower|both] [--budget SECONDS] [--hint]\n");
+        "usage: zarnith-solve [FILE] [--goal final|tower|both] [--budget SECONDS] [--hint]\n"
+        "                     [--beam STATES] [--trace]\n");
     return 2;
 }
 
@@ -51,7 +53,12 @@ int main(int argc, char** argv) {
         } else if (arg == "--trace") {
             options.trace = true;
         } else if (arg == "--beam" && i + 1 < argc) {
-            options.beam = std::stoul(argv[++i]);
+            const std::string word = argv[++i];
+            std::size_t beam = 0;
+            const auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), beam);
+            if (error != std::errc{} || end != word.data() + word.size() || beam == 0)
+                return usage();
+            options.beam = beam;
         } else if (arg.starts_with("--") || !file.empty()) {
             return usage();
         } else {

@@ -47,11 +47,11 @@ struct Way {
 
 struct SearchOptions {
     Goal goal = Goal::Final;
-    double budget = 60;     // seconds
-    std::size_t beam = 60;  // states kept per number of battles
-    long maxLooked = 0;     // states looked at, at most (0: no bound), for an answer that
-                            // does not depend on the machine's speed
-    bool trace = false;     // each layer's size and best states on standard error
+    double budget = 60;    // seconds
+    std::size_t beam = 60; // states kept per number of battles
+    long maxLooked = 0;    // states looked at, at most (0: no bound), for an answer that
+                           // does not depend on the machine's speed
+    bool trace = false;    // each layer's size and best states on standard error
 };
 
 struct SearchResult {
