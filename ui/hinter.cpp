@@ -38,12 +38,27 @@ void Hinter::show(QWidget* over) const {
 
 // On the windows with a Help menu, Help > Hint; on the others F2 alone.
 void Hinter::windowCreated(ScreenWindow* window) {
-    auto* action = new QAction(QStringLiteral("&Hint"), window);
+    auto* help = window->menuBar()->findChild<QMenu*>(QStringLiteral("hel"));
+    // Its access key is its first letter that the entries before it have not taken.
+    QString caption = QStringLiteral("Hint");
+    QString taken;
+    for (const QAction* entry : help != nullptr ? help->actions() : QList<QAction*>()) {
+        const QString text = entry->text();
+        if (const qsizetype at = text.indexOf(u'&'); at >= 0 && at + 1 < text.size())
+            taken.append(text[at + 1].toLower());
+    }
+    for (qsizetype i = 0; i < caption.size(); ++i) {
+        if (!taken.contains(caption[i].toLower())) {
+            caption.insert(i, u'&');
+            break;
+        }
+    }
+    auto* action = new QAction(caption, window);
     action->setObjectName(QStringLiteral("hint"));
     action->setShortcut(QKeySequence(Qt::Key_F2));
     action->setShortcutContext(Qt::WindowShortcut);
     connect(action, &QAction::triggered, this, [this, window] { show(window); });
-    if (auto* help = window->menuBar()->findChild<QMenu*>(QStringLiteral("hel")))
+    if (help != nullptr)
         help->addAction(action);
     else
         window->addAction(action);

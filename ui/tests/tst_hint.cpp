@@ -86,6 +86,7 @@ void TestHint::onTheMainMenu() {
     QVERIFY(help != nullptr);
     QCOMPARE(help->actions().last(), hintAction(host, ScreenId::sel));
     QCOMPARE(help->actions().last()->shortcut(), QKeySequence(Qt::Key_F2));
+    QCOMPARE(help->actions().last()->text(), QStringLiteral("H&int")); // H is How to play's
     for (const char* item : {"about", "htpm", "cr"})
         QVERIFY2(
             help->findChild<QAction*>(QString::fromLatin1(item)) != nullptr ||
