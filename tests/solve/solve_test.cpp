@@ -92,9 +92,11 @@ TEST(Bound, BattlesEveryWayNeeds) {
     // Five campaign levels and Hades, and twelve floors for the 60 EXP beyond the campaign's 55
     // that maximum HP 17, maximum MP 8 and a complete element take.
     EXPECT_EQ(lowerBound(fresh, Goal::Final), 18);
-    // The tower: Level1 and ten floors, and at least three battles more for the EXP beyond what
-    // they pay, at most 20 a battle.
-    EXPECT_EQ(lowerBound(fresh, Goal::Tower), 14);
+    // The tower: Level1, Level2 for a key and ten floors, which pay 65 EXP; then Level5, Level4
+    // and Level3 (35 EXP) and three floors more.
+    EXPECT_EQ(lowerBound(fresh, Goal::Tower), 18);
+    // Both: the six levels and ten floors pay 100 EXP; three floors more.
+    EXPECT_EQ(lowerBound(fresh, Goal::Both), 19);
     sim.reset(load("tests/solve/pre_hades.zsave"));
     const Profile late = profileOf(sim.run());
     EXPECT_EQ(lowerBound(late, Goal::Final), 1);

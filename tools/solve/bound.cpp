@@ -1,6 +1,7 @@
 #include "tools/solve/bound.hpp"
 
 #include <algorithm>
+#include <vector>
 
 namespace zarnith::solve {
 namespace {
@@ -59,21 +60,59 @@ int lowerBound(const Profile& p, Goal goal) {
             p.powderOnSale ? ceilDiv(moneyShort - campaignMoney(p), 10) : viaBuild;
         return static_cast<int>(levels + std::min({viaBuild, viaPowderOnTower, viaPowder}));
     }
-    // The tower, alone or with the campaign: the floors and levels still to win; beyond them a
-    // battle pays at most 20 EXP (Hades) and 20 money (the tenth floor), a loose bound.
-    const long needed = goal == Goal::Tower ? floors + (key ? 0 : 1) : floors + levels;
     if (goal == Goal::Tower ? p.tower == 100 : p.tower == 100 && p.finalWon)
         return 0;
-    long exp = p.exp + 5 * floors + (goal == Goal::Both ? campaignExp(p) : (key ? 0 : 10));
+    // The tower's floors still to win pay 5 EXP each up to the ninth (the tenth pays once its
+    // fight is won) and 5 money, the ninth 10.
+    const long openFloors = p.tower == 100 ? 0 : std::max(0L, 10 - p.tower);
+    const long floorExp = 5 * openFloors;
+    const long floorMoney = 5 * openFloors + (p.tower <= 9 ? 5 : 0);
+    const long mp20 = 5 * std::max(0L, 20 - p.maxMp); // the Death spell's 20 MP
+    if (goal == Goal::Both) {
+        const long needed = floors + levels;
+        const long exp = p.exp + floorExp + campaignExp(p);
+        const long viaBuild = ceilDiv(buildNeed(p) - exp, 5);
+        // The powder for one of the two fights, Death (after Hades) or the build for the other.
+        const long money = ceilDiv(moneyShort - campaignMoney(p) - floorMoney, 10);
+        const long viaPowder =
+            powder || p.powderOnSale
+                ? std::max(powder ? 0 : money, ceilDiv(std::min(buildNeed(p), mp20) - exp - 20, 5))
+                : viaBuild;
+        return static_cast<int>(needed + std::min(viaBuild, viaPowder));
+    }
+    // The tower alone: the White Key opens it, and a level-4 spell needs a coloured key, the
+    // first of which the Water Mage on Level2 gives. Beyond the levels and floors needed, a
+    // battle pays at most what a campaign level not yet won pays, each once, then 5 a floor.
+    const bool coloured = (p.keys & 30u) != 0;
+    const long white = key ? 0 : 1;
+    const long toKey = coloured ? 0 : std::max(0L, 3 - p.campaign);
+    const long needed = floors + std::max(white, toKey);
+    long exp = p.exp + floorExp;
+    std::vector<long> pays; // of the campaign levels beyond those needed
+    for (long level = p.campaign; level <= 5; ++level) {
+        const long pay = level == 5 ? 15 : 10;
+        if (level < p.campaign + std::max(white, toKey)) {
+            exp += pay;
+        } else {
+            pays.push_back(pay);
+        }
+    }
     long need = buildNeed(p);
-    if ((p.keys & 32u) != 0 && goal == Goal::Tower) // the Death spell, 20 MP, ends the fight
-        need = std::min(need, 5 * std::max(0L, 20 - p.maxMp));
-    const long viaBuild = ceilDiv(need - exp, 20);
-    const long viaPowder = powder           ? 0
-                           : p.powderOnSale ? ceilDiv(moneyShort - 5 * floors, 20)
-                                            : viaBuild;
-    return static_cast<int>(needed +
-                            (goal == Goal::Both ? viaBuild : std::min(viaBuild, viaPowder)));
+    if ((p.keys & 32u) != 0) // the Death spell ends the fight
+        need = std::min(need, mp20);
+    long shortOf = need - exp;
+    long extra = 0;
+    for (auto pay = pays.rbegin(); pay != pays.rend() && shortOf > 0; ++pay) { // highest first
+        shortOf -= *pay;
+        ++extra;
+    }
+    extra += ceilDiv(shortOf, 5);
+    // Or the powder for the tenth floor, with no coloured key: 10 money a battle at most.
+    const long viaPowder =
+        powder           ? floors + white
+        : p.powderOnSale ? floors + white + ceilDiv(200 - p.money - floorMoney - 10 * white, 10)
+                         : needed + extra;
+    return static_cast<int>(std::min(needed + extra, viaPowder));
 }
 
 } // namespace zarnith::solve
