@@ -227,7 +227,7 @@ double promise(const Profile& p, Goal goal) {
         p.items[Herb] + 2 * p.items[Fruit] + 4 * p.items[HolyWater] + 3 * p.items[Blast] +
         5 * p.items[Hurricane] + 4 * p.items[XWeak] + 40 * p.items[DeathPowder] + p.items[Tent]);
     const double campaignWeight = goal == Goal::Tower ? 20.0 : 45.0;
-    const double towerWeight = goal == Goal::Final ? 6.0 : 30.0;
+    const double towerWeight = goal == Goal::Final ? 6.0 : goal == Goal::Tower ? 12.0 : 30.0;
     return campaignWeight * static_cast<double>(p.campaign - 1 + (p.finalWon ? 1 : 0)) +
            towerWeight * tower + grown + static_cast<double>(p.money) / 4.0 +
            static_cast<double>(p.hp + p.mp) + items;
