@@ -10,6 +10,7 @@
 #include "tools/solve/stuck.hpp"
 
 #include <algorithm>
+#include <charconv>
 #include <cstdint>
 #include <cstdio>
 #include <fstream>
@@ -163,6 +164,18 @@ std::string kindOf(const Profile& p) {
     return kind;
 }
 
+bool countOf(const char* word, int& count) {
+    const std::string text = word;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), count);
+    return error == std::errc{} && end == text.data() + text.size() && count >= 0;
+}
+
+int usage() {
+    std::fprintf(stderr, "usage: zarnith-stuck [--games N] [--battles N] [--out DIR] WALKTHROUGH "
+                         "[SAVED GAMES...]\n");
+    return 2;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -172,20 +185,22 @@ int main(int argc, char** argv) {
     std::vector<std::string> files;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
-        if (arg == "--games" && i + 1 < argc)
-            games = std::stoi(argv[++i]);
-        else if (arg == "--battles" && i + 1 < argc)
-            battles = std::stoi(argv[++i]);
-        else if (arg == "--out" && i + 1 < argc)
+        if (arg == "--games" && i + 1 < argc) {
+            if (!countOf(argv[++i], games))
+                return usage();
+        } else if (arg == "--battles" && i + 1 < argc) {
+            if (!countOf(argv[++i], battles))
+                return usage();
+        } else if (arg == "--out" && i + 1 < argc) {
             out = argv[++i];
-        else
+        } else if (arg.starts_with("--")) {
+            return usage();
+        } else {
             files.push_back(arg);
+        }
     }
-    if (files.empty()) {
-        std::fprintf(stderr, "usage: zarnith-stuck [--games N] [--battles N] [--out DIR] "
-                             "WALKTHROUGH [SAVED GAMES...]\n");
-        return 2;
-    }
+    if (files.empty())
+        return usage();
     Found found;
     if (!playScript(files.front(), found)) {
         std::fprintf(stderr, "zarnith-stuck: cannot open %s\n", files.front().c_str());
