@@ -1,6 +1,7 @@
 #include "tools/solve/hint.hpp"
 
 #include <array>
+#include <exception>
 
 namespace zarnith::solve {
 namespace {
@@ -64,7 +65,14 @@ std::string hintFor(const Snapshot& state, long looked) {
     options.budget = 1e9; // bounded by the states looked at, not by the clock
     options.maxLooked = looked;
     options.beam = 12;
-    const SearchResult result = search(&state, options);
+    SearchResult result;
+    try {
+        result = search(&state, options);
+    } catch (const std::exception&) {
+        // A state the search cannot play on (one that never comes to rest) gets no hint; the
+        // game it was asked in goes on untouched.
+        return "No hint can be found from here.";
+    }
     const Way* way = result.way ? &*result.way : result.lead ? &*result.lead : nullptr;
     if (way == nullptr) {
         if (result.why == "no way found within the budget")
