@@ -283,7 +283,10 @@ bool reached(const Profile& p, Goal goal) {
     return goal == Goal::Final ? final : goal == Goal::Tower ? tower : final && tower;
 }
 
-SearchResult search(const Snapshot* start, const SearchOptions& options) {
+namespace {
+
+// One goal's search; the lower bound it reports is for `bounded`.
+SearchResult searchOnce(const Snapshot* start, const SearchOptions& options, Goal bounded) {
     const auto began = Clock::now();
     const auto elapsed = [&] {
         return std::chrono::duration<double>(Clock::now() - began).count();
@@ -360,10 +363,10 @@ SearchResult search(const Snapshot* start, const SearchOptions& options) {
         result.why = "the game is not at rest on a screen from which it goes on";
     }
     if (!layer.empty()) {
-        result.lowerBound = lowerBound(nodes[layer.front()].profile, options.goal);
+        result.lowerBound = lowerBound(nodes[layer.front()].profile, bounded);
         for (int i : layer)
             result.lowerBound = std::min(
-                result.lowerBound, nodes[i].battles + lowerBound(nodes[i].profile, options.goal));
+                result.lowerBound, nodes[i].battles + lowerBound(nodes[i].profile, bounded));
     }
 
     std::map<Progress, std::vector<std::pair<Profile, int>>> archive; // kept states, by progress
@@ -511,6 +514,7 @@ SearchResult search(const Snapshot* start, const SearchOptions& options) {
         way.battles = nodes[last].battles;
         way.actions = nodes[last].actions;
         way.element = nodes[chain.front()].element;
+        way.end = nodes[last].state;
         for (int n : chain) {
             way.lines.insert(way.lines.end(), nodes[n].lines.begin(), nodes[n].lines.end());
             if (n != chain.front() || !nodes[n].move.casts.empty())
@@ -532,6 +536,39 @@ SearchResult search(const Snapshot* start, const SearchOptions& options) {
     }
     Way way = wayTo(goalNode);
     result.way = std::move(way);
+    return result;
+}
+
+} // namespace
+
+SearchResult search(const Snapshot* start, const SearchOptions& options) {
+    if (options.goal != Goal::Both)
+        return searchOnce(start, options, options.goal);
+    SearchOptions final = options;
+    final.goal = Goal::Final;
+    SearchResult result = searchOnce(start, final, Goal::Both);
+    if (!result.way)
+        return result;
+    SearchOptions tower = options;
+    tower.goal = Goal::Tower;
+    tower.budget = std::max(1.0, options.budget - result.seconds);
+    if (options.maxLooked > 0)
+        tower.maxLooked = std::max(1L, options.maxLooked - result.looked);
+    const SearchResult on = searchOnce(&result.way->end, tower, Goal::Tower);
+    result.looked += on.looked;
+    result.seconds += on.seconds;
+    result.exhausted = result.exhausted && on.exhausted;
+    if (!on.way) {
+        result.way.reset();
+        result.why = on.why;
+        return result;
+    }
+    Way& way = *result.way;
+    way.lines.insert(way.lines.end(), on.way->lines.begin(), on.way->lines.end());
+    way.moves.insert(way.moves.end(), on.way->moves.begin(), on.way->moves.end());
+    way.battles += on.way->battles;
+    way.actions += on.way->actions;
+    way.end = on.way->end;
     return result;
 }
 

@@ -41,6 +41,7 @@ struct Way {
     Lines lines;             // console lines from the start (or after `load`)
     std::vector<Move> moves; // the battles in order
     std::string element;     // the element chosen, when the way starts at the choice
+    Snapshot end;            // the state the way ends in
     int battles = 0;
     int actions = 0;
 };
@@ -64,7 +65,8 @@ struct SearchResult {
     std::string why;        // why there is no way, when there is none
 };
 
-// From a new game (no start) or from a settled state (a loaded saved game).
+// From a new game (no start) or from a settled state (a loaded saved game). Both goals are
+// searched in turn: the final level's way first, then the tower's from where it ends.
 SearchResult search(const Snapshot* start, const SearchOptions& options);
 
 // Whether the profile has reached the goal.
