@@ -365,8 +365,8 @@ SearchResult searchOnce(const Snapshot* start, const SearchOptions& options, Goa
     if (!layer.empty()) {
         result.lowerBound = lowerBound(nodes[layer.front()].profile, bounded);
         for (int i : layer)
-            result.lowerBound = std::min(
-                result.lowerBound, nodes[i].battles + lowerBound(nodes[i].profile, bounded));
+            result.lowerBound = std::min(result.lowerBound,
+                                         nodes[i].battles + lowerBound(nodes[i].profile, bounded));
     }
 
     std::map<Progress, std::vector<std::pair<Profile, int>>> archive; // kept states, by progress
