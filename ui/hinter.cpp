@@ -1,5 +1,6 @@
 #include "hinter.h"
 
+#include "accesskey.h"
 #include "desktophost.h"
 #include "screenwindow.h"
 #include "tools/solve/hint.hpp"
@@ -40,19 +41,8 @@ void Hinter::show(QWidget* over) const {
 void Hinter::windowCreated(ScreenWindow* window) {
     auto* help = window->menuBar()->findChild<QMenu*>(QStringLiteral("hel"));
     // Its access key is its first letter that the entries before it have not taken.
-    QString caption = QStringLiteral("Hint");
-    QString taken;
-    for (const QAction* entry : help != nullptr ? help->actions() : QList<QAction*>()) {
-        const QString text = entry->text();
-        if (const qsizetype at = text.indexOf(u'&'); at >= 0 && at + 1 < text.size())
-            taken.append(text[at + 1].toLower());
-    }
-    for (qsizetype i = 0; i < caption.size(); ++i) {
-        if (!taken.contains(caption[i].toLower())) {
-            caption.insert(i, u'&');
-            break;
-        }
-    }
+    QString taken = help != nullptr ? accessKeysOf(*help) : QString();
+    const QString caption = withAccessKey(QStringLiteral("Hint"), taken);
     auto* action = new QAction(caption, window);
     action->setObjectName(QStringLiteral("hint"));
     action->setShortcut(QKeySequence(Qt::Key_F2));
