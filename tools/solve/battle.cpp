@@ -31,16 +31,13 @@ Foe foeOf(const Run& run) {
 // The player's side: HP, MP and the counts of the battle items.
 using Side = std::array<long, 9>;
 
-Side sideOf(const Profile& p) {
-    return {p.hp,
-            p.mp,
-            p.items[Herb],
-            p.items[Fruit],
-            p.items[HolyWater],
-            p.items[Blast],
-            p.items[Hurricane],
-            p.items[XWeak],
-            p.items[DeathPowder]};
+Side sideOf(const Run& run) {
+    static constexpr std::array<const char*, 9> homes = {
+        "Bat.HP", "Bat.MP", "inv.i1", "inv.i2", "inv.i3", "inv.i4", "inv.i5", "inv.i6", "inv.id"};
+    Side side{};
+    for (std::size_t i = 0; i < homes.size(); ++i)
+        side[i] = numberOf(run, homes[i]);
+    return side;
 }
 
 bool covers(const Side& a, const Side& b) {
@@ -69,7 +66,7 @@ BattleResult fight(Sim& sim, const Snapshot& start, const BattleLimits& limits) 
     std::map<Foe, std::vector<Side>> met;
     sim.reset(start);
     seen.insert(stateHash(sim.run()));
-    met[foeOf(sim.run())].push_back(sideOf(profileOf(sim.run())));
+    met[foeOf(sim.run())].push_back(sideOf(sim.run()));
 
     struct Found {
         int node;
@@ -117,7 +114,7 @@ BattleResult fight(Sim& sim, const Snapshot& start, const BattleLimits& limits) 
                 }
                 if (shown != "Bat" || !seen.insert(stateHash(sim.run())).second)
                     continue;
-                const Side side = sideOf(profileOf(sim.run()));
+                const Side side = sideOf(sim.run());
                 auto& sides = met[foeOf(sim.run())];
                 bool weaker = false;
                 for (const Side& other : sides) {
