@@ -5,7 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <limits>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -69,6 +71,36 @@ struct ModelTest : ::testing::Test {
                      }};
     Panel& panel(ScreenId id) { return static_cast<Panel&>(run.screen(id)); }
 };
+
+// A number kept as a caption never overflows: a sum past the range of a Number stops at its
+// end, and a count with a limit stops at the limit (a value above it, kept, is not lowered).
+TEST_F(ModelTest, ASumStopsAtTheEndOfItsRangeOrItsLimit) {
+    Label& count = panel(ScreenId::Start).ticks;
+    const std::string max = writeNumber(std::numeric_limits<Number>::max());
+    const std::string min = writeNumber(std::numeric_limits<Number>::min());
+    struct Case {
+        std::string from;
+        std::int64_t amount;
+        std::optional<Number> limit;
+        std::string to;
+    };
+    for (const Case& c : std::vector<Case>{{max, 1, {}, max},
+                                           {"9223372036854775800", 100, {}, max},
+                                           {min, -1, {}, min},
+                                           {"-5", -3, {}, "-8"},
+                                           {"7", 2, 10, "9"},
+                                           {"9", 2, 10, "10"},
+                                           {"10", 1, 10, "10"},
+                                           {"12", 1, 10, "12"},
+                                           {max, 1, 999, max}}) {
+        count.setCaption(c.from);
+        if (c.limit)
+            count.addUpTo(c.amount, *c.limit);
+        else
+            count.add(c.amount);
+        EXPECT_EQ(count.caption(), c.to) << c.from << " + " << c.amount;
+    }
+}
 
 TEST_F(ModelTest, CreatesAScreenOnceOnFirstReferenceWithItsDeclaredValues) {
     EXPECT_EQ(run.existing(ScreenId::sel), nullptr);
@@ -139,6 +171,55 @@ TEST_F(ModelTest, ShowingAScreenFocusesTheFirstControlThatCanTakeIt) {
     EXPECT_EQ(sel.focused(), &sel.right);
     EXPECT_TRUE(sel.right.selected());
     EXPECT_EQ(sel.clicks, (std::vector<std::string>{"right", "left", "right"}));
+}
+
+// A focused control that can no longer take the focus hands it on as Tab would, from its own
+// place in the focus order, so that a key never acts where nothing is framed.
+TEST_F(ModelTest, AFocusedControlThatGoesHandsTheFocusOnAsTabWould) {
+    Panel& sel = panel(ScreenId::sel);
+    sel.go.setVisible(true);
+    sel.show();
+    ASSERT_EQ(run.click(sel.inside), Refusal::None);
+    ASSERT_EQ(run.click(sel.go), Refusal::None);
+    sel.clicks.clear();
+
+    // A stop that the screen does not accept now (moving onto "right" would click it) is passed
+    // over for the next that it does.
+    sel.refusing = true;
+    sel.go.setVisible(false);
+    EXPECT_EQ(sel.focused(), &sel.inside);
+    EXPECT_FALSE(sel.right.selected());
+    EXPECT_TRUE(sel.clicks.empty());
+    sel.refusing = false;
+
+    // Nothing after the last stop ("behind" sits in a hidden frame): the move wraps round to
+    // the first, the screen's option group, none of it selected yet; moving onto its first
+    // selects it and runs its Click, as Tab does.
+    sel.inside.setEnabled(false);
+    EXPECT_EQ(sel.focused(), &sel.right);
+    EXPECT_TRUE(sel.right.selected());
+    EXPECT_EQ(sel.clicks, std::vector<std::string>{"right"});
+
+    // The next stop of the same group.
+    sel.right.setVisible(false);
+    EXPECT_EQ(sel.focused(), &sel.left);
+    EXPECT_EQ(sel.clicks, (std::vector<std::string>{"right", "left"}));
+
+    // With no stop left the screen keeps the focus it had, which acts on nothing.
+    sel.left.setEnabled(false);
+    EXPECT_EQ(sel.focused(), &sel.left);
+    EXPECT_EQ(run.key(sel, Key::Space), Refusal::None);
+    EXPECT_EQ(run.key(sel, Key::Tab), Refusal::None);
+    EXPECT_EQ(sel.clicks, (std::vector<std::string>{"right", "left"}));
+
+    // A hidden screen keeps the control that had the focus: showing it again decides.
+    sel.left.setEnabled(true);
+    sel.hide();
+    sel.go.setVisible(true);
+    sel.left.setVisible(false);
+    EXPECT_EQ(sel.focused(), &sel.left);
+    sel.show();
+    EXPECT_EQ(sel.focused(), &sel.go);
 }
 
 TEST_F(ModelTest, OptionGroupsAreTheScreenAndEachFrame) {

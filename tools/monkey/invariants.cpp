@@ -1,6 +1,7 @@
 #include "tools/monkey/invariants.hpp"
 
 #include "model/text.hpp"
+#include "screens/reachable.hpp"
 #include "tools/monkey/player.hpp"
 #include "tools/script/words.hpp"
 
@@ -24,6 +25,20 @@ std::string notCount(const Control& control) {
     return {};
 }
 
+// The shown screen's focus is on a control that can take it, whenever one can: a key never acts
+// where nothing is framed.
+std::string lostFocus(const Screen& screen) {
+    const Control* focused = screen.focused();
+    if (focused == nullptr || focused->takesFocus())
+        return {};
+    for (const Control* control : screen.controls()) {
+        if (control->takesFocus())
+            return "the focus is on " + named(*focused) + ", which is disabled or hidden, while " +
+                   named(*control) + " could take it";
+    }
+    return {};
+}
+
 // The battle's turn sequence takes a few rounds; one that is still moving after this many
 // rounds with no box open has stuck.
 constexpr std::uint64_t turnRounds = 1000;
@@ -31,22 +46,8 @@ constexpr std::uint64_t turnRounds = 1000;
 } // namespace
 
 Invariants::Invariants() {
-    using enum ScreenId;
-    for (std::string_view spell : {"F1", "F2", "F3", "F4", "W1", "W2", "W3", "W4", "A1", "A2", "A3",
-                                   "A4", "E1", "E2", "E3", "E4"}) {
-        kept_.push_back({Stats, spell, false});
-        kept_.push_back({Bat, spell, true});
-    }
-    for (std::string_view key : {"wk", "blk", "rk", "gk", "yk", "bk"})
-        kept_.push_back({Stats, key, false});
-    kept_.push_back({Stats, "LIFE", true});
-    kept_.push_back({Stats, "death", true});
-    kept_.push_back({Bat, "S1", true});
-    kept_.push_back({Bat, "S2", true});
-    for (std::string_view entry : {"herb", "fruit", "holy", "sp1", "sp2", "weak", "deat"})
-        kept_.push_back({inv, entry, false});
-    kept_.push_back({sel, "twr", false});
-    kept_.push_back({sel, "me", true});
+    for (const KeptFlag& flag : keptFlags)
+        kept_.push_back({flag.screen, flag.control, flag.visibleFlag});
 }
 
 // Money may fall below 0 (a defeat with less than 5, two purchases within one tick), but
@@ -164,6 +165,8 @@ std::string Invariants::checkState(const Run& run) {
         if (count != 1)
             return std::to_string(count) + " screens are shown outside a box:" +
                    (shown.empty() ? std::string(" none") : shown);
+        if (std::string broken = lostFocus(*run.shown()); !broken.empty())
+            return broken;
     }
 
     // The ranges of screens/ranges, over the controls found once their screens exist.
