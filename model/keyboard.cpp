@@ -120,7 +120,9 @@ Refusal Run::moveFocus(Screen& screen, bool next) {
 // The focus moves on from the lost control's place in the order, to the first stop after it that
 // takes the move (wrapping round), so that what the player sees framed is what Space and Enter
 // press. With no stop at all the screen keeps the control that had the focus last, which acts on
-// nothing until it can take the focus again.
+// nothing until it can take the focus again. The move runs inside whatever handler hid the
+// control, so it only hands the focus on: it passes over an option button that is not selected,
+// which a move onto it would select and click.
 void Run::keepFocus(Screen& screen) {
     const Control* lost = screen.focused();
     if (!screen.visible() || lost == nullptr || lost->takesFocus() || ended_)
@@ -131,8 +133,11 @@ void Run::keepFocus(Screen& screen) {
     });
     const auto from = static_cast<std::size_t>(after - stops.begin());
     for (std::size_t i = 0; i < stops.size(); ++i) {
-        if (moveFocusTo(*stops[(from + i) % stops.size()]) == Refusal::None)
-            return;
+        Control& stop = *stops[(from + i) % stops.size()];
+        if (stop.kind() == Kind::Option && !stop.selected())
+            continue;
+        focusOn(&stop);
+        return;
     }
 }
 

@@ -174,7 +174,8 @@ TEST_F(ModelTest, ShowingAScreenFocusesTheFirstControlThatCanTakeIt) {
 }
 
 // A focused control that can no longer take the focus hands it on as Tab would, from its own
-// place in the focus order, so that a key never acts where nothing is framed.
+// place in the focus order, so that a key never acts where nothing is framed. The move happens
+// inside whatever handler hid the control, so it never selects or clicks anything.
 TEST_F(ModelTest, AFocusedControlThatGoesHandsTheFocusOnAsTabWould) {
     Panel& sel = panel(ScreenId::sel);
     sel.go.setVisible(true);
@@ -183,34 +184,30 @@ TEST_F(ModelTest, AFocusedControlThatGoesHandsTheFocusOnAsTabWould) {
     ASSERT_EQ(run.click(sel.go), Refusal::None);
     sel.clicks.clear();
 
-    // A stop that the screen does not accept now (moving onto "right" would click it) is passed
-    // over for the next that it does.
-    sel.refusing = true;
+    // The next stop, the screen's option group, has none selected: moving onto it would select
+    // "right" and run its Click, so it is passed over for the stop after it.
     sel.go.setVisible(false);
     EXPECT_EQ(sel.focused(), &sel.inside);
     EXPECT_FALSE(sel.right.selected());
     EXPECT_TRUE(sel.clicks.empty());
-    sel.refusing = false;
 
     // Nothing after the last stop ("behind" sits in a hidden frame): the move wraps round to
-    // the first, the screen's option group, none of it selected yet; moving onto its first
-    // selects it and runs its Click, as Tab does.
+    // the first, now the group's selected button, which takes the focus as it is.
+    ASSERT_EQ(run.click(sel.left), Refusal::None);
+    ASSERT_EQ(run.click(sel.inside), Refusal::None);
+    sel.clicks.clear();
     sel.inside.setEnabled(false);
-    EXPECT_EQ(sel.focused(), &sel.right);
-    EXPECT_TRUE(sel.right.selected());
-    EXPECT_EQ(sel.clicks, std::vector<std::string>{"right"});
-
-    // The next stop of the same group.
-    sel.right.setVisible(false);
     EXPECT_EQ(sel.focused(), &sel.left);
-    EXPECT_EQ(sel.clicks, (std::vector<std::string>{"right", "left"}));
+    EXPECT_TRUE(sel.left.selected());
+    EXPECT_FALSE(sel.right.selected());
+    EXPECT_TRUE(sel.clicks.empty());
 
-    // With no stop left the screen keeps the focus it had, which acts on nothing.
+    // With no stop that takes it the screen keeps the focus it had, which acts on nothing.
+    sel.right.setVisible(false);
     sel.left.setEnabled(false);
     EXPECT_EQ(sel.focused(), &sel.left);
     EXPECT_EQ(run.key(sel, Key::Space), Refusal::None);
-    EXPECT_EQ(run.key(sel, Key::Tab), Refusal::None);
-    EXPECT_EQ(sel.clicks, (std::vector<std::string>{"right", "left"}));
+    EXPECT_TRUE(sel.clicks.empty());
 
     // A hidden screen keeps the control that had the focus: showing it again decides.
     sel.left.setEnabled(true);
