@@ -4,6 +4,8 @@
 // of the game. Waits are for states of the page, with a generous bound only as a safety net.
 import fs from "node:fs";
 import path from "node:path";
+import { setTimeout as sleep } from "node:timers/promises";
+import { BROWSER } from "./browsers.mjs";
 
 const BOUND_MS = 30000;
 
@@ -28,6 +30,14 @@ export class Page {
   }
 
   async load(url) {
+    // The presses, as the page saw them: when each went down, and on which window or box.
+    await this.page.evaluateOnNewDocument(() => {
+      window.zarnithTestPresses = [];
+      window.addEventListener("pointerdown", (event) => {
+        const holder = event.target.closest && event.target.closest(".window, dialog");
+        window.zarnithTestPresses.push([event.timeStamp, holder ? holder.id || "a box" : null]);
+      }, true);
+    });
     await this.page.goto(url);
     await this.until(() => Boolean(window.zarnith), "the page to start the game");
   }
@@ -163,6 +173,43 @@ export class Page {
     const selector = `[id="${name}"]`;
     await this.settle(selector);
     await this.press(selector);
+  }
+
+  // Presses at the node's place, `seconds` apart (two unless told); with Chromium each carries
+  // its time, so the page sees them exactly that far apart however busy the machine is.
+  // Returns the times at which the page saw each go down, and on which window or box.
+  async pressRepeatedly(selector, seconds, count = 2) {
+    await this.settle(selector);
+    const place = await this.where(selector);
+    if (!place.reachable) throw new Error(`${selector} cannot be reached`);
+    const before = await this.run(() => window.zarnithTestPresses.length);
+    const start = Date.now() / 1000;
+    for (let n = 0; n < count; ++n) {
+      const due = start + n * seconds;
+      while (Date.now() / 1000 < due) await sleep(2);
+      if (BROWSER === "chromium") await this.timedPress(place, due);
+      else await this.pressAt(place);
+    }
+    const seen = await this.until((from, many) => {
+      const downs = window.zarnithTestPresses;
+      return downs.length >= from + many && downs.slice(from, from + many);
+    }, "the presses", before, count);
+    return { downs: seen.map(([at]) => at), on: seen.map(([, holder]) => holder) };
+  }
+
+  async timedPress({ x, y }, timestamp) {
+    this.cdp = this.cdp || (await this.page.createCDPSession());
+    if (this.touch) {
+      await this.cdp.send("Input.dispatchTouchEvent",
+        { type: "touchStart", touchPoints: [{ x, y }], timestamp });
+      await this.cdp.send("Input.dispatchTouchEvent",
+        { type: "touchEnd", touchPoints: [], timestamp });
+      return;
+    }
+    for (const type of ["mousePressed", "mouseReleased"]) {
+      await this.cdp.send("Input.dispatchMouseEvent",
+        { type, x, y, button: "left", clickCount: 1, timestamp });
+    }
   }
 
   // Two presses at once, as the browser sees a double click or a double tap.
