@@ -23,8 +23,6 @@ const PROGRAMS = {
     browser: "firefox",
     executablePath: "/usr/bin/firefox-esr",
     args: [],
-    // A service worker on plain HTTP of the loopback interface, as Chromium allows it.
-    extraPrefsFirefox: { "devtools.serviceWorkers.testing.enabled": true },
   },
 };
 
