@@ -89,11 +89,13 @@ describe(`real clicks on each button that changes the screen (${BROWSER})`, () =
     await host.stop();
   });
 
-  for (const seconds of INTERVALS) {
-    test(`${seconds} s apart`, async (t) => {
+  // Every interval with the mouse; with a finger, the two either side of the interval.
+  const CASES = [...INTERVALS.map((seconds) => [seconds, false]), [0.45, true], [0.6, true]];
+  for (const [seconds, touch] of CASES) {
+    test(`${seconds} s apart, ${touch ? "tapped" : "clicked"}`, async (t) => {
       // A screen small enough that each second press lands on the window that the first
       // brought, the greeting's OK included.
-      const { browser, page } = await openTab({ width: 640, height: 600 });
+      const { browser, page } = await openTab({ width: 640, height: 600, touch });
       try {
         await page.load(host.url);
         await page.waitBox("the greeting");

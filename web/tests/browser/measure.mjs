@@ -30,7 +30,10 @@ function kb(bytes) {
 }
 
 const all = files(root);
-const total = (suffix) => all.reduce((sum, file) => sum + size(file + suffix), 0);
+// What a host sends: the copy with the suffix where there is one, the file itself otherwise.
+const sent = (file, suffix) => (suffix && fs.existsSync(file + suffix) ? size(file + suffix)
+  : size(file));
+const total = (suffix) => all.reduce((sum, file) => sum + sent(file, suffix), 0);
 console.log(`engine.wasm: ${kb(size(path.join(root, "engine.wasm")))},` +
   ` gzip ${kb(size(path.join(root, "engine.wasm.gz")))},` +
   ` brotli ${kb(size(path.join(root, "engine.wasm.br")))}`);
@@ -57,12 +60,18 @@ async function once(repeat) {
   await page.goto(host.url);
   let ms = await greeting(page);
   if (repeat) {
-    const worker = await page.evaluate(async () => {
-      const registration = await navigator.serviceWorker.getRegistration();
-      if (registration) await navigator.serviceWorker.ready;
-      return Boolean(registration);
-    });
-    if (!worker) return NaN;
+    // The worker keeps the game once it has started; a page without one has no next visit
+    // of its own.
+    const worker = await page
+      .waitForFunction(async () => {
+        const registration = await navigator.serviceWorker.getRegistration();
+        return Boolean(registration && registration.active && navigator.serviceWorker.controller);
+      }, { timeout: 20000, polling: 50 })
+      .then(() => true, () => false);
+    if (!worker) {
+      await context.close();
+      return NaN;
+    }
     await page.reload();
     ms = await greeting(page);
   }
