@@ -40,9 +40,15 @@ function state() {
   };
 }
 
+// Whether the later of two presses is a further click of a multi-click: by the page's interval
+// or by the browser's own count.
+function multiClick([first, second], [, counted]) {
+  return second - first <= MULTI_CLICK_MS || counted >= 2;
+}
+
 // Whether the guard must keep the later press from a screen that appeared at `appearedAt`.
-function keeps([first, second], appearedAt) {
-  return second - first <= MULTI_CLICK_MS || second - appearedAt < GUARD_MS;
+function keeps(downs, counted, appearedAt) {
+  return multiClick(downs, counted) || downs[1] - appearedAt < GUARD_MS;
 }
 
 function selectorOf(target) {
@@ -59,16 +65,17 @@ async function pair(page, target, screen, seconds, t) {
     button = item;
   }
   const guardedBefore = await page.run(() => window.zarnith.stats.guarded);
-  const { downs, on } = await page.pressRepeatedly(selectorOf(button), seconds);
+  const { downs, on, counted } = await page.pressRepeatedly(selectorOf(button), seconds);
   await page.waitIdle();
   const after = await page.run(state);
   const apart = downs[1] - downs[0];
-  const kept = keeps(downs, after.appearedAt);
+  const kept = keeps(downs, counted, after.appearedAt);
   const what = `${button} twice ${apart.toFixed(0)} ms apart, ` +
     `${(downs[1] - after.appearedAt).toFixed(0)} ms after ${screen} appeared: ` +
     JSON.stringify(after);
-  if (apart <= MULTI_CLICK_MS !== seconds * 1000 <= MULTI_CLICK_MS) {
-    t.diagnostic(`the page saw ${button}'s presses ${apart.toFixed(0)} ms apart`);
+  if (multiClick(downs, counted) !== seconds * 1000 <= MULTI_CLICK_MS) {
+    t.diagnostic(`the page saw ${button}'s presses ${apart.toFixed(0)} ms apart, ` +
+      `counted ${counted}`);
   }
   if (BROWSER === "chromium") assert.ok(Math.abs(apart - seconds * 1000) < 1, what);
   assert.equal(on[1], screen, `the second press did not land on ${screen}: ${what}`);
@@ -106,16 +113,17 @@ describe(`real clicks on each button that changes the screen (${BROWSER})`, () =
         await page.click("sel.cam");
         await page.waitShown("camp");
         const guardedBefore = await page.run(() => window.zarnith.stats.guarded);
-        const { downs, on } = await page.pressRepeatedly('[id="camp.Option1"]', seconds, 3);
+        const { downs, on, counted } =
+          await page.pressRepeatedly('[id="camp.Option1"]', seconds, 3);
         await page.waitIdle();
         const after = await page.run(state);
-        const double = downs[1] - downs[0] <= MULTI_CLICK_MS;
+        const double = multiClick(downs, counted);
         const what = `${JSON.stringify(downs)}: ${JSON.stringify(after)}`;
         if (double) {
           assert.deepEqual(after.shown, ["Bat"], what);
           assert.match(after.box, /holy sage/, what);
           assert.notEqual(on[2], "camp", what);
-          const third = keeps(downs.slice(1), after.appearedAt);
+          const third = keeps(downs.slice(1), counted.slice(1), after.appearedAt);
           assert.equal(after.guarded - guardedBefore, third ? 1 : 0, what);
         } else {
           assert.deepEqual([after.shown, after.box], [["camp"], null], what);

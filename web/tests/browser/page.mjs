@@ -30,12 +30,17 @@ export class Page {
   }
 
   async load(url) {
-    // The presses, as the page saw them: when each went down, and on which window or box.
+    // The presses, as the page saw them: when each went down, on which window or box, and
+    // which click of a multi-click the browser counted it.
     await this.page.evaluateOnNewDocument(() => {
       window.zarnithTestPresses = [];
       window.addEventListener("pointerdown", (event) => {
         const holder = event.target.closest && event.target.closest(".window, dialog");
-        window.zarnithTestPresses.push([event.timeStamp, holder ? holder.id || "a box" : null]);
+        window.zarnithTestPresses.push([event.timeStamp, holder ? holder.id || "a box" : null, 0]);
+      }, true);
+      window.addEventListener("mousedown", (event) => {
+        const presses = window.zarnithTestPresses;
+        if (presses.length > 0) presses[presses.length - 1][2] = event.detail;
       }, true);
     });
     await this.page.goto(url);
@@ -157,6 +162,14 @@ export class Page {
     }, `the guard of ${selector} to pass`, selector);
   }
 
+  // Waits until the next press can be no further click of the last one's multi-click.
+  apart() {
+    return this.until(() => {
+      const presses = window.zarnithTestPresses;
+      return presses.length === 0 || performance.now() > presses[presses.length - 1][0] + 600;
+    }, "a pause after the last press");
+  }
+
   async pressAt({ x, y }) {
     if (this.touch) await this.page.touchscreen.tap(x, y);
     else await this.page.mouse.click(x, y);
@@ -177,7 +190,8 @@ export class Page {
 
   // Presses at the node's place, `seconds` apart (two unless told); with Chromium each carries
   // its time, so the page sees them exactly that far apart however busy the machine is.
-  // Returns the times at which the page saw each go down, and on which window or box.
+  // Returns the times at which the page saw each go down, on which window or box, and the
+  // browser's count of each.
   async pressRepeatedly(selector, seconds, count = 2) {
     await this.settle(selector);
     const place = await this.where(selector);
@@ -194,7 +208,11 @@ export class Page {
       const downs = window.zarnithTestPresses;
       return downs.length >= from + many && downs.slice(from, from + many);
     }, "the presses", before, count);
-    return { downs: seen.map(([at]) => at), on: seen.map(([, holder]) => holder) };
+    return {
+      downs: seen.map(([at]) => at),
+      on: seen.map(([, holder]) => holder),
+      counted: seen.map(([, , detail]) => detail),
+    };
   }
 
   async timedPress({ x, y }, timestamp) {

@@ -1,6 +1,7 @@
 // The whole of a Level1 battle at four sizes of screen, each with a finger: a desktop, a small
-// window, and a phone held upright and on its side. Every window on show fits the screen, in
-// proportion, with each of its controls where a press reaches it.
+// window, and a phone held upright and on its side; then the tower's first floor, entered with
+// a double tap. Every window on show fits the screen, in proportion, with each of its controls
+// where a press reaches it.
 import assert from "node:assert/strict";
 import { after, before, describe, test } from "node:test";
 import { BROWSER, openTab, startHost } from "./session.mjs";
@@ -81,7 +82,19 @@ describe(`a Level1 battle won with a finger (${BROWSER})`, () => {
         assert.ok(boxes.some(([, title]) => title === "Spell"));
         await look();
         await page.screenshot(`${BROWSER}-${width}x${height}-sel-after-victory`);
-        assert.deepEqual([...seen.keys()].sort(), ["Bat", "camp", "sel"]);
+        // The White Key opens the tower, where a double tap enters a floor.
+        await page.click("sel.twr");
+        await page.waitShown("towr");
+        await look();
+        await page.click("towr.Option1");
+        await page.waitIdle();
+        assert.deepEqual([await page.shown(), await page.box()], [["towr"], null],
+          "a single tap entered the floor");
+        await page.apart();
+        await page.doubleClick("towr.Option1");
+        await page.until(() => Boolean(document.querySelector("dialog.box[open]")) ||
+          document.getElementById("towr").hidden, "the first floor");
+        assert.deepEqual([...seen.keys()].sort(), ["Bat", "camp", "sel", "towr"]);
         // With room, the windows open where the first one was declared, as on the desktop.
         if (width >= 1280) {
           for (const fit of seen.values()) assert.deepEqual([fit.left, fit.top], [4, 23]);
