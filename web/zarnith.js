@@ -61,16 +61,9 @@
   // frames that ran rounds.
   // saveBytes: the size of the last saved game written or loaded; restoreMs: how long the last
   // saved game loaded took to read and draw.
-  // guarded: clicks that the guard kept from a screen or box that appeared under them.
-  const stats = {
-    rounds: 0,
-    frames: 0,
-    busyMs: 0,
-    loadMs: 0,
-    saveBytes: 0,
-    restoreMs: 0,
-    guarded: 0,
-  };
+  const stats = { rounds: 0, frames: 0, busyMs: 0, loadMs: 0, saveBytes: 0, restoreMs: 0 };
+  // guarded: the clicks that the guard kept from a screen or box that appeared under them.
+  stats.guarded = 0;
 
   // ---- The engine --------------------------------------------------------------------------
 
