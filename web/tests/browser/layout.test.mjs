@@ -75,6 +75,26 @@ describe(`windows and boxes in their places (${BROWSER})`, () => {
     }
   });
 
+  test("at the end of the game, Play again is within reach and starts anew", async () => {
+    const { browser, page } = await openTab({ width: 800, height: 600 });
+    try {
+      await page.load(host.url);
+      await page.waitBox("the greeting");
+      await page.ok();
+      await page.waitShown("Start");
+      await page.settle("#Start .window-close");
+      await page.press("#Start .window-close");
+      await page.waitBox("the farewell");
+      await page.ok();
+      await page.until(() => !document.getElementById("ended").hidden, "the end");
+      await page.press("#again");
+      await page.waitBox("the greeting of a new game");
+      assert.deepEqual(page.errors, []);
+    } finally {
+      await browser.close();
+    }
+  });
+
   test("a window fits the screen again when it turns", async () => {
     const { browser, page } = await openTab({ width: 390, height: 844, touch: true });
     try {
