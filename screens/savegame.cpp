@@ -482,6 +482,15 @@ std::string summaryOf(const Snapshot& snapshot) {
     text.append(", campaign level ").append(valueIn(snapshot, ScreenId::camp, "lv"));
     text.append(", tower floor ").append(valueIn(snapshot, ScreenId::towr, "l"));
     text.append(", money ").append(valueIn(snapshot, ScreenId::sel, "money"));
+    // Where the game rests: "on the Shop screen", "on the tower screen".
+    for (const ScreenState& screen : snapshot.screens) {
+        if (!screen.visible)
+            continue;
+        std::string_view caption = declared(screen.id).decl().caption;
+        if (caption.starts_with("The "))
+            caption.remove_prefix(4);
+        text.append(", on the ").append(caption).append(" screen");
+    }
     return text;
 }
 

@@ -6,7 +6,7 @@
 #include "clickguard.h"
 #include "model/run.hpp"
 #include "tickdriver.h"
-#include "tools/script/recording.hpp"
+#include "session/recording.hpp"
 
 #include <QMargins>
 #include <QObject>
@@ -36,7 +36,7 @@ public:
     Run& run() { return *run_; }
     TickDriver& driver() { return driver_; }
     // The player's inputs reach the run through the recording, which keeps them.
-    script::Recording& recording() { return recording_; }
+    Recording& recording() { return recording_; }
     // Replaces the run with a fresh one in the snapshot's state, with new windows (see
     // ui/savegames.h); the boxes of the old run are closed unanswered. The recording starts
     // again from the saved game in `file`.
@@ -85,7 +85,7 @@ private:
     void place(QWidget& window) const;
 
     std::unique_ptr<Run> run_;
-    script::Recording recording_;
+    Recording recording_;
     TickDriver driver_;
     std::array<std::unique_ptr<ScreenWindow>, screenCount> windows_;
     std::vector<QPointer<MessageBox>> boxes_; // the open boxes, innermost last, as in the run

@@ -1,10 +1,10 @@
-#include "tools/script/recording.hpp"
+#include "session/recording.hpp"
 
-#include "tools/script/words.hpp"
+#include "model/words.hpp"
 
 #include <ctime>
 
-namespace zarnith::script {
+namespace zarnith {
 namespace {
 
 std::string target(const Control& control) {
@@ -165,4 +165,4 @@ std::string Recording::snapshot() const {
            stateExpectations(*run_);
 }
 
-} // namespace zarnith::script
+} // namespace zarnith
