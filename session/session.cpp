@@ -248,7 +248,9 @@ void Session::offerLast() {
             offer(name, *snapshot, std::move(told));
             return;
         }
-        const std::string kept = setAside(name, corruptWord);
+        std::string kept = setAside(name, corruptWord);
+        if (!kept.empty())
+            kept = storage_->where(kept);
         const std::string where = storage_->where(name);
         told += name == autosaveName ? texts::cannotLoadLast(where, reason, kept)
                                      : texts::cannotLoadBefore(where, reason, kept);

@@ -3,6 +3,7 @@
 #include "geometry.h"
 #include "messagebox.h"
 #include "model/snapshot.hpp"
+#include "questionbox.h"
 #include "screens/game_screen.hpp"
 #include "screenwindow.h"
 
@@ -11,6 +12,9 @@
 #include <QScreen>
 #include <QSettings>
 #include <QStyle>
+#include <QTimer>
+
+#include <algorithm>
 
 namespace zarnith {
 
@@ -24,9 +28,17 @@ QSettings settings() {
 
 } // namespace
 
-DesktopHost::DesktopHost(QObject* parent)
-    : QObject(parent), run_(std::make_unique<Run>(*this, makeScreen)), recording_(*run_),
-      driver_([this] { return round(); }), readable_(settings().value(readableKey).toBool()) {
+DesktopHost::DesktopHost(QObject* parent, Storage* storage)
+    : QObject(parent), session_(*this, storage, makeScreen), driver_([this] { return round(); }),
+      readable_(settings().value(readableKey).toBool()) {
+    if (storage != nullptr) {
+        poll_.setInterval(250);
+        connect(&poll_, &QTimer::timeout, this, [this] {
+            session_.poll();
+            afterInput();
+        });
+        poll_.start();
+    }
     // Until a window has been framed, a guess at the window manager's title bar.
     const int title = QApplication::style()->pixelMetric(QStyle::PM_TitleBarHeight);
     frame_ = {4, title + 4, 4, 4};
@@ -41,14 +53,14 @@ DesktopHost::~DesktopHost() {
 }
 
 void DesktopHost::start() {
-    run_->start();
+    session_.start();
     afterInput();
 }
 
 bool DesktopHost::round() {
-    if (run_->ended())
+    if (run().ended())
         return false;
-    const bool changed = run_->tick();
+    const bool changed = session_.tick();
     if (changed)
         sync();
     else
@@ -57,13 +69,13 @@ bool DesktopHost::round() {
 }
 
 void DesktopHost::sync() {
-    const std::uint64_t revision = run_->revision();
+    const std::uint64_t revision = run().revision();
     if (revision == synced_)
         return;
     const std::uint64_t since = synced_;
     synced_ = revision;
     // Hide before showing, so that no two screens are on view at once.
-    for (Screen* screen : run_->created()) {
+    for (Screen* screen : run().created()) {
         ScreenWindow& window = *windows_[static_cast<std::size_t>(screen->id())];
         window.sync(since);
         if (!screen->visible() && window.isVisible()) {
@@ -71,7 +83,7 @@ void DesktopHost::sync() {
             window.hide();
         }
     }
-    for (Screen* screen : run_->created()) {
+    for (Screen* screen : run().created()) {
         ScreenWindow& window = *windows_[static_cast<std::size_t>(screen->id())];
         if (screen->visible() && !window.isVisible()) {
             place(window);
@@ -122,11 +134,8 @@ void DesktopHost::setReadableColours(bool readable) {
 }
 
 QWidget* DesktopHost::shownWindow() const {
-    for (Screen* screen : run_->created()) {
-        if (screen->visible())
-            return windows_[static_cast<std::size_t>(screen->id())].get();
-    }
-    return nullptr;
+    const Screen* shown = session_.run().shown();
+    return shown != nullptr ? windows_[static_cast<std::size_t>(shown->id())].get() : nullptr;
 }
 
 void DesktopHost::screenCreated(Screen& screen) {
@@ -160,7 +169,7 @@ void DesktopHost::answered(MessageBox* box) {
     if (boxes_.empty() || boxes_.back() != box)
         return;
     boxes_.pop_back();
-    recording_.dismiss();
+    session_.dismiss();
     afterInput();
     // The keyboard goes back to the screen on view, which may not be the one the box opened
     // over.
@@ -172,6 +181,12 @@ void DesktopHost::answered(MessageBox* box) {
 
 void DesktopHost::runEnded() {
     driver_.stop();
+    poll_.stop();
+    for (QuestionBox* question : questions_) {
+        question->disconnect(this);
+        question->close();
+    }
+    questions_.clear();
     for (const QPointer<MessageBox>& box : boxes_) {
         if (box) {
             box->disconnect(this);
@@ -196,29 +211,33 @@ void DesktopHost::afterInput() {
 void DesktopHost::clicked(Control& control) {
     if (&control == control.screen().closeCommand())
         emit exitRequested();
-    recording_.click(control);
+    session_.click(control);
     afterInput();
 }
 
 // Qt has reported the first click of the pair already; only the second half is left, and it
 // reaches the control on the same terms as a click.
 void DesktopHost::doubleClicked(Control& control) {
-    recording_.secondClick(control);
+    session_.secondClick(control);
     afterInput();
 }
 
 void DesktopHost::keyPressed(Screen& screen, Key key) {
-    recording_.key(screen, key);
+    session_.key(screen, key);
     afterInput();
 }
 
 void DesktopHost::closeRequested(Screen& screen) {
     emit exitRequested();
-    recording_.close(screen);
+    session_.close(screen);
     afterInput();
 }
 
 void DesktopHost::restore(const Snapshot& snapshot, const QString& file) {
+    session_.load(snapshot, QFile::encodeName(file).toStdString());
+}
+
+void DesktopHost::runReplacing() {
     for (const QPointer<MessageBox>& box : boxes_) {
         if (box) {
             box->disconnect(this);
@@ -228,12 +247,32 @@ void DesktopHost::restore(const Snapshot& snapshot, const QString& file) {
     boxes_.clear();
     for (auto& window : windows_)
         window.reset();
-    auto restored = std::make_unique<Run>(*this, makeScreen);
-    zarnith::restore(*restored, snapshot);
-    run_ = std::move(restored);
-    recording_.restart(*run_, QFile::encodeName(file).toStdString());
+}
+
+void DesktopHost::runReplaced() {
     synced_ = 0;
     afterInput();
+}
+
+// The question opens over the screen on view, as the game's boxes do; the answer reaches the
+// session once the box has gone, since it may replace the run and its windows.
+void DesktopHost::asked(const Question& question) {
+    sync();
+    auto* box = new QuestionBox(question, shownWindow());
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    connect(box, &QuestionBox::answered, this, [this, box](std::size_t choice) {
+        questions_.erase(std::remove(questions_.begin(), questions_.end(), box), questions_.end());
+        QTimer::singleShot(0, this, [this, choice] {
+            session_.answer(choice);
+            afterInput();
+        });
+    });
+    questions_.push_back(box);
+    box->open();
+}
+
+void DesktopHost::chooseFile() {
+    emit fileWanted();
 }
 
 } // namespace zarnith
