@@ -354,6 +354,7 @@ void Session::autosave() {
     if (const std::string failed = storage_->write(autosaveName, text); !failed.empty())
         return writeFailed(failed);
     ++figures_.writes;
+    ++figures_.autosaves;
     figures_.bytes = text.size();
     lastAutosave_ = std::move(text);
     failing_ = false;

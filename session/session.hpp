@@ -126,9 +126,11 @@ public:
     // again from `where`.
     void load(const Snapshot& snapshot, std::string_view where);
 
-    // Figures: the autosaves written, and the rests at which the text was compared.
+    // Figures: the rests heard, the autosaves written at them, and the storage's writes (an
+    // autosave is two: the previous autosave, then the autosave).
     struct Figures {
         std::uint64_t rests = 0;
+        std::uint64_t autosaves = 0;
         std::uint64_t writes = 0;
         std::size_t bytes = 0; // the size of the last autosave written
     };

@@ -40,9 +40,9 @@ public:
 
 std::string readSeed(const char* name) {
     std::string text;
-    EXPECT_EQ(readWholeFile(std::string(ZARNITH_SOURCE "/fuzz/load_seeds/") + name,
-                            saveSizeLimit, text),
-              "");
+    EXPECT_EQ(
+        readWholeFile(std::string(ZARNITH_SOURCE "/fuzz/load_seeds/") + name, saveSizeLimit, text),
+        "");
     return text;
 }
 
@@ -89,8 +89,7 @@ TEST(FolderStorage, BytesThatAreNotUtf8GoToDiskAsTheyAre) {
     const std::size_t sum = text.rfind("checksum ");
     text.resize(sum);
     char hex[17];
-    std::snprintf(hex, sizeof hex, "%016llx",
-                  static_cast<unsigned long long>(checksumOf(text)));
+    std::snprintf(hex, sizeof hex, "%016llx", static_cast<unsigned long long>(checksumOf(text)));
     text += "checksum " + std::string(hex) + "\n";
     std::string problem;
     if (!readSave(text, problem))
@@ -135,7 +134,7 @@ TEST(FolderStorage, KilledAtAnyMomentOfItsAutosavesEveryFileLoads) {
                     session.answer(0);
                 Screen* shown = session.run().shown();
                 if (shown != nullptr) {
-                    const char* name = shown->id() == ScreenId::Start  ? "ok"
+                    const char* name = shown->id() == ScreenId::Start   ? "ok"
                                        : shown->id() == ScreenId::sel   ? "sta"
                                        : shown->id() == ScreenId::Stats ? "back"
                                                                         : nullptr;
