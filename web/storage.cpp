@@ -6,12 +6,14 @@
 
 namespace {
 
+// The bodies are JavaScript, which clang-format would break.
+// clang-format off
 // The bytes cross as JavaScript strings of one character a byte, a chunk at a time.
 EM_JS(int, zs_read, (const char* name), {
     const value = ZarnithStorage.read(UTF8ToString(name));
-    if (value == = null)
+    if (value === null)
         return -1;
-    if (typeof value == = "number")
+    if (typeof value === "number")
         return -2 - value;
     Module["zarnithPending"] = value;
     return value.length;
@@ -60,6 +62,8 @@ EM_JS(void, zs_download, (const char* name, const char* bytes, int length, const
             null, HEAPU8.subarray(bytes + at, bytes + Math.min(length, at + 8192)));
     ZarnithStorage.download(UTF8ToString(name), text, UTF8ToString(type));
 });
+
+// clang-format on
 
 // What web/storage.js answers, in words.
 std::string reasonFor(int code) {
