@@ -10,7 +10,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -398,6 +400,68 @@ TEST(Session, SaveGameSuggestsANameAndSaysWhereItWent) {
     EXPECT_EQ(written, saveText(copy.session.run()));
     copy.session.saveGame([](std::string_view) { return std::string("Disk full"); }, "x");
     EXPECT_EQ(copy.answer(texts::ok), texts::cannotSaveTo("x", "Disk full"));
+}
+
+} // namespace
+} // namespace zarnith
+
+namespace zarnith {
+namespace {
+
+// Many starts of the game on one shelf, each played a little at random and answered at random:
+// every game that a copy left behind and the next copy did not continue is still on the shelf at
+// the end, word for word.
+TEST(Session, NoGameLeftIsEverLostOverManyStarts) {
+    auto shelf = std::make_shared<Shelf>();
+    std::mt19937 random(17);
+    std::vector<std::string> left; // the autosaves of games that a No (or an opened file) left
+    for (int start = 0; start < 60; ++start) {
+        Copy copy(shelf);
+        const std::string before = copy.stored(autosaveName);
+        copy.greet();
+        bool continued = false;
+        while (!copy.session.questions().empty()) {
+            const Question question = copy.session.questions().back();
+            const std::size_t choice = random() % question.answers.size();
+            if (question.text.starts_with("Continue the last game?"))
+                continued = choice == 0;
+            copy.session.answer(choice);
+            copy.settle();
+        }
+        if (!before.empty() && !continued)
+            left.push_back(before);
+        // A few inputs: any control on show that can take a click, the Exit of every screen
+        // left out, each box answered.
+        for (int step = 0; step < 12; ++step) {
+            while (!copy.session.run().boxes().empty()) {
+                copy.ok();
+                copy.settle();
+            }
+            Screen* shown = copy.session.run().shown();
+            if (shown == nullptr)
+                break;
+            std::vector<Control*> clickable;
+            for (Control* control : shown->controls()) {
+                if (control != shown->closeCommand() &&
+                    copy.session.run().clickable(*control) == Refusal::None)
+                    clickable.push_back(control);
+            }
+            if (clickable.empty())
+                break;
+            copy.session.click(*clickable[random() % clickable.size()]);
+            copy.settle();
+            while (!copy.session.questions().empty()) {
+                copy.session.answer(copy.session.questions().back().answers.size() - 1);
+                copy.settle();
+            }
+        }
+    }
+    for (const std::string& game : left) {
+        const bool kept = std::any_of(shelf->texts.begin(), shelf->texts.end(),
+                                      [&](const auto& entry) { return entry.second.text == game; });
+        EXPECT_TRUE(kept) << summaryLine(game);
+    }
+    EXPECT_GT(left.size(), 5u);
 }
 
 } // namespace
