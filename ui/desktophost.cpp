@@ -33,9 +33,13 @@ DesktopHost::DesktopHost(QObject* parent, Storage* storage)
       readable_(settings().value(readableKey).toBool()) {
     if (storage != nullptr) {
         poll_.setInterval(250);
+        // Only news (a question, a run that ends) wakes the clock: a game left alone stays idle.
         connect(&poll_, &QTimer::timeout, this, [this] {
+            const std::size_t questions = session_.questions().size();
+            const std::uint64_t revision = run().revision();
             session_.poll();
-            afterInput();
+            if (session_.questions().size() != questions || run().revision() != revision)
+                afterInput();
         });
         poll_.start();
     }

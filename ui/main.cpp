@@ -14,15 +14,11 @@
 #include <QFile>
 #include <QStyleFactory>
 
-#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <optional>
 #include <string>
 #include <string_view>
-
-#include <unistd.h>
 
 namespace {
 
