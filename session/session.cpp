@@ -346,6 +346,8 @@ void Session::autosave() {
         return;
     // The autosave as it stands becomes the previous one: an earlier state of the same game.
     if (!lastAutosave_.empty()) {
+        if (!previousChecked_)
+            keepOlderPrevious();
         if (const std::string failed = storage_->write(previousAutosaveName, lastAutosave_);
             !failed.empty())
             return writeFailed(failed);
@@ -358,6 +360,19 @@ void Session::autosave() {
     figures_.bytes = text.size();
     lastAutosave_ = std::move(text);
     failing_ = false;
+}
+
+// A previous autosave that an earlier version of the game wrote (its summary does not say where
+// the game rests) may hold another game than the autosave, as No once left it: the first
+// rotation sets it aside rather than overwrite it.
+void Session::keepOlderPrevious() {
+    previousChecked_ = true;
+    std::string reason;
+    const std::optional<std::string> text = storage_->read(previousAutosaveName, reason);
+    if (!text || summaryLine(*text).ends_with(" screen"))
+        return;
+    if (const std::string kept = setAside(previousAutosaveName, keptWord); !kept.empty())
+        tell(Question::Kind::Information, texts::keptAs(storage_->where(kept)));
 }
 
 void Session::keep() {

@@ -160,6 +160,7 @@ private:
     std::string setAside(std::string_view name, std::string_view why);
     void play();
     void autosave();
+    void keepOlderPrevious();
     void writeFailed(const std::string& reason);
     void ask(Question::Kind kind, std::string text, std::vector<std::string_view> answers,
              Then then = {});
@@ -176,8 +177,9 @@ private:
     std::uint64_t asked_ = 0;
     Stage stage_ = Stage::Greeting;
     bool autosaving_ = false;
-    bool failing_ = false;     // the last write failed, and the player has been told
-    std::string lastAutosave_; // the text of the autosave as it stands, written or loaded
+    bool failing_ = false;         // the last write failed, and the player has been told
+    bool previousChecked_ = false; // the previous autosave has been looked at once
+    std::string lastAutosave_;     // the text of the autosave as it stands, written or loaded
     Figures figures_;
     struct StartFile {
         std::string bytes, where, reason;

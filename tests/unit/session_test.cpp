@@ -466,3 +466,38 @@ TEST(Session, NoGameLeftIsEverLostOverManyStarts) {
 
 } // namespace
 } // namespace zarnith
+
+namespace zarnith {
+namespace {
+
+// An earlier version's No left the old game as the previous autosave and the new one as the
+// autosave: continuing the new game sets the old one aside at the first rotation.
+TEST(Session, APreviousAutosaveOfAnEarlierVersionIsSetAsideNotOverwritten) {
+    auto shelf = std::make_shared<Shelf>();
+    {
+        Copy first(shelf);
+        playSome(first);
+    }
+    std::string old = shelf->texts["autosave.previous"].text;
+    const std::string summary = summaryLine(old);
+    const std::string line = "summary \"" + summary + "\"";
+    const std::size_t at = old.find(line);
+    ASSERT_NE(at, std::string::npos);
+    // The summary as the earlier version wrote it: without the screen.
+    old.replace(at, line.size(),
+                "summary \"" + summary.substr(0, summary.rfind(", on the ")) + "\"");
+    shelf->texts["autosave.previous"].text = old;
+    Copy second(shelf);
+    second.greet();
+    second.answer(texts::yes);
+    second.click("sel.sta");
+    const auto kept = namesWith(*shelf, "autosave.previous.kept-");
+    ASSERT_EQ(kept.size(), 1u);
+    EXPECT_EQ(second.stored(kept[0]), old);
+    EXPECT_EQ(second.answer(texts::ok), texts::keptAs(kept[0]));
+    second.click("Stats.back");
+    EXPECT_TRUE(second.session.questions().empty());
+}
+
+} // namespace
+} // namespace zarnith
