@@ -2,6 +2,7 @@
 
 #include "model/host.hpp"
 
+#include <QDialogButtonBox>
 #include <QGridLayout>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -52,13 +53,23 @@ QuestionBox::QuestionBox(const zarnith::Question& question, QWidget* parent)
     const std::size_t listed = count > 3 ? count - 2 : 0;
     QVBoxLayout* list = nullptr;
     if (listed > 0) {
-        auto* grid = qobject_cast<QGridLayout*>(layout());
         auto* holder = new QWidget(this);
         holder->setObjectName(QStringLiteral("answerList"));
         list = new QVBoxLayout(holder);
         list->setContentsMargins(0, 0, 0, 0);
-        if (grid != nullptr)
+        // The list goes where the row of buttons was, and the row below it.
+        auto* grid = qobject_cast<QGridLayout*>(layout());
+        auto* row = findChild<QDialogButtonBox*>();
+        const int at = grid != nullptr && row != nullptr ? grid->indexOf(row) : -1;
+        if (at >= 0) {
+            int line = 0, column = 0, lines = 0, columns = 0;
+            grid->getItemPosition(at, &line, &column, &lines, &columns);
+            grid->removeWidget(row);
+            grid->addWidget(holder, line, column, 1, columns);
+            grid->addWidget(row, line + 1, column, lines, columns);
+        } else if (grid != nullptr) {
             grid->addWidget(holder, grid->rowCount(), 0, 1, grid->columnCount());
+        }
     }
     for (std::size_t i = 0; i < count; ++i) {
         const QString text = fromStd(question.answers[i]);
