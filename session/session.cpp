@@ -341,9 +341,15 @@ void Session::autosave() {
     // The start screen holds no game yet: the element is chosen there.
     if (shown == nullptr || shown->id() == ScreenId::Start)
         return;
-    std::string text = saveText(*run_);
-    if (text == lastAutosave_)
+    // Nothing has changed since the last look: the text is the same.
+    if (run_.get() == lookedAt_ && run_->revision() == lookedAtRevision_)
         return;
+    std::string text = saveText(*run_);
+    if (text == lastAutosave_) {
+        lookedAt_ = run_.get();
+        lookedAtRevision_ = run_->revision();
+        return;
+    }
     // The autosave as it stands becomes the previous one: an earlier state of the same game.
     if (!lastAutosave_.empty()) {
         if (!previousChecked_)
@@ -359,6 +365,8 @@ void Session::autosave() {
     ++figures_.autosaves;
     figures_.bytes = text.size();
     lastAutosave_ = std::move(text);
+    lookedAt_ = run_.get();
+    lookedAtRevision_ = run_->revision();
     failing_ = false;
 }
 
@@ -488,6 +496,7 @@ void Session::load(const Snapshot& snapshot, std::string_view where) {
     auto restored = std::make_unique<Run>(static_cast<Host&>(*this), factory_);
     restore(*restored, snapshot);
     run_ = std::move(restored);
+    lookedAt_ = nullptr;
     recording_.restart(*run_, where);
     host_.runReplaced();
 }

@@ -180,6 +180,9 @@ private:
     bool failing_ = false;         // the last write failed, and the player has been told
     bool previousChecked_ = false; // the previous autosave has been looked at once
     std::string lastAutosave_;     // the text of the autosave as it stands, written or loaded
+    // The run and revision at which the autosave was last found to hold the run's text.
+    const Run* lookedAt_ = nullptr;
+    std::uint64_t lookedAtRevision_ = 0;
     Figures figures_;
     struct StartFile {
         std::string bytes, where, reason;
