@@ -87,16 +87,15 @@ void DesktopHost::sync() {
             window.hide();
         }
     }
-    for (Screen* screen : run().created()) {
-        ScreenWindow& window = *windows_[static_cast<std::size_t>(screen->id())];
-        if (screen->visible() && !window.isVisible()) {
+    if (const Screen* shown = run().shown()) {
+        ScreenWindow& window = *windows_[static_cast<std::size_t>(shown->id())];
+        if (!window.isVisible()) {
             place(window);
             window.show();
             window.raise();
             window.activateWindow();
         }
-        if (screen->visible())
-            window.syncFocus();
+        window.syncFocus();
     }
 }
 
@@ -139,7 +138,7 @@ void DesktopHost::setReadableColours(bool readable) {
 
 QWidget* DesktopHost::shownWindow() const {
     const Screen* shown = session_.run().shown();
-    return shown != nullptr ? windows_[static_cast<std::size_t>(shown->id())].get() : nullptr;
+    return shown == nullptr ? nullptr : windows_[static_cast<std::size_t>(shown->id())].get();
 }
 
 void DesktopHost::screenCreated(Screen& screen) {

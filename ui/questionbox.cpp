@@ -1,6 +1,6 @@
 #include "questionbox.h"
 
-#include "model/host.hpp"
+#include "screens/game_screen.hpp"
 
 #include <QDialogButtonBox>
 #include <QGridLayout>

@@ -24,28 +24,6 @@
 namespace zarnith {
 namespace {
 
-std::string_view kindName(Kind kind) {
-    switch (kind) {
-    case Kind::Label:
-        return "label";
-    case Kind::Button:
-        return "button";
-    case Kind::Option:
-        return "option";
-    case Kind::Frame:
-        return "frame";
-    case Kind::Image:
-        return "image";
-    case Kind::Menu:
-        return "menu";
-    case Kind::MenuItem:
-        return "menuItem";
-    case Kind::Timer:
-        return "timer";
-    }
-    return "label";
-}
-
 // A small JSON writer: the page needs nothing more than objects, arrays, strings and numbers.
 class Json {
 public:
@@ -286,6 +264,17 @@ extern "C" {
 EMSCRIPTEN_KEEPALIVE void zarnith_start() {
     session = std::make_unique<Page>();
     session->game.start();
+}
+
+// The numbers that the page takes from the engine: twips to a pixel, and each key that a screen
+// answers, by its name, with its number for zarnith_key.
+EMSCRIPTEN_KEEPALIVE const char* zarnith_numbers() {
+    reply.clear();
+    reply.open('{').key("twipsPerPixel").value(twipsPerPixel).key("keys").open('{');
+    for (int k = 0; k <= static_cast<int>(Key::Enter); ++k)
+        reply.key(keyName(static_cast<Key>(k))).value(k);
+    reply.close('}').close('}');
+    return reply.text().c_str();
 }
 
 // The nine screens as declared, in the order of their numbers, with every control's initial
