@@ -3,6 +3,7 @@
 #include "artwork.h"
 #include "controlwidgets.h"
 #include "desktophost.h"
+#include "hinter.h"
 #include "lowmemory.h"
 #include "model/files.hpp"
 #include "recordingoptions.h"
@@ -142,5 +143,6 @@ int main(int argc, char* argv[]) {
     const zarnith::SignalWatch signalWatch(host);
     QObject::connect(&signalWatch, &zarnith::SignalWatch::signalled, &host,
                      [&host] { host.session().keep(); });
+    const zarnith::Hinter hinter(host); // Help > Hint (F2)
     return zarnith::playGame(host, line.recording);
 }

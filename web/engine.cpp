@@ -11,6 +11,7 @@
 #include "screens/savegame.hpp"
 #include "session/session.hpp"
 #include "storage.hpp"
+#include "tools/solve/hint.hpp"
 
 #include <emscripten/emscripten.h>
 
@@ -483,6 +484,14 @@ EMSCRIPTEN_KEEPALIVE const char* zarnith_size_problem(double bytes) {
         problem = "too large for a saved game (" +
                   std::to_string(static_cast<std::uint64_t>(bytes >= 0 ? bytes : 0)) + " bytes)";
     return problem.c_str();
+}
+
+// The hint for the run as it is now (Help > Hint): the solver's next step, worked out on a copy
+// of the game, which does not change.
+EMSCRIPTEN_KEEPALIVE const char* zarnith_hint() {
+    static std::string hint;
+    hint = session ? solve::hintFor(session->run()) : std::string();
+    return hint.c_str();
 }
 
 } // extern "C"

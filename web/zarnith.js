@@ -38,9 +38,10 @@
         { name: "openGame", caption: "Open Game...", key: "o", act: () => openGame() },
       ],
     },
+    // Help > Hint (F2): the solver's next step, in a box of the page's own; and the recording.
     "sel.hel": {
-      before: null,
       entries: [
+        { name: "hint", caption: "Hint", act: () => showHint() },
         {
           name: "saveRecording",
           caption: "Save a Recording of This Game...",
@@ -278,7 +279,7 @@
       }
       list.appendChild(buildMenuItem(screen, item));
     }
-    if (added && added.before === null) {
+    if (added && !added.before) {
       list.appendChild(element("div", "menu-separator"));
       for (const entry of added.entries) list.appendChild(buildViewEntry(screen, entry));
     }
@@ -588,6 +589,11 @@
   function onKeyDown(event) {
     if (ended) return;
     if (notes.length > 0) return noteKey(event);
+    if (event.key === "F2" && !event.repeat) {
+      event.preventDefault();
+      closeMenus();
+      return showHint();
+    }
     if (event.ctrlKey && !event.altKey && !event.metaKey) return shortcut(event);
     if (event.ctrlKey || event.altKey || event.metaKey) return;
     if (dialogs.length > 0) return boxKey(event);
@@ -625,6 +631,13 @@
   }
 
   // ---- The page's own boxes ----------------------------------------------------------------
+
+  // Help > Hint: the solver's next step, in a box with one OK button.
+  function showHint() {
+    if (!engine) return;
+    const hint = text(engine._zarnith_hint());
+    note({ serial: "hint", kind: "information", text: hint, answers: ["OK"] });
+  }
 
   // The box of a session's question, with the game's title, as the desktop shows it: one
   // button an answer (a long list of them one under another); Enter and Space press the focused
