@@ -7,9 +7,6 @@
   // The numbers the page takes from the engine (zarnith_numbers): twips to a pixel, and the
   // number of each key that a screen answers, by the engine's name for it.
   const fromEngine = { twipsPerPixel: 0, keys: {} };
-  // A press that reaches a screen or box this soon after it appeared was meant for what was
-  // there before: the desktop's double-click interval.
-  const GUARD_MS = 400;
   // The engine's timers tick once a millisecond; a frame runs the rounds it owes, but spends at
   // most this long on them so that the page stays responsive.
   const FRAME_BUDGET_MS = 4;
@@ -58,7 +55,6 @@
   let revision = 0; // the engine revision that the page shows
   let dialogs = []; // the open boxes' dialogs, innermost last
   let stacking = 0; // grows each time a window comes to the front
-  let pressAt = -Infinity; // when the mouse button of the current press went down
   let ended = false;
   let notes = []; // the boxes of the session's questions, innermost last
   let asked = 0; // the serial of the session's question on show
@@ -69,6 +65,8 @@
   // frames that ran rounds.
   // restoreMs: how long the last saved game loaded took to read and draw.
   const stats = { rounds: 0, frames: 0, busyMs: 0, loadMs: 0, restoreMs: 0 };
+  // guarded: the clicks that the guard kept from a screen or box that appeared under them.
+  stats.guarded = 0;
 
   // ---- The engine --------------------------------------------------------------------------
 
@@ -197,7 +195,6 @@
       node.appendChild(element("span", "mark"));
       view.captionNode = node.appendChild(element("span", "caption"));
       node.addEventListener("click", (event) => pressOption(view, event));
-      node.addEventListener("dblclick", (event) => secondPress(view, event));
       return node;
     },
     frame(view) {
@@ -404,6 +401,7 @@
     screen.node.hidden = !shown;
     if (!shown) return;
     appeared(screen.node);
+    ZarnithLayout.windowShown(screen.node, screen.decl.client.slice(0, 2).map(pixels));
     document.title = `${screen.decl.caption} \u2013 Zarnith`;
     screen.stack = ++stacking;
     screen.node.style.zIndex = String(screen.stack);
@@ -471,6 +469,7 @@
       closeMenus();
       dialog.showModal();
       appeared(dialog);
+      ZarnithLayout.boxShown(dialog);
       dialogs.push(dialog);
     }
   }
@@ -525,12 +524,14 @@
     node.dataset.appearedAt = String(performance.now());
   }
 
-  // Whether a press reached a screen or box that appeared under it: while the mouse button
-  // was already down, or within the double-click interval after.
+  function appearedAt(node) {
+    const holder = node.closest(".window, dialog");
+    return holder ? Number(holder.dataset.appearedAt || 0) : 0;
+  }
+
+  // Whether a click reached a screen or box that appeared under it (see presses.js).
   function guarded(event) {
-    const holder = event.target.closest(".window, dialog");
-    const appearedAt = holder ? Number(holder.dataset.appearedAt || 0) : 0;
-    return pressAt < appearedAt + GUARD_MS;
+    return ZarnithPresses.keeps(event, appearedAt(event.target));
   }
 
   function pressButton(view, event) {
@@ -538,19 +539,17 @@
     send(() => engine._zarnith_click(view.screen.id, view.index));
   }
 
-  // The browser reports click, click, dblclick for a double click; like the desktop, the game
-  // takes the first click as a click and the double click as its second half only.
+  // Like the desktop, the game takes the first click of a double click as a click and the
+  // second as the double click (a double tap too); a third click is a click again.
   function pressOption(view, event) {
-    if (isKeyboardClick(event) || event.detail === 2) return;
-    send(() => engine._zarnith_click(view.screen.id, view.index));
+    if (isKeyboardClick(event)) return;
+    if (ZarnithPresses.count(event) % 2 === 0)
+      send(() => engine._zarnith_second_click(view.screen.id, view.index));
+    else send(() => engine._zarnith_click(view.screen.id, view.index));
   }
 
-  function secondPress(view) {
-    send(() => engine._zarnith_second_click(view.screen.id, view.index));
-  }
-
-  function onPressDown() {
-    pressAt = performance.now();
+  function onPressDown(event) {
+    ZarnithPresses.down(event);
   }
 
   // A click must not move the browser's focus (nor select text): the engine keeps the game's
@@ -568,8 +567,10 @@
       swallow(event);
       return;
     }
-    if (target.closest(".window, dialog") && !isKeyboardClick(event) && guarded(event))
+    if (target.closest(".window, dialog") && !isKeyboardClick(event) && guarded(event)) {
       swallow(event);
+      if (event.type === "click") stats.guarded += 1;
+    }
   }
 
   function menuOpen() {
@@ -676,6 +677,7 @@
       closeMenus();
       dialog.showModal();
       appeared(dialog);
+      ZarnithLayout.boxShown(dialog);
       notes.push(dialog);
     });
   }
@@ -843,7 +845,10 @@
     });
     startRun();
     stats.loadMs = performance.now();
-    window.zarnith = { stats, clock, revision: () => revision };
+    // actsFrom: when a press on the node will act, past the guard.
+    const actsFrom = (node) => ZarnithPresses.actsFrom(appearedAt(node));
+    window.zarnith = { stats, clock, revision: () => revision, actsFrom };
+    window.dispatchEvent(new Event("zarnith-started"));
   }
 
   main().catch((error) => {

@@ -130,13 +130,11 @@ class Page:
     # ---- Acting ----
 
     def settle_guard(self, node):
-        """Waits until the screen or box holding the node has been on show long enough."""
-        remaining = self.driver.execute_script(
-            "const holder = arguments[0].closest('.window, dialog');"
-            "const at = Number(holder && holder.dataset.appearedAt || 0);"
-            "return Math.max(0, at + arguments[1] - performance.now());",
-            node, GUARD_SECONDS * 1000)
-        time.sleep(remaining / 1000 + 0.02)
+        """Waits until a press on the node acts: its screen or box has been on show long enough,
+        and the press would be no further click of a multi-click begun before it appeared."""
+        self.wait(lambda: self.driver.execute_script(
+            "return performance.now() > window.zarnith.actsFrom(arguments[0])", node),
+            "the page's guard to let a press through")
 
     def click(self, name):
         node = self.control(name)
