@@ -2,7 +2,6 @@
 
 #include <QAbstractButton>
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QTest>
 #include <QWindow>
 
@@ -14,10 +13,6 @@ void doubleClick(QWidget* widget) {
 }
 
 void WindowMouse::send(QWidget* target, bool down) {
-    // Real time, well clear of the stamps that QTest gives its own events.
-    static QElapsedTimer clock;
-    if (!clock.isValid())
-        clock.start();
     QWidget* top = target->window();
     QWindow* window = top->windowHandle();
     QVERIFY(window != nullptr);
@@ -25,7 +20,7 @@ void WindowMouse::send(QWidget* target, bool down) {
     qt_handleMouseEvent(window, local, window->mapToGlobal(local),
                         down ? Qt::LeftButton : Qt::NoButton, Qt::LeftButton,
                         down ? QEvent::MouseButtonPress : QEvent::MouseButtonRelease, {},
-                        1'000'000'000 + static_cast<int>(clock.elapsed()));
+                        static_cast<int>(now_));
     QCoreApplication::processEvents();
 }
 

@@ -15,17 +15,24 @@
 void doubleClick(QWidget* widget);
 
 // The mouse as the window system drives it: each event goes to the window under the pointer,
-// which passes it on to its widgets, stamped with the real time, so that Qt itself makes two
-// quick presses at one place into a double click.
+// which passes it on to its widgets. Each is stamped with the time of the mouse's own clock,
+// which moves only when the test lets time pass, and which the click guard can read too
+// (ClickGuard::setClock). Two presses at once are then no time apart however slowly the
+// machine runs, so that Qt itself makes two at one place into a double click, and "later" is
+// as long as the test says.
 class WindowMouse {
 public:
+    qint64 now() const { return now_; }
+    // As a player who waits before the next press.
+    void wait(qint64 ms) { now_ += ms; }
+
     void press(QWidget* target) { send(target, true); }
     void release(QWidget* target) { send(target, false); }
     void click(QWidget* target) {
         press(target);
         release(target);
     }
-    // A click, then a second press and release on what is there by then.
+    // A click, then a second press and release on what is there by then, at once.
     void doubleClick(QWidget* first, QWidget* second) {
         click(first);
         click(second);
@@ -33,6 +40,8 @@ public:
 
 private:
     void send(QWidget* target, bool down);
+
+    qint64 now_ = 1'000'000'000; // well clear of the stamps that QTest gives its own events
 };
 
 struct SeenBox {
