@@ -5,6 +5,15 @@
 #include <QTest>
 #include <QWindow>
 
+void passTimerRounds(int times) {
+    QTimer timer;
+    timer.setTimerType(Qt::PreciseTimer);
+    int fired = 0;
+    QObject::connect(&timer, &QTimer::timeout, [&fired] { ++fired; });
+    timer.start(1);
+    QTRY_VERIFY_WITH_TIMEOUT(fired >= times, 60'000);
+}
+
 void doubleClick(QWidget* widget) {
     QTest::mouseClick(widget, Qt::LeftButton);
     QTest::mousePress(widget, Qt::LeftButton);

@@ -10,6 +10,12 @@
 #include <functional>
 #include <vector>
 
+// Lets the event loop go round until a 1 ms timer of its own has fired `times` times: long
+// enough for any timer of the game that is still going to show itself, however busy the
+// machine (where a sleep of a fixed time may be a single pass of the loop). For the checks that
+// nothing more happens.
+void passTimerRounds(int times = 20);
+
 // A double click as the window system delivers it: a click, then a second press that also
 // comes as a double-click event, then the release.
 void doubleClick(QWidget* widget);

@@ -198,9 +198,10 @@ void TestRecording::recordsALevel1Battle() {
     QTRY_VERIFY(shown(host, ScreenId::sel));
     click(host, ScreenId::sel, "cam");
     QTRY_VERIFY(shown(host, ScreenId::camp));
-    // The two halves of the double click on Level1 come with rounds between them.
+    // The two halves of the double click on Level1 come with rounds between them: the click
+    // wakes the clock, which stops only after a round.
     click(host, ScreenId::camp, "Option1");
-    QTest::qWait(20);
+    QTRY_VERIFY(!host.driver().isTicking());
     QWidget* level1 = widget(host, ScreenId::camp, "Option1");
     QTest::mousePress(level1, Qt::LeftButton);
     QTest::mouseDClick(level1, Qt::LeftButton);
@@ -284,7 +285,8 @@ void TestRecording::viewerCannotPlayAlong() {
     answerer_->take();
     QTest::keyClick(host.window(ScreenId::sel), Qt::Key_Q, Qt::ControlModifier);
     QTest::keyClick(host.window(ScreenId::sel), Qt::Key_F1);
-    QTest::qWait(20);
+    // Either would have acted at once (the farewell box, the instructions); no event has been
+    // handled since, so the replay has not moved on either.
     QVERIFY(shown(host, ScreenId::sel));
     QVERIFY(host.run().boxes().empty());
 
@@ -297,7 +299,8 @@ void TestRecording::viewerCannotPlayAlong() {
     QCOMPARE(finished.at(0).at(0).toInt(), 1);
     QVERIFY2(replayer.report().startsWith(QStringLiteral("The replay was stopped at line ")),
              qPrintable(replayer.report()));
-    QTest::qWait(50);
+    passTimerRounds();
+    QVERIFY(host.run().boxes().empty());
     QVERIFY(answerer_->seen().empty());
     QVERIFY(!host.run().ended());
     QVERIFY(host.window(ScreenId::sel)->isVisible());
