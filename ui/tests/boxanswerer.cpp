@@ -57,6 +57,8 @@ void BoxAnswerer::poll() {
         seen_.push_back({box->icon(), box->windowTitle(), box->text(),
                          static_cast<int>(box->buttons().size())});
     }
+    if (ready_ && !ready_())
+        return;
     if (hold_) {
         if (!hold_())
             return;

@@ -65,6 +65,10 @@ public:
 
     // The next box is answered only once `ready` holds (the game goes on behind it meanwhile).
     void holdNextUntil(std::function<bool()> ready) { hold_ = std::move(ready); }
+    // Every box is answered only once `ready` holds, such as the run being at rest, so that the
+    // rounds the game runs behind a box do not depend on how soon the answerer looks (nullptr:
+    // at once, as before).
+    void answerWhen(std::function<bool()> ready) { ready_ = std::move(ready); }
     const std::vector<SeenBox>& seen() const { return seen_; }
     // The boxes seen so far, then forgets them.
     std::vector<SeenBox> take();
@@ -76,4 +80,5 @@ private:
     QTimer poll_;
     std::vector<SeenBox> seen_;
     std::function<bool()> hold_;
+    std::function<bool()> ready_;
 };

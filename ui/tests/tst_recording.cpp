@@ -83,6 +83,7 @@ class TestRecording : public QObject {
 
 private slots:
     void initTestCase();
+    void cleanup() { answerer_->answerWhen(nullptr); }
     void commandLine_data();
     void commandLine();
     void recordsALevel1Battle();
@@ -185,6 +186,8 @@ void TestRecording::recordsALevel1Battle() {
     const QString path = QDir(folder_).filePath(QStringLiteral("level1.zs"));
     QFile::remove(path);
     DesktopHost host;
+    // The rounds between two inputs are then the same in every run: the tests below change them.
+    answerer_->answerWhen([&host] { return !host.driver().isTicking(); });
     zarnith::Recorder recorder(host);
     QString error;
     QVERIFY2(recorder.recordTo(path, error), qPrintable(error));
@@ -313,9 +316,9 @@ void TestRecording::replayStopsWhereTheGameDiffers_data() {
     QTest::addColumn<int>("reportedAfter"); // the report's line, counted from the changed one
     QTest::addColumn<QString>("report");
     QTest::addColumn<int>("status");
-    // Too few rounds for the opponent's strike: its box is not open yet.
+    // Too few rounds for the opponent's strike, which takes two: its box is not open yet.
     QTest::newRow("fewer rounds") << R"(expect box warning "Spell" "Casted Bubble")"
-                                  << "tick 2"
+                                  << "tick 3"
                                   << "tick 1" << 1 << "FAIL" << 1;
     // A spell that a water wizard does not have.
     QTest::newRow("another spell") << "secondclick camp.Option1"

@@ -186,9 +186,9 @@ void TestSaveGames::autosaveOnTheMainMenu() {
 
     // A herb bought in the shop, and back on the main menu: a new autosave, the old one kept.
     click(ScreenId::sel, "sh");
-    QTest::qWait(20);
+    QTRY_VERIFY(!host_->driver().isTicking());
     click(ScreenId::Shop, "Command1");
-    QTest::qWait(20);
+    QTRY_VERIFY(!host_->driver().isTicking());
     QCOMPARE(contents(SaveGames::autosavePath()), first);
     click(ScreenId::Shop, "Command5");
     QTRY_VERIFY(contents(SaveGames::autosavePath()).contains("money 5\""));
@@ -243,8 +243,7 @@ void TestSaveGames::continueNoStartsAnew() {
     QTRY_VERIFY(question() != nullptr);
     QTest::mouseClick(question()->button(QMessageBox::No), Qt::LeftButton);
     QTRY_VERIFY(question() == nullptr);
-    QTest::qWait(20);
-    QVERIFY(shown(ScreenId::Start));
+    QTRY_VERIFY(shown(ScreenId::Start));
     QVERIFY(host_->run().existing(ScreenId::camp) == nullptr);
     // The last game is kept until the new one's first autosave, then as the previous one.
     QCOMPARE(contents(SaveGames::autosavePath()), old);
@@ -264,7 +263,7 @@ void TestSaveGames::corruptAutosaveIsKeptAndReported() {
     }
     launch();
     QTRY_VERIFY(answerer_->seen().size() >= 2);
-    QTest::qWait(20);
+    passTimerRounds();
     QVERIFY(question() == nullptr);
     const SeenBox error = answerer_->seen().back();
     QCOMPARE(error.icon, QMessageBox::Critical);
@@ -296,7 +295,7 @@ void TestSaveGames::saveAndOpenThroughTheMenu() {
     QCOMPARE(contents(path + ".zsave").toStdString(), before);
 
     click(ScreenId::sel, "sh");
-    QTest::qWait(20);
+    QTRY_VERIFY(!host_->driver().isTicking());
     click(ScreenId::Shop, "Command1");
     click(ScreenId::Shop, "Command5");
     QTRY_VERIFY(caption(ScreenId::sel, "money") == QStringLiteral("5"));
@@ -365,12 +364,12 @@ void TestSaveGames::exitKeepsTheMainMenusAutosave() {
     if (screen == ScreenId::Bat) {
         click(ScreenId::sel, "cam");
         QTRY_VERIFY(shown(ScreenId::camp));
-        QTest::qWait(20);
+        QTRY_VERIFY(!host_->driver().isTicking());
         doubleClick(window(ScreenId::camp)->widgetFor("Option1"));
         QTRY_VERIFY(shown(ScreenId::Bat));
     } else if (screen == ScreenId::Shop) {
         click(ScreenId::sel, "sh");
-        QTest::qWait(20);
+        QTRY_VERIFY(!host_->driver().isTicking());
         click(ScreenId::Shop, "Command1");
     }
     QTRY_VERIFY(!answerer_->anyOpen() && !host_->driver().isTicking());
