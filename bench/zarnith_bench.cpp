@@ -10,6 +10,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <fstream>
 #include <iterator>
 #include <memory>
@@ -17,7 +18,6 @@
 #include <sstream>
 #include <streambuf>
 #include <string>
-#include <vector>
 
 namespace {
 
@@ -67,9 +67,14 @@ void tickRound(benchmark::State& state) {
 }
 BENCHMARK(tickRound);
 
-std::string deepSave() {
-    std::ifstream file(ZARNITH_DEEP_SAVE, std::ios::binary);
+// The whole text of a file; empty when it cannot be read.
+std::string fileText(const char* path) {
+    std::ifstream file(path, std::ios::binary);
     return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+}
+
+std::string deepSave() {
+    return fileText(ZARNITH_DEEP_SAVE);
 }
 
 // Reading and checking a saved game, and restoring it into a fresh run.
@@ -105,35 +110,18 @@ protected:
     std::streamsize xsputn(const char*, std::streamsize n) override { return n; }
 };
 
-class LinesSource final : public script::LineSource {
-public:
-    explicit LinesSource(const std::vector<std::string>& lines) : lines_(lines) {}
-    bool next(std::string& line) override {
-        if (at_ == lines_.size())
-            return false;
-        line = lines_[at_++];
-        return true;
-    }
-
-private:
-    const std::vector<std::string>& lines_;
-    std::size_t at_ = 0;
-};
-
 void walkthrough(benchmark::State& state) {
-    std::ifstream file(ZARNITH_WALKTHROUGH);
-    if (!file) {
+    const std::string text = fileText(ZARNITH_WALKTHROUGH);
+    if (text.empty()) {
         state.SkipWithError("tests/scripts/walkthrough.zs is missing");
         return;
     }
-    std::vector<std::string> lines;
-    for (std::string line; std::getline(file, line);)
-        lines.push_back(line);
+    const auto lines = std::count(text.begin(), text.end(), '\n');
     NullBuffer nothing;
     std::ostream out(&nothing);
     std::uint64_t rounds = 0;
     for (auto _ : state) {
-        LinesSource source(lines);
+        script::TextSource source(text);
         script::Console console(source, out);
         if (console.play() != script::ExitStatus::Held) {
             state.SkipWithError("the walkthrough does not hold");
@@ -141,7 +129,7 @@ void walkthrough(benchmark::State& state) {
         }
         rounds = console.run()->rounds();
     }
-    state.counters["lines"] = static_cast<double>(lines.size());
+    state.counters["lines"] = static_cast<double>(lines);
     state.counters["rounds"] = static_cast<double>(rounds);
 }
 BENCHMARK(walkthrough)->Unit(benchmark::kMillisecond);

@@ -5,6 +5,7 @@
 // of the monkey's invariants over a few tick rounds, and save as a file that loads back to the
 // same state. Anything else, a crash or a sanitizer report aborts.
 #include "model/snapshot.hpp"
+#include "model/words.hpp"
 #include "screens/game_screen.hpp"
 #include "screens/savegame.hpp"
 #include "tools/monkey/invariants.hpp"
@@ -24,12 +25,7 @@ std::string resealed(std::string_view text) {
     std::string body(at == std::string_view::npos ? text : text.substr(0, at));
     if (!body.empty() && body.back() != '\n')
         body += '\n';
-    static constexpr char digits[] = "0123456789abcdef";
-    std::uint64_t sum = zarnith::checksumOf(body);
-    std::string hex(16, '0');
-    for (int i = 15; i >= 0; --i, sum >>= 4)
-        hex[static_cast<std::size_t>(i)] = digits[sum & 0xf];
-    return body + "checksum " + hex + "\n";
+    return body + "checksum " + zarnith::hex64(zarnith::checksumOf(body)) + "\n";
 }
 
 [[noreturn]] void broken(const std::string& why, const std::string& text) {

@@ -6,6 +6,8 @@
 #include "model/task.hpp"
 #include "model/text.hpp"
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -18,6 +20,38 @@ class Screen;
 class Run;
 
 enum class Kind : std::uint8_t { Label, Button, Option, Frame, Image, Menu, MenuItem, Timer };
+inline constexpr std::size_t kindCount = static_cast<std::size_t>(Kind::Timer) + 1; // Timer last
+
+// The names of each kind: its name (as the web page reads a declaration) and the noun that
+// messages use, with its article.
+struct KindNames {
+    Kind kind;
+    std::string_view name;
+    std::string_view noun;
+};
+inline constexpr std::array<KindNames, kindCount> kindNames{{
+    {Kind::Label, "label", "a label"},
+    {Kind::Button, "button", "a button"},
+    {Kind::Option, "option", "an option button"},
+    {Kind::Frame, "frame", "a frame"},
+    {Kind::Image, "image", "an image"},
+    {Kind::Menu, "menu", "a menu"},
+    {Kind::MenuItem, "menuItem", "a menu item"},
+    {Kind::Timer, "timer", "a timer"},
+}};
+static_assert([] {
+    for (std::size_t i = 0; i < kindNames.size(); ++i) {
+        if (static_cast<std::size_t>(kindNames[i].kind) != i)
+            return false;
+    }
+    return true;
+}());
+constexpr std::string_view kindName(Kind kind) {
+    return kindNames[static_cast<std::size_t>(kind)].name;
+}
+constexpr std::string_view kindNoun(Kind kind) {
+    return kindNames[static_cast<std::size_t>(kind)].noun;
+}
 
 // The declaration of a control: everything about it that holds from the moment its screen is
 // created. Places are in twips, relative to the enclosing frame when `parent` names one; a menu

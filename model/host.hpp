@@ -15,12 +15,10 @@ enum class Icon : std::uint8_t { None = 0, Error = 16, Warning = 48, Information
 
 std::string_view iconName(Icon icon);
 
-inline constexpr std::string_view applicationTitle = "Zarnith(v1.3)";
-
 struct Box {
     std::string text;
     Icon icon = Icon::None;
-    std::string title; // the application title when the handler gave none
+    std::string title; // empty when the handler gave none; the game gives its own name
     // The box's identity within its run: 1 for the first box the run opened, then one more for
     // each, so that a front end can tell a new box from one it already shows.
     std::uint64_t serial = 0;

@@ -44,16 +44,30 @@ Run::Run(Host& host, ScreenFactory factory) : host_(host), factory_(std::move(fa
 
 Run::~Run() {
     // The handlers still waiting on boxes are dropped before the screens they belong to.
-    waiting_.clear();
+    open_.clear();
 }
+
+namespace {
+
+// Puts a value back as it was at the end of a scope.
+template <class T>
+struct Restore {
+    T& at;
+    T before;
+    ~Restore() { at = before; }
+};
+
+} // namespace
 
 void Run::start() {
     Screen& start = screen(ScreenId::Start);
-    ++depth_;
-    Task task = begin(start);
-    --depth_;
-    hold(nullptr, std::move(task));
-    dropWaiting();
+    Running running{nullptr};
+    Task task;
+    {
+        const Restore<Running*> outer{running_, std::exchange(running_, &running)};
+        task = begin(start);
+    }
+    hold(running, std::move(task));
 }
 
 Task Run::begin(Screen& start) {
@@ -96,7 +110,7 @@ Screen* Run::shown() const {
 }
 
 Refusal Run::reachable(const Screen& screen) const {
-    if (!boxes_.empty())
+    if (!open_.empty())
         return Refusal::BoxOpen;
     if (ended_)
         return Refusal::Ended;
@@ -165,28 +179,18 @@ Refusal Run::close(Screen& screen) {
 }
 
 Refusal Run::dismiss() {
-    if (boxes_.empty())
+    if (open_.empty())
         return ended_ ? Refusal::Ended : Refusal::NoBox;
-    Held held = held_.back(); // not const: older libc++ resumes through a non-const handle
-    boxes_.pop_back();
-    held_.pop_back();
+    OpenBox answered = std::move(open_.back());
+    open_.pop_back();
     changed();
-    Control* outer = std::exchange(running_, held.control);
-    ++depth_;
-    held.resume.resume();
-    --depth_;
-    running_ = outer;
-    // The handler has finished now, or it waits on its next box.
-    const auto at = std::find_if(waiting_.begin(), waiting_.end(),
-                                 [&](const Waiting& w) { return w.control == held.control; });
-    if (at != waiting_.end() && at->task.done()) {
-        Task finished = std::move(at->task);
-        waiting_.erase(at);
-        if (held.control != nullptr)
-            held.control->busy_ = false;
-        finished.rethrow();
+    // The handler finishes now, or it waits on its next box.
+    Running running{answered.control};
+    {
+        const Restore<Running*> outer{running_, std::exchange(running_, &running)};
+        answered.resume.resume();
     }
-    dropWaiting();
+    hold(running, std::move(answered.task));
     return Refusal::None;
 }
 
@@ -209,68 +213,61 @@ void Run::focusOn(Control* control) {
 void Run::dispatch(Control& control, const Handler& handler) {
     if (ended_ || !handler || control.busy_)
         return;
-    struct Running {
-        Run& run;
-        Control& control;
-        Control* outer;
-        Running(Run& r, Control& c) : run(r), control(c), outer(std::exchange(r.running_, &c)) {
-            ++run.depth_;
-            control.busy_ = true;
-        }
-        ~Running() {
-            --run.depth_;
-            run.running_ = outer;
-        }
-    };
+    control.busy_ = true;
+    Running running{&control};
     Task task;
-    {
-        Running running(*this, control);
-        try {
-            task = handler();
-        } catch (...) {
-            control.busy_ = false;
-            throw;
-        }
+    try {
+        const Restore<Running*> outer{running_, std::exchange(running_, &running)};
+        task = handler();
+    } catch (...) {
+        control.busy_ = false;
+        throw;
     }
-    hold(&control, std::move(task));
-    dropWaiting();
+    hold(running, std::move(task));
 }
 
-void Run::hold(Control* control, Task task) {
-    if (task.done()) {
-        if (control != nullptr)
-            control->busy_ = false;
-        task.rethrow();
+void Run::hold(const Running& running, Task task) {
+    if (!task.done() && running.opened != 0 && !open_.empty() &&
+        open_.back().box.serial == running.opened) {
+        // It waits on the box it opened, which is the innermost: nothing ran after it opened.
+        open_.back().task = std::move(task);
         return;
     }
-    waiting_.push_back({control, std::move(task)});
+    if (running.control != nullptr)
+        running.control->busy_ = false;
+    if (running.opened != 0) {
+        // A handler that opened a box and does not wait on it: the part of it that opened the
+        // box was dropped without `co_await`, and nothing may resume that part now.
+        const auto orphan = std::find_if(open_.begin(), open_.end(), [&](const OpenBox& open) {
+            return open.box.serial == running.opened;
+        });
+        if (orphan != open_.end()) {
+            open_.erase(orphan);
+            changed();
+            throw std::logic_error("a handler opened a message box without waiting on it");
+        }
+    }
+    // It has finished, or the end of the run left it waiting for ever; it goes here.
+    task.rethrow();
 }
 
 void Run::openBox(Box box, co::handle<> waiting) {
+    if (running_ == nullptr)
+        throw std::logic_error("a message box opens only in a handler, which waits on it");
+    if (running_->opened != 0)
+        throw std::logic_error("a handler opened a second message box before the first closed");
     // After the end of the run a handler that asks for a box waits for ever; it is dropped.
     if (ended_)
         return;
     box.serial = ++boxesOpened_;
-    boxes_.push_back(std::move(box));
-    held_.push_back({waiting, running_});
+    running_->opened = box.serial;
+    open_.push_back({std::move(box), running_->control, waiting, Task()});
     changed();
-    host_.boxOpened(boxes_.back());
+    host_.boxOpened(open_.back().box);
 }
 
 Run::BoxWait Run::messageBox(std::string_view text, Icon icon, std::string_view title) {
-    return BoxWait(
-        *this, Box{std::string(text), icon, std::string(title.empty() ? applicationTitle : title)});
-}
-
-void Run::dropWaiting() {
-    if (!ended_ || depth_ > 0 || waiting_.empty())
-        return;
-    std::vector<Waiting> dropped;
-    dropped.swap(waiting_);
-    for (Waiting& w : dropped) {
-        if (w.control != nullptr)
-            w.control->busy_ = false;
-    }
+    return BoxWait(*this, Box{std::string(text), icon, std::string(title)});
 }
 
 bool Run::tick() {
@@ -315,11 +312,16 @@ void Run::end() {
     ended_ = true;
     for (Screen* screen : created_)
         screen->hide();
-    boxes_.clear();
-    held_.clear();
+    // The handlers waiting on boxes are dropped, never resumed.
+    std::vector<OpenBox> dropped = std::move(open_);
+    open_.clear();
+    for (OpenBox& open : dropped) {
+        if (open.control != nullptr)
+            open.control->busy_ = false;
+    }
+    dropped.clear();
     changed();
     host_.runEnded();
-    dropWaiting();
 }
 
 } // namespace zarnith

@@ -8,8 +8,10 @@
 #include "model/task.hpp"
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <iterator>
 #include <memory>
 #include <optional>
 #include <string_view>
@@ -95,7 +97,8 @@ public:
     class BoxWait;
     BoxWait messageBox(std::string_view text, Icon icon, std::string_view title = {});
     // The open boxes, innermost last.
-    const std::vector<Box>& boxes() const { return boxes_; }
+    class Boxes;
+    Boxes boxes() const;
 
     void end();
     bool ended() const { return ended_; }
@@ -107,7 +110,7 @@ public:
 
     // Whether the run is at rest: it goes on, no box is open, and a tick round changed nothing
     // and nothing has changed since, so that the next round would change nothing either.
-    bool settled() const { return !ended_ && boxes_.empty() && quiet_ && quietAt_ == revision_; }
+    bool settled() const { return !ended_ && open_.empty() && quiet_ && quietAt_ == revision_; }
 
 private:
     friend class Control;
@@ -115,25 +118,28 @@ private:
     friend class Screen;
     friend struct SnapshotAccess;
 
-    // A handler that waits on a box, and the control whose event ran it (none for the start).
-    struct Waiting {
+    // A box on the stack of open boxes, and the handler that waits on it: the control whose
+    // event ran the handler (none for the start), the handler's innermost coroutine, which the
+    // dismissal resumes, and the handler itself, which the run owns while it waits.
+    struct OpenBox {
+        Box box;
         Control* control;
+        co::handle<> resume;
         Task task;
     };
-    // The handler that a box holds back: the innermost coroutine, which the dismissal resumes.
-    struct Held {
-        co::handle<> resume;
+    // A handler that runs now: whose event it answers, and the serial of the box it opened.
+    struct Running {
         Control* control;
+        std::uint64_t opened = 0;
     };
 
     void changed() { ++revision_; }
     Task begin(Screen& start);
     void dispatch(Control& control, const Handler& handler);
-    // Takes over a handler that is waiting on its box; drops it if it has finished.
-    void hold(Control* control, Task task);
+    // Takes over a handler that waits on the box it opened, or lets go of one that has finished
+    // (passing on what it threw) or that the end of the run left waiting.
+    void hold(const Running& running, Task task);
     void openBox(Box box, co::handle<> waiting);
-    // Drops what the end of the run left waiting, once no handler is running.
-    void dropWaiting();
     // Gives the focus to a control; an option button that was not selected becomes selected
     // and its Click handler runs.
     void focusOn(Control* control);
@@ -150,10 +156,7 @@ private:
     std::vector<Screen*> created_;
     std::vector<Timer*> timers_;  // every timer, screens in creation order, then declaration order
     std::vector<Timer*> ticking_; // the timers due in the round under way; kept to reuse
-    std::vector<Box> boxes_;
-    std::vector<Held> held_;     // beside boxes_, one for each box
-    Control* running_ = nullptr; // the control whose handler runs now
-    int depth_ = 0;              // handlers running now, one inside the other
+    Running* running_ = nullptr;  // the innermost of the handlers that run now
     bool inRound_ = false;
     std::uint64_t revision_ = 0;
     std::uint64_t round_ = 0;
@@ -161,11 +164,53 @@ private:
     bool quiet_ = false;        // a round has changed nothing ...
     std::uint64_t quietAt_ = 0; // ... at this revision, the last such round
     bool ended_ = false;
-    // Last, so that the waiting handlers go before the screens they belong to.
-    std::vector<Waiting> waiting_;
+    // The open boxes, innermost last. Last, so that the waiting handlers go before the screens
+    // they belong to.
+    std::vector<OpenBox> open_;
 };
 
-class Run::BoxWait {
+class Run::Boxes {
+public:
+    class Iterator {
+    public:
+        using iterator_category = std::forward_iterator_tag;
+        using value_type = Box;
+        using difference_type = std::ptrdiff_t;
+        using pointer = const Box*;
+        using reference = const Box&;
+
+        Iterator() = default;
+        explicit Iterator(const OpenBox* at) : at_(at) {}
+        const Box& operator*() const { return at_->box; }
+        const Box* operator->() const { return &at_->box; }
+        Iterator& operator++() {
+            ++at_;
+            return *this;
+        }
+        Iterator operator++(int) { return Iterator(at_++); }
+        bool operator==(const Iterator&) const = default;
+
+    private:
+        const OpenBox* at_ = nullptr;
+    };
+
+    explicit Boxes(const std::vector<OpenBox>& stack) : stack_(&stack) {}
+    std::size_t size() const { return stack_->size(); }
+    bool empty() const { return stack_->empty(); }
+    const Box& operator[](std::size_t i) const { return (*stack_)[i].box; }
+    const Box& back() const { return stack_->back().box; }
+    Iterator begin() const { return Iterator(stack_->data()); }
+    Iterator end() const { return Iterator(stack_->data() + stack_->size()); }
+
+private:
+    const std::vector<OpenBox>* stack_;
+};
+
+inline Run::Boxes Run::boxes() const {
+    return Boxes(open_);
+}
+
+class [[nodiscard]] Run::BoxWait {
 public:
     BoxWait(Run& run, Box box) : run_(run), box_(std::move(box)) {}
     bool await_ready() const noexcept { return false; }

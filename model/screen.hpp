@@ -13,6 +13,9 @@ namespace zarnith {
 
 class Run;
 
+// The game's screens: the one thing the model knows of the game (see the README's layout), so
+// that a run keeps its screens in a table by number and everything names a screen the same way.
+// A run begins with the Start screen.
 enum class ScreenId : std::uint8_t { Start, sel, Inst, Stats, inv, Shop, camp, towr, Bat };
 inline constexpr int screenCount = 9;
 

@@ -1,11 +1,32 @@
 // A handler that may wait on a message box. It is a coroutine that runs at once, up to the first
 // box it opens; the run holds it while the box is open and resumes it when the player dismisses
 // the box. A handler that opens no box returns an empty task, which costs nothing.
+//
+// The house rules:
+// - A task is owned by whoever called the coroutine: the run for a handler (from the event that
+//   ran it to its end, on the stack of open boxes while it waits), the awaiting coroutine for a
+//   part of a handler (`co_await part()`). Every Task and every box is awaited or returned:
+//   dropping one is a compile error (both types are [[nodiscard]] and every build takes
+//   -Werror=unused-result), and a handler that gets past it (a cast to void, a Task kept in a
+//   variable it lets go of) while the part waits on a box is a std::logic_error at once, its
+//   box closed and the part never resumed.
+// - A handler waits on one box at a time, and only a handler opens a box.
+// - After a `co_await` the handler goes on in a later event, and anything may have changed
+//   since: the screens and their controls are still there (they live as long as the run), but
+//   a caption, a flag or the shown screen must be read again. A part's reference and view
+//   parameters are safe when they refer to the game's constant tables, or to what its caller
+//   passes in the expression that awaits it (`co_await tell(text)`: the caller's temporaries
+//   live until the part is done); anything else it needs after its first `co_await` it keeps
+//   by value.
+// - A coroutine lambda keeps its captures in the lambda, which the control's handler holds, not
+//   in its frame: replacing the handler while it waits would free them. A screen's handler is
+//   a plain lambda that calls a member coroutine (`[this] { return restClick(); }`).
+// - When the run ends, a handler waiting on a box is destroyed there and never resumed; a box
+//   it asks for after the end never opens, and the run destroys the handler there.
 #pragma once
 
 #include "model/coroutine.hpp"
 
-#include <cstddef>
 #include <exception>
 #include <utility>
 
@@ -37,10 +58,6 @@ public:
         }
         void return_void() {}
         void unhandled_exception() { failure = std::current_exception(); }
-
-        // Frames come from a small free list: a battle opens a box on most turns.
-        static void* operator new(std::size_t size);
-        static void operator delete(void* frame, std::size_t size) noexcept;
     };
 
     Task() = default;

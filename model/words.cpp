@@ -72,6 +72,14 @@ std::optional<std::vector<Word>> splitWords(std::string_view line, std::string& 
     }
 }
 
+std::string hex64(std::uint64_t value) {
+    static constexpr char digits[] = "0123456789abcdef";
+    std::string text(16, '0');
+    for (int i = 15; i >= 0; --i, value >>= 4)
+        text[static_cast<std::size_t>(i)] = digits[value & 0xf];
+    return text;
+}
+
 std::string escaped(std::string_view text) {
     static constexpr char digits[] = "0123456789abcdef";
     std::string out;

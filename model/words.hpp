@@ -1,6 +1,7 @@
 // The words of a line of the script console or of a saved game, and the quoting of texts.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -29,5 +30,9 @@ std::string escaped(std::string_view text);
 // A text in double quotes, with quotes and backslashes escaped as the scripts write them;
 // splitWords reads it back as the same text.
 std::string quoted(std::string_view text);
+
+// A 64-bit number as sixteen lowercase hexadecimal digits, as saved games write their checksum
+// and the signature tool a signature.
+std::string hex64(std::uint64_t value);
 
 } // namespace zarnith

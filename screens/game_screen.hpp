@@ -7,6 +7,9 @@
 
 namespace zarnith {
 
+// The game's name and version, the title of its boxes.
+inline constexpr std::string_view applicationTitle = "Zarnith(v1.3)";
+
 class StartScreen;
 class SelScreen;
 class InstScreen;
@@ -33,9 +36,9 @@ protected:
     BatScreen& Bat() const;
 
     // A modal message box: `co_await box(...)` in a handler, which goes on once the player has
-    // dismissed it.
+    // dismissed it. Its title is the game's own unless the handler gives one.
     Run::BoxWait box(std::string_view text, Icon icon, std::string_view title = {}) const {
-        return run().messageBox(text, icon, title);
+        return run().messageBox(text, icon, title.empty() ? applicationTitle : title);
     }
 
     // Leaves this screen for the main menu.

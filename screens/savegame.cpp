@@ -1,6 +1,7 @@
 #include "screens/savegame.hpp"
 
 #include "model/files.hpp"
+#include "model/flags.hpp"
 #include "model/text.hpp"
 #include "model/words.hpp"
 #include "screens/catalogue.hpp"
@@ -47,36 +48,6 @@ Changeable changeable(Kind kind) {
     return {false, false, false, false};
 }
 
-std::string_view kindName(Kind kind) {
-    switch (kind) {
-    case Kind::Label:
-        return "a label";
-    case Kind::Button:
-        return "a button";
-    case Kind::Option:
-        return "an option button";
-    case Kind::Frame:
-        return "a frame";
-    case Kind::Image:
-        return "an image";
-    case Kind::Menu:
-        return "a menu";
-    case Kind::MenuItem:
-        return "a menu item";
-    case Kind::Timer:
-        return "a timer";
-    }
-    return "a control";
-}
-
-std::string hex(std::uint64_t value) {
-    static constexpr char digits[] = "0123456789abcdef";
-    std::string text(16, '0');
-    for (int i = 15; i >= 0; --i, value >>= 4)
-        text[static_cast<std::size_t>(i)] = digits[value & 0xf];
-    return text;
-}
-
 std::string fullName(ScreenId screen, std::string_view control) {
     return std::string(screenName(screen)) + "." + std::string(control);
 }
@@ -109,19 +80,17 @@ std::string valueIn(const Snapshot& snapshot, ScreenId id, std::string_view cont
     return declaredControl == nullptr ? std::string() : std::string(declaredControl->caption());
 }
 
-std::string onOff(bool on, const char* yes, const char* no) {
-    return on ? yes : no;
-}
+// The words of a screen's flags on its line.
+constexpr FlagWords shownWords{"shown", "hidden"};
+constexpr FlagWords seenWords{"seen", "unseen"};
+constexpr FlagWords blackWords{"black", "default"};
 
 // The words of a control's line after its name.
 std::string controlWords(const Control& declaration, const ControlState& state) {
     if (declaration.kind() == Kind::Timer)
-        return onOff(state.enabled, "enabled", "disabled");
-    std::string words = quoted(state.caption) + " " + onOff(state.enabled, "enabled", "disabled") +
-                        " " + onOff(state.visible, "visible", "hidden");
-    if (declaration.kind() == Kind::Option)
-        words += onOff(state.selected, " selected", " unselected");
-    return words;
+        return std::string(enabledWords(state.enabled));
+    return quoted(state.caption) + " " +
+           flagText(declaration.kind(), state.enabled, state.visible, state.selected);
 }
 
 struct LoadError : std::runtime_error {
@@ -129,13 +98,11 @@ struct LoadError : std::runtime_error {
 };
 
 // A flag word: `on` or `off`, nothing else.
-bool flagWord(const std::string& word, const char* on, const char* off, int line) {
-    if (word == on)
-        return true;
-    if (word == off)
-        return false;
-    throw LoadError("line " + std::to_string(line) + ": expected " + on + " or " + off + ", got " +
-                    quoted(word));
+bool flagWord(const std::string& word, const FlagWords& words, int line) {
+    if (const std::optional<bool> set = words.named(word))
+        return *set;
+    throw LoadError("line " + std::to_string(line) + ": expected " + std::string(words.on) +
+                    " or " + std::string(words.off) + ", got " + quoted(word));
 }
 
 std::string at(int line) {
@@ -218,7 +185,7 @@ private:
             throw LoadError(at(static_cast<int>(last) + 1) +
                             "usage: checksum HEX (16 hexadecimal digits)");
         const std::size_t covered = static_cast<std::size_t>(lines_[last].data() - text_.data());
-        const std::string want = hex(checksumOf(text_.substr(0, covered)));
+        const std::string want = hex64(checksumOf(text_.substr(0, covered)));
         if (end[1] != want)
             throw LoadError(
                 "the checksum does not match: the file was damaged or edited (it says " + end[1] +
@@ -300,31 +267,29 @@ private:
             if (words.size() != 2)
                 throw LoadError(at(line) + name + " is a timer: expected " + name +
                                 " enabled|disabled");
-            read.enabled = flagWord(words[1], "enabled", "disabled", line);
+            read.enabled = flagWord(words[1], enabledWords, line);
         } else {
             const std::size_t wanted = kind == Kind::Option ? 5 : 4;
             if (words.size() != wanted)
-                throw LoadError(at(line) + name + " is " + std::string(kindName(kind)) +
+                throw LoadError(at(line) + name + " is " + std::string(kindNoun(kind)) +
                                 ": expected " + name +
                                 " \"CAPTION\" enabled|disabled visible|hidden" +
                                 (kind == Kind::Option ? " selected|unselected" : ""));
             read.caption = words[1];
-            read.enabled = flagWord(words[2], "enabled", "disabled", line);
-            read.visible = flagWord(words[3], "visible", "hidden", line);
+            read.enabled = flagWord(words[2], enabledWords, line);
+            read.visible = flagWord(words[3], visibleWords, line);
             if (kind == Kind::Option)
-                read.selected = flagWord(words[4], "selected", "unselected", line);
+                read.selected = flagWord(words[4], selectedWords, line);
         }
         const Changeable may = changeable(kind);
-        const std::string what = at(line) + name + " is " + std::string(kindName(kind));
+        const std::string what = at(line) + name + " is " + std::string(kindNoun(kind));
         if (!may.caption && read.caption != value.caption)
             throw LoadError(what + ", whose caption never changes: it is " + quoted(value.caption) +
                             ", not " + quoted(read.caption));
         if (!may.enabled && read.enabled != value.enabled)
-            throw LoadError(what + ", which is always " +
-                            onOff(value.enabled, "enabled", "disabled"));
+            throw LoadError(what + ", which is always " + std::string(enabledWords(value.enabled)));
         if (!may.visible && read.visible != value.visible)
-            throw LoadError(what + ", which is always " +
-                            onOff(value.visible, "visible", "hidden"));
+            throw LoadError(what + ", which is always " + std::string(visibleWords(value.visible)));
         value = std::move(read);
     }
 
@@ -340,10 +305,10 @@ private:
         if (seen)
             throw LoadError(at(line) + "a second screen line for " + words[1]);
         seen = true;
-        state.visible = flagWord(words[2], "shown", "hidden", line);
-        state.everShown = flagWord(words[3], "seen", "unseen", line);
+        state.visible = flagWord(words[2], shownWords, line);
+        state.everShown = flagWord(words[3], seenWords, line);
         state.background =
-            flagWord(words[4], "black", "default", line) ? Background::Black : Background::Default;
+            flagWord(words[4], blackWords, line) ? Background::Black : Background::Default;
         state.focused = -1;
         if (words.size() == 7) {
             if (words[5] != "focus")
@@ -358,7 +323,7 @@ private:
             if (focused.kind() != Kind::Button && focused.kind() != Kind::Option &&
                 focused.decl().focus < 0)
                 throw LoadError(at(line) + words[1] + "." + words[6] + " is " +
-                                std::string(kindName(focused.kind())) +
+                                std::string(kindNoun(focused.kind())) +
                                 ", which never takes the focus");
             if (!state.everShown)
                 throw LoadError(at(line) + "the focus is on " + words[1] + "." + words[6] +
@@ -508,9 +473,8 @@ std::string saveText(const Run& run) {
         const std::string_view focus =
             state.focused < 0 ? std::string_view()
                               : screen.controls()[static_cast<std::size_t>(state.focused)]->name();
-        line({"screen ", screen.name(), state.visible ? " shown" : " hidden",
-              state.everShown ? " seen" : " unseen",
-              state.background == Background::Black ? " black" : " default",
+        line({"screen ", screen.name(), " ", shownWords(state.visible), " ",
+              seenWords(state.everShown), " ", blackWords(state.background == Background::Black),
               focus.empty() ? "" : " focus ", focus});
         for (std::size_t i = 0; i < state.controls.size(); ++i) {
             const Control& control = *screen.controls()[i];
@@ -518,7 +482,7 @@ std::string saveText(const Run& run) {
                   controlWords(control, state.controls[i])});
         }
     }
-    line({"checksum ", hex(checksumOf(text))});
+    line({"checksum ", hex64(checksumOf(text))});
     return text;
 }
 

@@ -71,16 +71,15 @@ void DesktopHost::sync() {
             window.hide();
         }
     }
-    for (Screen* screen : run_->created()) {
-        ScreenWindow& window = *windows_[static_cast<std::size_t>(screen->id())];
-        if (screen->visible() && !window.isVisible()) {
+    if (const Screen* shown = run_->shown()) {
+        ScreenWindow& window = *windows_[static_cast<std::size_t>(shown->id())];
+        if (!window.isVisible()) {
             place(window);
             window.show();
             window.raise();
             window.activateWindow();
         }
-        if (screen->visible())
-            window.syncFocus();
+        window.syncFocus();
     }
 }
 
@@ -122,11 +121,8 @@ void DesktopHost::setReadableColours(bool readable) {
 }
 
 QWidget* DesktopHost::shownWindow() const {
-    for (Screen* screen : run_->created()) {
-        if (screen->visible())
-            return windows_[static_cast<std::size_t>(screen->id())].get();
-    }
-    return nullptr;
+    const Screen* shown = run_->shown();
+    return shown == nullptr ? nullptr : windows_[static_cast<std::size_t>(shown->id())].get();
 }
 
 void DesktopHost::screenCreated(Screen& screen) {

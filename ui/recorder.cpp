@@ -1,5 +1,6 @@
 #include "recorder.h"
 
+#include "accesskey.h"
 #include "desktophost.h"
 #include "screenwindow.h"
 
@@ -64,21 +65,10 @@ void Recorder::windowCreated(ScreenWindow* window) {
     if (help == nullptr)
         return;
     // Its access key is its first letter that the entries before it have not taken.
-    QString caption = QStringLiteral("Save a Recording of This Game...");
-    QString taken;
-    for (const QAction* action : help->actions()) {
-        const QString text = action->text();
-        if (const qsizetype at = text.indexOf(u'&'); at >= 0 && at + 1 < text.size())
-            taken.append(text[at + 1].toLower());
-    }
-    for (qsizetype i = 0; i < caption.size(); ++i) {
-        if (caption[i].isLetter() && !taken.contains(caption[i].toLower())) {
-            caption.insert(i, u'&');
-            break;
-        }
-    }
+    QString taken = accessKeysOf(*help);
     help->addSeparator();
-    save_ = help->addAction(caption);
+    save_ =
+        help->addAction(withAccessKey(QStringLiteral("Save a Recording of This Game..."), taken));
     save_->setObjectName(QStringLiteral("saveRecording"));
     connect(save_, &QAction::triggered, this, &Recorder::askAndSave);
 }

@@ -2,6 +2,7 @@
 
 #include "desktophost.h"
 #include "model/files.hpp"
+#include "screens/game_screen.hpp"
 #include "screens/savegame.hpp"
 #include "screenwindow.h"
 
@@ -17,8 +18,6 @@
 #include <QSaveFile>
 #include <QStandardPaths>
 #include <QTimer>
-
-#include <algorithm>
 
 namespace zarnith {
 namespace {
@@ -182,8 +181,7 @@ bool SaveGames::openFrom(const QString& path) {
 void SaveGames::settled() {
     if (!startupAsked_) {
         const Run& run = host_.run();
-        const bool greeted = std::any_of(run.created().begin(), run.created().end(),
-                                         [](const Screen* screen) { return screen->visible(); });
+        const bool greeted = run.shown() != nullptr;
         if (!greeted || !run.settled())
             return;
         startup();
@@ -195,11 +193,7 @@ void SaveGames::autosave() {
     const Run& run = host_.run();
     if (!startupAsked_ || asking_ || !run.settled())
         return;
-    const Screen* shown = nullptr;
-    for (const Screen* screen : run.created()) {
-        if (screen->visible())
-            shown = screen;
-    }
+    const Screen* shown = run.shown();
     if (shown == nullptr)
         return;
     // Only the main menu is saved, so that a continued game always starts there: Exit from any

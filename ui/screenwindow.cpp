@@ -1,5 +1,6 @@
 #include "screenwindow.h"
 
+#include "accesskey.h"
 #include "artwork.h"
 #include "controlwidgets.h"
 #include "geometry.h"
@@ -54,22 +55,6 @@ struct MenuKey {
 };
 constexpr std::array menuKeys = {MenuKey{"htpm", QKeyCombination(Qt::Key_F1)},
                                  MenuKey{"Exit", Qt::CTRL | Qt::Key_Q}};
-
-// A menu caption as the view shows it, with an access key: its first letter that none of the
-// entries beside it has taken (`taken` collects them). The model's caption stays as declared.
-QString withAccessKey(const QString& caption, QString& taken) {
-    QString shown = caption;
-    shown.replace(u'&', QStringLiteral("&&"));
-    for (qsizetype i = 0; i < shown.size(); ++i) {
-        const QChar letter = shown[i].toLower();
-        if (!letter.isLetter() || taken.contains(letter))
-            continue;
-        taken.append(letter);
-        shown.insert(i, u'&');
-        break;
-    }
-    return shown;
-}
 
 } // namespace
 
@@ -151,6 +136,8 @@ void ScreenWindow::buildControls() {
     }
 }
 
+// The menus show the game's captions with access keys (accesskey.h); the captions in the model
+// stay as declared.
 void ScreenWindow::buildMenus() {
     QString barKeys = QStringLiteral("v"); // the View menu's
     for (Control* menu : screen_.controls()) {

@@ -21,28 +21,6 @@
 namespace zarnith {
 namespace {
 
-std::string_view kindName(Kind kind) {
-    switch (kind) {
-    case Kind::Label:
-        return "label";
-    case Kind::Button:
-        return "button";
-    case Kind::Option:
-        return "option";
-    case Kind::Frame:
-        return "frame";
-    case Kind::Image:
-        return "image";
-    case Kind::Menu:
-        return "menu";
-    case Kind::MenuItem:
-        return "menuItem";
-    case Kind::Timer:
-        return "timer";
-    }
-    return "label";
-}
-
 // A small JSON writer: the page needs nothing more than objects, arrays, strings and numbers.
 class Json {
 public:
@@ -310,6 +288,17 @@ EMSCRIPTEN_KEEPALIVE void zarnith_start() {
     session->run.start();
 }
 
+// The numbers that the page takes from the engine: twips to a pixel, and each key that a screen
+// answers, by its name, with its number for zarnith_key.
+EMSCRIPTEN_KEEPALIVE const char* zarnith_numbers() {
+    reply.clear();
+    reply.open('{').key("twipsPerPixel").value(twipsPerPixel).key("keys").open('{');
+    for (int k = 0; k <= static_cast<int>(Key::Enter); ++k)
+        reply.key(keyName(static_cast<Key>(k))).value(k);
+    reply.close('}').close('}');
+    return reply.text().c_str();
+}
+
 // The nine screens as declared, in the order of their numbers, with every control's initial
 // caption and flags: the page builds all its windows from this once.
 EMSCRIPTEN_KEEPALIVE const char* zarnith_declarations() {
@@ -409,21 +398,18 @@ EMSCRIPTEN_KEEPALIVE const char* zarnith_title() {
 }
 
 // The run's saved game: {"text", "problem", "shown"}. The text is empty, with the reason in
-// problem, when the run cannot be saved now; shown names the screen on show (the last created
-// of those shown), or is empty.
+// problem, when the run cannot be saved now; shown names the shown screen (Run::shown), or is
+// empty.
 EMSCRIPTEN_KEEPALIVE const char* zarnith_save() {
     reply.clear();
     if (!session)
         return "{}";
     const Run& run = session->run;
     const std::string why = unsettledBecause(run);
-    std::string_view shown;
-    for (const Screen* screen : run.created()) {
-        if (screen->visible())
-            shown = screen->name();
-    }
+    const Screen* shown = run.shown();
     reply.open('{').key("text").value(why.empty() ? saveText(run) : std::string());
-    reply.key("problem").value(why).key("shown").value(shown).close('}');
+    reply.key("problem").value(why).key("shown");
+    reply.value(shown == nullptr ? std::string_view() : shown->name()).close('}');
     return reply.text().c_str();
 }
 

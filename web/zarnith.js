@@ -4,7 +4,9 @@
 "use strict";
 
 (() => {
-  const TWIPS_PER_PIXEL = 15;
+  // The numbers the page takes from the engine (zarnith_numbers): twips to a pixel, and the
+  // number of each key that a screen answers, by the engine's name for it.
+  const fromEngine = { twipsPerPixel: 0, keys: {} };
   // A press that reaches a screen or box this soon after it appeared was meant for what was
   // there before: the desktop's double-click interval.
   const GUARD_MS = 400;
@@ -13,15 +15,14 @@
   const FRAME_BUDGET_MS = 4;
   const MOST_ROUNDS_PER_FRAME = 250;
 
-  // The engine's Key numbers, in the order of its enum.
-  const KEY = { Tab: 0, Backtab: 1, Left: 2, Right: 3, Up: 4, Down: 5, Space: 6, Enter: 7 };
+  // The browser's keys that reach a screen, by the engine's names for them.
   const BROWSER_KEYS = {
-    ArrowLeft: KEY.Left,
-    ArrowRight: KEY.Right,
-    ArrowUp: KEY.Up,
-    ArrowDown: KEY.Down,
-    " ": KEY.Space,
-    Enter: KEY.Enter,
+    ArrowLeft: "Left",
+    ArrowRight: "Right",
+    ArrowUp: "Up",
+    ArrowDown: "Down",
+    " ": "Space",
+    Enter: "Enter",
   };
   const ICON_SYMBOL = { error: "\u00d7", warning: "!", information: "i", question: "?" };
 
@@ -114,7 +115,7 @@
   // ---- Building the windows ----------------------------------------------------------------
 
   function pixels(twips) {
-    return Math.round(twips / TWIPS_PER_PIXEL);
+    return Math.round(twips / fromEngine.twipsPerPixel);
   }
 
   function element(tag, className, textContent) {
@@ -560,8 +561,8 @@
   }
 
   function engineKey(event) {
-    if (event.key === "Tab") return event.shiftKey ? KEY.Backtab : KEY.Tab;
-    return BROWSER_KEYS[event.key];
+    if (event.key === "Tab") return fromEngine.keys[event.shiftKey ? "Backtab" : "Tab"];
+    return fromEngine.keys[BROWSER_KEYS[event.key]];
   }
 
   function onKeyDown(event) {
@@ -901,6 +902,7 @@
 
   async function main() {
     engine = await createZarnith();
+    Object.assign(fromEngine, JSON.parse(text(engine._zarnith_numbers())));
     const desk = document.getElementById("desk");
     screens = declarations().map(buildScreen);
     for (const screen of screens) desk.appendChild(screen.node);

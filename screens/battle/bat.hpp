@@ -18,7 +18,10 @@ class BatScreen final : public GameScreen {
 public:
     static constexpr ScreenId id = ScreenId::Bat;
     explicit BatScreen(Run& run);
-    // While a turn is in motion the battle's actions are refused (see turn_guard.cpp).
+    // Whether the battle is between turns: the set-up, the after-turn step, the opponent's
+    // attack or the victory pending, or the player at 0 HP or below before the defeat watch
+    // acts. Meanwhile the battle's actions are refused (see turn_guard.cpp).
+    bool turnInMotion() const;
     bool accepts(const Control* control) const override;
 
     // clang-format off

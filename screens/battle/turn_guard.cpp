@@ -9,9 +9,13 @@ namespace zarnith {
 // otherwise open the attack or the victory inside its own box, pay a victory twice, or strike
 // the previous opponent's HP. It is refused as a click on a disabled button is, and changes
 // nothing; the turn comes to rest within a few tick rounds.
+bool BatScreen::turnInMotion() const {
+    const bool pending = st.enabled() || ot.enabled() || ta.enabled() || tk.enabled();
+    return pending || HP.leadingNumber() <= 0;
+}
+
 bool BatScreen::accepts(const Control*) const {
-    const bool turnInMotion = st.enabled() || ot.enabled() || ta.enabled() || tk.enabled();
-    return !turnInMotion && HP.leadingNumber() > 0;
+    return !turnInMotion();
 }
 
 } // namespace zarnith

@@ -171,11 +171,10 @@ TEST_F(Checked, AtMostOneBoxIsOpen) {
     sel.me.onClick([&] { return say(run, "outer", Icon::None, "One"); });
     ASSERT_EQ(run.click(sel.me), Refusal::None);
     EXPECT_EQ(invariants.check(run), "");
-    sel.Timer1.onTick([&] { return say(run, "inner", Icon::Error, ""); });
+    sel.Timer1.onTick([&] { return say(run, "inner", Icon::Error, "Two"); });
     run.tick();
     EXPECT_EQ(invariants.check(run),
-              "2 message boxes are open at once: \"One\" \"outer\"; \"Zarnith(v1.3)\" "
-              "\"inner\"");
+              "2 message boxes are open at once: \"One\" \"outer\"; \"Two\" \"inner\"");
 }
 
 TEST_F(Checked, ABattleTurnThatNeverComesToRestIsCaught) {

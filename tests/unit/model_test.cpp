@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -165,7 +166,7 @@ TEST_F(ModelTest, RefusesClicksThatCannotHappen) {
     EXPECT_EQ(run.key(sel, Key::Tab), Refusal::BoxOpen);
     EXPECT_EQ(run.close(sel), Refusal::BoxOpen);
     ASSERT_EQ(host.shown.size(), 1u);
-    EXPECT_EQ(host.shown[0].title, "Zarnith(v1.3)");
+    EXPECT_EQ(host.shown[0].text, "hello");
     EXPECT_FALSE(sel.left.selected());
     EXPECT_EQ(run.dismiss(), Refusal::None);
     EXPECT_EQ(run.dismiss(), Refusal::NoBox);
@@ -321,6 +322,40 @@ TEST_F(ModelTest, NothingRunsAfterTheEndOfTheRun) {
     EXPECT_EQ(run.click(sel.left), Refusal::Ended);
     EXPECT_EQ(run.key(sel, Key::Tab), Refusal::Ended);
     EXPECT_EQ(run.dismiss(), Refusal::Ended);
+}
+
+// A handler that lets go of a part of itself that waits on a box (which only a cast to void
+// gets past the compiler) is an error at once: its box closes, and nothing resumes the freed
+// part. A box opened outside any handler is an error too: nothing would hold what waits on it.
+TEST_F(ModelTest, ABoxThatNoHandlerWaitsOnIsAnErrorNeverAResumedFrame) {
+    Panel& sel = panel(ScreenId::sel);
+    sel.show();
+    std::vector<std::string> log;
+    const std::vector<std::function<Task()>> droppers = {
+        [&]() -> Task {
+            (void)tellThen(run, "dropped", log);
+            co_return;
+        },
+        [&]() -> Task {
+            (void)tellThen(run, "dropped", log);
+            co_await run.messageBox("second", Icon::None);
+        },
+    };
+    for (const auto& dropper : droppers) {
+        sel.go.onClick(dropper);
+        sel.go.setVisible(true);
+        EXPECT_THROW(run.click(sel.go), std::logic_error);
+        EXPECT_TRUE(run.boxes().empty());
+        EXPECT_EQ(run.dismiss(), Refusal::NoBox);
+        // The control takes its events again.
+        sel.go.onClick([&] { log.push_back("again"); });
+        EXPECT_EQ(run.click(sel.go), Refusal::None);
+        EXPECT_EQ(log.back(), "again");
+    }
+    Task outside = tellThen(run, "outside", log);
+    EXPECT_TRUE(outside.done());
+    EXPECT_THROW(outside.rethrow(), std::logic_error);
+    EXPECT_TRUE(run.boxes().empty());
 }
 
 class Greeting final : public Screen {

@@ -2,6 +2,7 @@
 // cut, reordered or hand-edited file is refused with its own reason.
 #include "model/files.hpp"
 #include "model/snapshot.hpp"
+#include "model/words.hpp"
 #include "screens/catalogue.hpp"
 #include "screens/game_screen.hpp"
 #include "screens/savegame.hpp"
@@ -97,12 +98,7 @@ std::string resealed(std::vector<std::string> lines) {
     if (!lines.empty() && lines.back().rfind("checksum ", 0) == 0)
         lines.pop_back();
     std::string text = textOf(lines);
-    static constexpr char digits[] = "0123456789abcdef";
-    std::uint64_t sum = checksumOf(text);
-    std::string hex(16, '0');
-    for (int i = 15; i >= 0; --i, sum >>= 4)
-        hex[static_cast<std::size_t>(i)] = digits[sum & 0xf];
-    return text + "checksum " + hex + "\n";
+    return text + "checksum " + hex64(checksumOf(text)) + "\n";
 }
 
 std::size_t lineStarting(const std::vector<std::string>& lines, const std::string& start) {

@@ -1,6 +1,7 @@
 #include "tools/monkey/player.hpp"
 
 #include "model/text.hpp"
+#include "screens/battle/bat.hpp"
 
 #include <array>
 #include <utility>
@@ -121,20 +122,12 @@ std::string_view paceName(Pace pace) {
 }
 
 bool TurnWatch::inMotion(const Run& run) {
-    if (hp_ == nullptr) {
-        const Screen* bat = run.existing(ScreenId::Bat);
-        if (bat == nullptr)
+    if (bat_ == nullptr) {
+        bat_ = dynamic_cast<const BatScreen*>(run.existing(ScreenId::Bat));
+        if (bat_ == nullptr)
             return false;
-        const std::string_view names[] = {"st", "ot", "ta", "tk"};
-        for (int i = 0; i < 4; ++i)
-            timers_[i] = bat->find(names[i]);
-        hp_ = bat->find("HP");
     }
-    for (const Control* timer : timers_) {
-        if (timer->enabled())
-            return true;
-    }
-    return hp_->leadingNumber() <= 0;
+    return bat_->turnInMotion();
 }
 
 void Player::newRun() {

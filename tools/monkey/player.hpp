@@ -11,6 +11,10 @@
 #include <string>
 #include <string_view>
 
+namespace zarnith {
+class BatScreen;
+}
+
 namespace zarnith::monkey {
 
 // Where the player's choices come from: a seeded generator or a fuzzer's bytes.
@@ -55,18 +59,15 @@ enum class Pace : std::uint8_t {
 std::optional<Pace> paceNamed(std::string_view name);
 std::string_view paceName(Pace pace);
 
-// Watches the battle's turn sequence of one run: the set-up, after-turn, attack and victory
-// timers and the player's HP, found once the battle screen exists.
+// Watches the battle's turn sequence of one run, once the battle screen exists.
 class TurnWatch {
 public:
-    // Whether the battle is between turns: one of the four timers is pending, or the player's
-    // HP is down to 0 and the defeat watch has not yet acted. The battle then refuses its
-    // actions (BatScreen::accepts); a brisk or patient player does not even try.
+    // Whether the battle is between turns (BatScreen::turnInMotion). The battle then refuses
+    // its actions; a brisk or patient player does not even try.
     bool inMotion(const Run& run);
 
 private:
-    const Control* timers_[4] = {};
-    const Control* hp_ = nullptr;
+    const BatScreen* bat_ = nullptr;
 };
 
 class Player {

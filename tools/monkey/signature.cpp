@@ -1,5 +1,7 @@
 #include "tools/monkey/signature.hpp"
 
+#include "model/words.hpp"
+
 #include <string_view>
 
 namespace zarnith::monkey {
@@ -60,11 +62,7 @@ std::uint64_t signature(const Run& run) {
 }
 
 std::string signatureText(std::uint64_t value) {
-    static constexpr char digits[] = "0123456789abcdef";
-    std::string text(16, '0');
-    for (int i = 15; i >= 0; --i, value >>= 4)
-        text[static_cast<std::size_t>(i)] = digits[value & 0xf];
-    return text;
+    return hex64(value);
 }
 
 } // namespace zarnith::monkey

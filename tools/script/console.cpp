@@ -1,6 +1,7 @@
 #include "tools/script/console.hpp"
 
 #include "model/files.hpp"
+#include "model/flags.hpp"
 #include "model/snapshot.hpp"
 #include "screens/catalogue.hpp"
 #include "screens/game_screen.hpp"
@@ -71,14 +72,6 @@ long count(const std::string& word) {
 void arguments(const std::vector<std::string>& words, std::size_t wanted, const char* usage) {
     if (words.size() != wanted)
         throw ScriptError(std::string("usage: ") + usage);
-}
-
-std::string flags(const Control& control) {
-    std::string text = control.enabled() ? "enabled" : "disabled";
-    text += control.visible() ? " visible" : " hidden";
-    if (control.kind() == Kind::Option)
-        text += control.selected() ? " selected" : " unselected";
-    return text;
 }
 
 std::string describe(const Box& box) {
@@ -321,7 +314,7 @@ void Console::execute(const std::string& line) {
             out_ << target.name << " absent\n";
         } else {
             const Control& control = *screen->find(target.control);
-            out_ << target.name << " = " << quoted(control.caption()) << ' ' << flags(control)
+            out_ << target.name << " = " << quoted(control.caption()) << ' ' << flagText(control)
                  << '\n';
         }
         return;
@@ -370,10 +363,8 @@ void Console::expect(const std::vector<std::string>& words) {
         for (std::size_t i = 2; i < words.size(); ++i)
             wanted.emplace_back(screenName(screenNamed(words[i])));
         std::vector<std::string> shown;
-        for (const Screen* screen : run.created()) {
-            if (screen->visible())
-                shown.emplace_back(screen->name());
-        }
+        if (const Screen* screen = run.shown())
+            shown.emplace_back(screen->name());
         auto sortedWanted = wanted;
         auto sortedShown = shown;
         std::sort(sortedWanted.begin(), sortedWanted.end());
@@ -438,22 +429,15 @@ void Console::expect(const std::vector<std::string>& words) {
         words, 3,
         "expect SCREEN.CONTROL = \"TEXT\" | enabled|disabled|visible|hidden|selected|unselected");
     const std::string& flag = words[2];
-    struct FlagWords {
-        const char* on;
-        const char* off;
-        bool (Control::*read)() const;
-    };
-    static constexpr FlagWords flagWords[] = {{"enabled", "disabled", &Control::enabled},
-                                              {"visible", "hidden", &Control::visible},
-                                              {"selected", "unselected", &Control::selected}};
-    for (const auto& [on, off, read] : flagWords) {
-        if (flag != on && flag != off)
+    for (const ControlFlag& controlFlag : controlFlags) {
+        const std::optional<bool> wanted = controlFlag.words.named(flag);
+        if (!wanted)
             continue;
-        const bool set = control != nullptr && (control->*read)();
-        if (control != nullptr && set == (flag == on))
+        const bool set = control != nullptr && (control->*controlFlag.read)();
+        if (control != nullptr && set == *wanted)
             return check(true, {}, {});
         return check(false, target.name + " " + flag,
-                     control == nullptr ? "screen absent" : (set ? on : off));
+                     control == nullptr ? "screen absent" : std::string(controlFlag.words(set)));
     }
     throw ScriptError("unknown expectation \"" + flag + "\"");
 }

@@ -1,5 +1,6 @@
 #include "tools/script/recording.hpp"
 
+#include "model/flags.hpp"
 #include "tools/script/words.hpp"
 
 #include <ctime>
@@ -30,7 +31,6 @@ bool oneLine(std::string_view text) {
 std::string stateExpectations(const Run& run) {
     std::string out;
     const auto line = [&out](const std::string& text) { out += text + '\n'; };
-    std::string shown;
     for (int i = 0; i < screenCount; ++i) {
         const auto id = static_cast<ScreenId>(i);
         const std::string name(screenName(id));
@@ -40,23 +40,22 @@ std::string stateExpectations(const Run& run) {
             continue;
         }
         line("expect exists " + name);
-        if (screen->visible())
-            shown += " " + name;
         line("expect background " + name +
              (screen->background() == Background::Black ? " black" : " default"));
         for (const Control* control : screen->controls()) {
             const std::string x = target(*control);
             if (oneLine(control->caption()))
                 line("expect " + x + " = " + quoted(control->caption()));
-            line("expect " + x + (control->enabled() ? " enabled" : " disabled"));
-            line("expect " + x + (control->visible() ? " visible" : " hidden"));
-            if (control->kind() == Kind::Option)
-                line("expect " + x + (control->selected() ? " selected" : " unselected"));
+            for (const ControlFlag& flag : controlFlags) {
+                if (flag.of(control->kind()))
+                    line("expect " + x + " " + std::string(flag.words((control->*flag.read)())));
+            }
         }
         if (screen->focused() != nullptr)
             line("expect focus " + target(*screen->focused()));
     }
-    line("expect shown" + shown);
+    const Screen* shown = run.shown();
+    line("expect shown" + (shown == nullptr ? std::string() : " " + std::string(shown->name())));
     const std::size_t boxes = run.boxes().size();
     line(boxes == 0 ? std::string("expect nobox") : "expect boxes " + std::to_string(boxes));
     if (run.ended())
