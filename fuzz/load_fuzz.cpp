@@ -1,14 +1,20 @@
 // A libFuzzer target over the loader of saved games. Its input is the text of a saved game;
-// the seeds are real saves (fuzz/load_seeds/). A mutated file rarely keeps its checksum, so for
-// inputs whose first byte is odd the checksum line is written anew before loading: those reach
-// the checks behind it. A file that loads must restore into a fresh run that keeps every rule
-// of the monkey's invariants over a few tick rounds, and save as a file that loads back to the
-// same state. Anything else, a crash or a sanitizer report aborts.
+// the seeds are real saves (fuzz/load_seeds/), taken as they are. A mutated file rarely keeps its
+// checksum, so an input that does not begin as a saved game does ("z") gives its first byte as
+// a flag: when it is odd the checksum line of the rest is written anew before loading, and such
+// inputs reach the checks behind it. A file that loads must restore into a fresh run that saves as a file
+// that loads back to the same state, and must be a game that play can go on with: the monkey
+// player (seeded by the input) plays on from it keeping every rule of the monkey's invariants,
+// and in the loaded game, left to its tick rounds alone, the close box of the shown screen, Exit,
+// is taken within a few rounds and ends the run. Anything else, a crash or a sanitizer report
+// aborts.
 #include "model/snapshot.hpp"
 #include "model/words.hpp"
 #include "screens/game_screen.hpp"
 #include "screens/savegame.hpp"
 #include "tools/monkey/invariants.hpp"
+#include "tools/monkey/monkey.hpp"
+#include "tools/monkey/player.hpp"
 
 #include <cstddef>
 #include <cstdint>
@@ -33,15 +39,50 @@ std::string resealed(std::string_view text) {
     std::abort();
 }
 
+// The turn of a battle comes to rest within a few rounds; the close box waits for it.
+constexpr int roundsToRest = 1000;
+
+// Whatever the loaded game holds, the close box of its shown screen ends it: at once, or once
+// the battle's turn has come to rest, after the farewell box.
+void endsOnExit(const zarnith::Snapshot& snapshot, const std::string& text) {
+    using namespace zarnith;
+    Host host;
+    Run run(host, makeScreen);
+    restore(run, snapshot);
+    for (int round = 0; !run.ended(); ++round) {
+        if (round > roundsToRest)
+            broken("the close box is refused for good in a loaded game", text);
+        while (!run.boxes().empty())
+            run.dismiss();
+        Screen* shown = run.shown();
+        if (shown != nullptr && run.closable(*shown) == Refusal::None) {
+            run.close(*shown);
+            for (int box = 0; box < 10 && !run.boxes().empty(); ++box)
+                run.dismiss();
+            if (!run.ended())
+                broken("the close box did not end a loaded game", text);
+            return;
+        }
+        run.tick();
+    }
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     using namespace zarnith;
     if (size == 0)
         return 0;
-    std::string text(reinterpret_cast<const char*>(data + 1), size - 1);
-    if (data[0] & 1)
-        text = resealed(text);
+    // An input that begins as a saved game does is the file itself, so that the seeds load as
+    // they are; any other input's first byte says whether to reseal the rest.
+    std::string text;
+    if (data[0] == 'z') {
+        text.assign(reinterpret_cast<const char*>(data), size);
+    } else {
+        text.assign(reinterpret_cast<const char*>(data + 1), size - 1);
+        if (data[0] & 1)
+            text = resealed(text);
+    }
     std::string problem;
     const auto snapshot = readSave(text, problem);
     if (!snapshot) {
@@ -66,5 +107,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         while (!run.boxes().empty())
             run.dismiss();
     }
+    endsOnExit(*snapshot, text);
+    std::uint64_t seed = 0;
+    for (std::size_t i = 0; i < size; ++i)
+        seed = seed * 131 + data[i];
+    monkey::SeededChooser chooser(seed);
+    monkey::Player player(chooser, monkey::Pace::Hasty);
+    const monkey::RunResult played =
+        monkey::playMonkeyRun(player, 300, nullptr, {}, 0, true, &*snapshot);
+    if (!played.broken.empty())
+        broken("the monkey, playing on from a loaded game, broke a rule: " + played.broken, text);
     return 0;
 }

@@ -4,6 +4,9 @@
 #include "model/screen.hpp"
 #include "model/text.hpp"
 
+#include <algorithm>
+#include <limits>
+
 namespace zarnith {
 
 Control::Control(Screen& screen, Kind kind, const Decl& decl)
@@ -70,7 +73,17 @@ void Control::writeSelected(bool on) {
 }
 
 void Label::add(std::int64_t amount) {
-    writeCaption(writeNumber(number() + amount));
+    Number sum = 0;
+    if (__builtin_add_overflow(number(), amount, &sum))
+        sum = amount > 0 ? std::numeric_limits<Number>::max() : std::numeric_limits<Number>::min();
+    writeCaption(writeNumber(sum));
+}
+
+void Label::addUpTo(std::int64_t amount, Number limit) {
+    Number sum = 0;
+    if (__builtin_add_overflow(number(), amount, &sum) || sum > limit)
+        sum = std::max(limit, number());
+    writeCaption(writeNumber(sum));
 }
 
 void Timer::setEnabled(bool on) {

@@ -161,8 +161,11 @@ public:
     Label(Screen& screen, const Decl& decl) : Control(screen, Kind::Label, decl) {}
     void setCaption(std::string_view text) { writeCaption(text); }
     // A change of a number kept as the caption: read it (strict parse), add the amount and
-    // write the sum back.
+    // write the sum back. A sum past the range of a Number stops at its end.
     void add(std::int64_t amount);
+    // The same for a count that has a limit, by an amount of 0 or more: a sum above `limit`
+    // stops at it.
+    void addUpTo(std::int64_t amount, Number limit);
     void setVisible(bool on) { writeVisible(on); }
 };
 

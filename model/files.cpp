@@ -1,6 +1,7 @@
 #include "model/files.hpp"
 
 #include <cerrno>
+#include <climits>
 #include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -33,11 +34,37 @@ std::string folderOf(const std::string& path) {
     return slash == 0 ? "/" : path.substr(0, slash);
 }
 
+// As many links as the system itself follows in a path before it calls it a loop.
+constexpr int linkLimit = 40;
+
 } // namespace
 
-std::string writeFileAtomically(const std::string& path, std::string_view text) {
-    if (path.empty())
+std::string replacedPath(const std::string& path, std::string& target) {
+    target = path;
+    for (int links = 0; links <= linkLimit; ++links) {
+        struct stat status {};
+        if (::lstat(target.c_str(), &status) != 0)
+            return errno == ENOENT ? std::string() : because("cannot look at the file");
+        if (S_ISREG(status.st_mode))
+            return {};
+        if (!S_ISLNK(status.st_mode))
+            return "not a regular file: " + target;
+        std::string named(static_cast<std::size_t>(PATH_MAX), '\0');
+        const ssize_t size = ::readlink(target.c_str(), named.data(), named.size());
+        if (size < 0)
+            return because("cannot read the link");
+        named.resize(static_cast<std::size_t>(size));
+        target = named.starts_with('/') ? named : folderOf(target) + "/" + named;
+    }
+    return "too many levels of symbolic links";
+}
+
+std::string writeFileAtomically(const std::string& requested, std::string_view text) {
+    if (requested.empty())
         return "no file name";
+    std::string path;
+    if (std::string why = replacedPath(requested, path); !why.empty())
+        return why;
     std::string temporary = path + ".tmp-XXXXXX";
     const int fd = ::mkostemp(temporary.data(), O_CLOEXEC);
     if (fd < 0)

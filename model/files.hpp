@@ -10,8 +10,16 @@ namespace zarnith {
 
 // Writes the text to a temporary file in the folder of `path`, flushes it to the disk, renames
 // it over `path` and flushes the folder. Yields the reason it failed, or the empty text; a
-// failure leaves `path` as it was and no temporary file behind.
+// failure leaves `path` as it was and no temporary file behind. What stands at `path` is never
+// replaced by anything but a saved game: a symbolic link is written through, to the file it
+// names (which is then replaced as `path` would be), and anything but a regular file there (a
+// folder, a device such as /dev/full, a pipe) is refused untouched, whoever runs the game.
 std::string writeFileAtomically(const std::string& path, std::string_view text);
+
+// The path that writeFileAtomically replaces for `path`: `path` itself, or the file its chain of
+// symbolic links ends at. Yields the reason there is none (a loop of links, a target that is
+// not a regular file), or the empty text.
+std::string replacedPath(const std::string& path, std::string& target);
 
 // Reads the regular file at `path`, of at most `limit` bytes, into `text`. Yields the reason it
 // failed, or the empty text. Anything but a regular file (a folder, a device, a pipe) is refused

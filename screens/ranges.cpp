@@ -21,15 +21,19 @@ public:
     std::string notNumber(std::size_t i) const {
         if (!isNumber(caption(i)))
             return reads(i) + ", which is not a number";
+        if (const std::string written = writeNumber(strictParse(caption(i))); written != caption(i))
+            return reads(i) + ", which the game writes as " + quoted(written);
         return {};
     }
 
-    // A count, money or EXP: a number of 0 or more.
-    std::string notCount(std::size_t i) const {
+    // A count, money or EXP: a number of 0 or more, up to its limit.
+    std::string notCount(std::size_t i, Number limit) const {
         if (std::string broken = notNumber(i); !broken.empty())
             return broken;
         if (strictParse(caption(i)) < 0)
             return reads(i) + ", below 0";
+        if (strictParse(caption(i)) > limit)
+            return reads(i) + ", above its limit of " + std::to_string(limit);
         return {};
     }
 
@@ -68,7 +72,7 @@ enum : std::size_t {
 std::string rangeBroken(const RangedCaptions& captions, bool settled) {
     const Check check(captions);
     if (check.present(exp)) {
-        if (std::string broken = check.notCount(exp); !broken.empty())
+        if (std::string broken = check.notCount(exp, earningsLimit); !broken.empty())
             return broken;
         if (strictParse(check.caption(exp)) % 5 != 0)
             return check.reads(exp) + ", not a multiple of 5";
@@ -114,14 +118,17 @@ std::string rangeBroken(const RangedCaptions& captions, bool settled) {
     }
     if (check.present(firstItem)) {
         for (std::size_t i = firstItem; i < firstItem + 8; ++i) {
-            if (std::string broken = check.notCount(i); !broken.empty())
+            if (std::string broken = check.notCount(i, countLimit); !broken.empty())
                 return broken;
         }
     }
     if (check.present(money)) {
-        if (std::string broken = settled ? check.notCount(money) : check.notNumber(money);
+        if (std::string broken =
+                settled ? check.notCount(money, earningsLimit) : check.notNumber(money);
             !broken.empty())
             return broken;
+        if (strictParse(check.caption(money)) > earningsLimit)
+            return check.reads(money) + ", above its limit of " + std::to_string(earningsLimit);
     }
     return {};
 }

@@ -17,6 +17,14 @@ struct Ranged {
     std::string_view control;
 };
 
+// The counts that play raises without end of its own (victories and the shop go on as long as
+// the player does) stop at a limit: no game played by a person comes near it, and no sum of
+// counts within it leaves a Number. Item and tent counts stop at 999, what the inventory's
+// count labels have room for; money and EXP at 999999, what the funds and EXP labels show. A
+// purchase of a count at its limit changes nothing, a reward past it stops at it.
+inline constexpr Number countLimit = 999;
+inline constexpr Number earningsLimit = 999999;
+
 // The controls whose captions have a range, in a fixed order.
 inline constexpr std::array<Ranged, 30> rangedControls = {{
     {ScreenId::Stats, "exp"}, {ScreenId::Stats, "FX"}, {ScreenId::Stats, "WX"},
@@ -37,14 +45,17 @@ using RangedCaptions = std::array<const std::string*, rangedControls.size()>;
 
 // Checks every value against its range and yields a description of the first one out of it,
 // or the empty text:
-// - EXP, item and tent counts are numbers of 0 or more, EXP a multiple of 5;
+// - every number reads as the game writes it: "10", never " 10 ", "+10" or "010";
+// - EXP, item and tent counts are numbers of 0 or more, EXP a multiple of 5, each at most its
+//   limit (countLimit, earningsLimit);
 // - element levels are 0 to 50 in steps of 5, the EXP given to HP and MP 0 to 100 in steps of 5,
 //   or "100%" once complete;
 // - maximum HP and MP are 5 to 25; current HP and MP at most the maximums, MP 0 or more (HP may
 //   be down to 0 or below until the defeat watch acts);
 // - the campaign level is 1 to 6, the tower progress 1 to 10 or 100, the fight counters 0 to 10;
 // - money is a number. It may fall below 0 for a moment (sel.Timer2 raises it back to 0 on its
-//   next tick), but not in a settled run: with `settled`, money is 0 or more too.
+//   next tick), but not in a settled run: with `settled`, money is 0 or more too. It is at most
+//   earningsLimit.
 std::string rangeBroken(const RangedCaptions& captions, bool settled);
 
 } // namespace zarnith

@@ -7,6 +7,7 @@
 #include "screens/catalogue.hpp"
 #include "screens/game_screen.hpp"
 #include "screens/ranges.hpp"
+#include "screens/reachable.hpp"
 
 #include <array>
 #include <charconv>
@@ -18,6 +19,10 @@ namespace zarnith {
 namespace {
 
 constexpr std::string_view formatWord = "zarnith-save";
+constexpr std::string_view gameName = "Zarnith ";
+constexpr const char* notASave =
+    "not a Zarnith saved game (the first line is not \"zarnith-save N\")";
+static_assert(gameVersion.starts_with(gameName));
 
 // What a control's kind lets the game change: only labels get new captions, and so on. A saved
 // value of anything else must be the declared one.
@@ -114,17 +119,26 @@ public:
     explicit Reader(std::string_view text) : text_(text) {}
 
     Snapshot read() {
+        if (text_.empty())
+            throw LoadError("the file is empty");
+        // Any other file fails here, before its lines are looked at: noise is not a saved game
+        // cut short.
+        if (!text_.starts_with(std::string(formatWord) + " "))
+            throw LoadError(notASave);
         splitLines();
         header();
         checksum();
-        expectLine(2, "game", "game \"VERSION\"");
-        expectLine(3, "summary", "summary \"TEXT\"");
+        gameLine();
+        summary_ = expectLine(3, "summary", "summary \"TEXT\"");
         screensLine();
         for (std::size_t i = 4; i + 1 < lines_.size(); ++i)
             bodyLine(static_cast<int>(i) + 1, words(i));
         wholeState();
         return std::move(snapshot_);
     }
+
+    // The summary line's text, once read.
+    const std::string& summary() const { return summary_; }
 
 private:
     void splitLines() {
@@ -162,11 +176,12 @@ private:
     void header() {
         const auto first = words(0);
         if (first.size() != 2 || first[0] != formatWord)
-            throw LoadError("not a Zarnith saved game (the first line is not \"zarnith-save N\")");
+            throw LoadError(notASave);
         int version = 0;
         const auto [end, error] =
             std::from_chars(first[1].data(), first[1].data() + first[1].size(), version);
-        if (error != std::errc{} || end != first[1].data() + first[1].size() || version < 1)
+        if (error != std::errc{} || end != first[1].data() + first[1].size() || version < 1 ||
+            std::to_string(version) != first[1])
             throw LoadError("line 1: the format version " + quoted(first[1]) +
                             " is not a number of 1 or more");
         if (version > saveFormat)
@@ -192,12 +207,23 @@ private:
                 ", its text gives " + want + ")");
     }
 
-    void expectLine(int line, std::string_view keyword, const char* usage) const {
+    // The line's one value after its keyword.
+    std::string expectLine(int line, std::string_view keyword, const char* usage) const {
         if (lines_.size() < static_cast<std::size_t>(line) + 1)
             throw LoadError(at(line) + "expected " + usage);
         const auto got = words(static_cast<std::size_t>(line) - 1);
         if (got.size() != 2 || got[0] != keyword)
             throw LoadError(at(line) + "expected " + usage);
+        return got[1];
+    }
+
+    // Any version of this game writes the format it names on line 1; another program's file in
+    // this format is not one of its saved games.
+    void gameLine() const {
+        const std::string game = expectLine(2, "game", "game \"VERSION\"");
+        if (!game.starts_with(gameName))
+            throw LoadError("line 2: the file was written by " + quoted(game) + ", not by " +
+                            std::string(gameName.substr(0, gameName.size() - 1)));
     }
 
     void screensLine() {
@@ -363,6 +389,7 @@ private:
     }
 
     std::string_view text_;
+    std::string summary_;
     std::vector<std::string_view> lines_;
     Snapshot snapshot_;
     std::array<int, screenCount> index_ = [] {
@@ -373,41 +400,6 @@ private:
     std::array<bool, screenCount> screenSeen_{};
     std::vector<std::vector<bool>> controlSeen_;
 };
-
-// A saved game is a run at rest: its next round changes nothing. A file edited against the
-// game's own rules (a spell learned without its level, a watcher running again over a complete
-// level) is not: a watcher would change it at once. The round runs in a scratch run.
-std::string notAtRest(const Snapshot& snapshot) {
-    Host quiet;
-    Run scratch(quiet, makeScreen);
-    std::uint64_t before = 0;
-    try {
-        restore(scratch, snapshot);
-        before = scratch.revision();
-        scratch.tick();
-    } catch (const std::exception& error) {
-        return std::string("the game cannot play it: ") + error.what();
-    }
-    if (scratch.revision() == before)
-        return {};
-    std::string changed;
-    if (!scratch.boxes().empty())
-        changed = "opens a box";
-    for (std::size_t s = 0; s < scratch.created().size() && changed.empty(); ++s) {
-        const Screen& screen = *scratch.created()[s];
-        if (s >= snapshot.screens.size())
-            changed = "creates the screen " + std::string(screen.name());
-        else if (screen.changedAt() > before)
-            changed = "changes the screen " + std::string(screen.name());
-        for (const Control* control : screen.controls()) {
-            if (changed.empty() && control->changedAt() > before)
-                changed = "changes " + fullName(screen.id(), control->name());
-        }
-    }
-    if (changed.empty())
-        changed = "moves the focus";
-    return "the game is not at rest: its next round " + changed;
-}
 
 } // namespace
 
@@ -492,14 +484,28 @@ std::optional<Snapshot> readSave(std::string_view text, std::string& problem) {
         return std::nullopt;
     }
     std::optional<Snapshot> snapshot;
+    std::string summary;
     try {
-        snapshot = Reader(text).read();
+        Reader reader(text);
+        snapshot = reader.read();
+        summary = reader.summary();
     } catch (const LoadError& error) {
         problem = error.what();
         return std::nullopt;
     }
+    if (std::string why = unreachableBecause(*snapshot); !why.empty()) {
+        problem = "a state the game never reaches: " + why;
+        return std::nullopt;
+    }
     if (std::string why = notAtRest(*snapshot); !why.empty()) {
         problem = std::move(why);
+        return std::nullopt;
+    }
+    // The summary is for people, but one that says another game than the file holds misleads
+    // the person who picks the file by it.
+    if (const std::string content = summaryOf(*snapshot); summary != content) {
+        problem = "line 3: the summary " + quoted(summary) +
+                  " disagrees with the game the file holds (" + quoted(content) + ")";
         return std::nullopt;
     }
     return snapshot;

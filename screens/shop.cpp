@@ -1,6 +1,7 @@
 #include "screens/shop.hpp"
 
 #include "screens/inv.hpp"
+#include "screens/ranges.hpp"
 #include "screens/sel.hpp"
 
 #include <array>
@@ -79,7 +80,10 @@ void ShopScreen::sell(Number price, Label& count) {
     sel().money.add(-price);
 }
 
+// A count at its limit takes no more: the purchase changes nothing.
 Task ShopScreen::buy(Number price, Label& count) {
+    if (count.number() >= countLimit)
+        co_return;
     if (!affordable(price)) {
         co_await box(notEnoughFunds, Icon::Error);
         co_return;

@@ -3,6 +3,7 @@
 #include "artwork.h"
 #include "controlwidgets.h"
 #include "desktophost.h"
+#include "lowmemory.h"
 #include "recordingoptions.h"
 #include "savegames.h"
 #include "signalwatch.h"
@@ -107,9 +108,12 @@ int main(int argc, char* argv[]) {
     CommandLine line;
     if (const std::optional<int> status = answerCommandLine(argc, argv, line))
         return *status;
+    if (!zarnith::roomToStart())
+        return 1;
     const QtMessageHandler previous = qInstallMessageHandler(startupMessages);
     QApplication app(argc, argv);
     qInstallMessageHandler(previous);
+    zarnith::stopOnLowMemory(); // says so and exits with status 1, rather than hang
 
     QApplication::setApplicationName(QStringLiteral("Zarnith"));
     QApplication::setApplicationVersion(QStringLiteral(ZARNITH_VERSION));

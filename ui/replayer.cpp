@@ -115,6 +115,8 @@ void Replayer::advance() {
                 if (*rounds == 0 || host_.run().ended())
                     continue;
                 roundsLeft_ = *rounds;
+                if (runRounds())
+                    continue;
                 beat_.start(1, Qt::PreciseTimer, this);
                 return;
             }
@@ -148,8 +150,17 @@ void Replayer::timerEvent(QTimerEvent* event) {
         QObject::timerEvent(event);
         return;
     }
+    ++beats_;
+    beatRoundsLeft_ = roundsPerBeat_;
+    if (!runRounds())
+        return;
+    beat_.stop();
+    advance();
+}
+
+bool Replayer::runRounds() {
     Run& run = host_.run();
-    for (int i = 0; i < roundsPerBeat_ && roundsLeft_ > 0; ++i, --roundsLeft_) {
+    for (; beatRoundsLeft_ > 0 && roundsLeft_ > 0; --beatRoundsLeft_, --roundsLeft_) {
         if (run.ended()) {
             roundsLeft_ = 0;
             break;
@@ -157,10 +168,17 @@ void Replayer::timerEvent(QTimerEvent* event) {
         run.tick();
     }
     host_.sync();
-    if (roundsLeft_ > 0)
-        return;
-    beat_.stop();
-    advance();
+    return roundsLeft_ == 0;
+}
+
+script::ExitStatus Replayer::consoleStatus() const {
+    std::string text;
+    for (const std::string& line : lines_)
+        text.append(line).append("\n");
+    script::TextSource source(std::move(text));
+    std::ostringstream said;
+    script::Console console(source, said);
+    return console.play();
 }
 
 bool Replayer::perform(std::uint64_t number, const std::string& line) {
@@ -170,7 +188,7 @@ bool Replayer::perform(std::uint64_t number, const std::string& line) {
     host_.sync();
     const QString said = QString::fromStdString(out_.str()).trimmed();
     if (!carriedOut || console_.failed() > failed) {
-        stop(said, carriedOut ? script::ExitStatus::Failed : script::ExitStatus::Error);
+        stop(said, carriedOut ? consoleStatus() : script::ExitStatus::Error);
         return false;
     }
     if (!said.isEmpty())

@@ -1,8 +1,10 @@
 // A recording played back in the windows, for a person to watch: each input at the round it was
 // recorded at, after a pause; the boxes open on screen and the `ok` lines answer them. The
 // expectations are checked as the console checks them, and the first line where the game goes
-// another way stops the replay with a box that names it. The viewer's own clicks and keys do
-// not reach the game meanwhile.
+// another way stops the replay with a box that names it. The exit status is the console's: an
+// expectation that fails stops the replay on screen, and the console, which goes on past a FAIL
+// line, plays the whole recording headless to say whether it ends in more FAIL lines (1) or an
+// error (2). The viewer's own clicks and keys do not reach the game meanwhile.
 #pragma once
 
 #include "tools/script/console.hpp"
@@ -26,7 +28,9 @@ class Replayer : public QObject {
 
 public:
     // About half a second between two inputs at speed 1; the rounds between them run at the
-    // game's own pace of one a millisecond, `speed` of them at a time above 1.
+    // game's own pace of one a millisecond, `speed` of them a millisecond above 1, however
+    // many `tick` lines they are written in: a beat of the clock runs `speed` rounds, from one
+    // `tick` line on into the next.
     static constexpr int pauseMs = 500;
 
     Replayer(DesktopHost& host, std::vector<std::string> lines, double speed,
@@ -44,6 +48,8 @@ public:
     script::ExitStatus status() const { return status_; }
     // What the console said about the line that stopped the replay; empty while all holds.
     const QString& report() const { return report_; }
+    // The beats of the clock that the `tick` lines have waited for so far.
+    std::uint64_t beats() const { return beats_; }
 
 signals:
     // The replay is over (the box that tells why has been answered, if there was one).
@@ -56,6 +62,11 @@ protected:
 private:
     // Carries out lines until one has to wait: for its pause, its rounds or the end.
     void advance();
+    // Runs the rounds of the `tick` line under way that the beat has left; false when some
+    // remain for the next beat.
+    bool runRounds();
+    // The status of the whole recording played in the console.
+    script::ExitStatus consoleStatus() const;
     // One line through the console; false when it stopped the replay.
     bool perform(std::uint64_t number, const std::string& line);
     // `load FILE`: the run goes on from the saved game.
@@ -74,7 +85,9 @@ private:
     script::Console console_;
     std::size_t next_ = 0;         // the next line to carry out
     std::uint64_t roundsLeft_ = 0; // of the `tick` line under way
-    bool paused_ = false;          // the pause before the next input is over
+    int beatRoundsLeft_ = 0;       // of the beat under way
+    std::uint64_t beats_ = 0;
+    bool paused_ = false; // the pause before the next input is over
     int pause_;
     int roundsPerBeat_;
     QBasicTimer beat_; // the rounds of a `tick` line

@@ -4,6 +4,7 @@
 #include "model/text.hpp"
 #include "screens/camp.hpp"
 #include "screens/inv.hpp"
+#include "screens/ranges.hpp"
 #include "screens/sel.hpp"
 #include "screens/stats.hpp"
 #include "screens/towr.hpp"
@@ -26,50 +27,50 @@ Task BatScreen::pay(const Opponent& beaten, const LevelReward& reward) {
     co_await box(reward.message, Icon::Warning, reward.title);
     StatsScreen& stats = Stats();
     (stats.*reward.key).setEnabled(true);
-    stats.exp.add(reward.exp);
+    stats.exp.addUpTo(reward.exp, earningsLimit);
     if (reward.element != nullptr &&
         !sameText((stats.*reward.element).caption(), StatsScreen::completeMark))
         (stats.*reward.element).add(5);
     camp().lv.setCaption(writeNumber(beaten.met.number + 1));
     for (const Gift& gift : reward.gifts) {
         if (gift.count != nullptr)
-            (inv().*gift.count).add(gift.amount);
+            (inv().*gift.count).addUpTo(gift.amount, countLimit);
     }
-    sel().money.add(reward.money);
+    sel().money.addUpTo(reward.money, earningsLimit);
 }
 
 Task BatScreen::pay(const Opponent&, const FinalReward& reward) {
     co_await box(reward.message, Icon::Warning, reward.title);
     (Stats().*reward.key).setEnabled(true);
-    Stats().exp.add(reward.exp);
+    Stats().exp.addUpTo(reward.exp, earningsLimit);
     co_await box(reward.congratulation, Icon::Warning);
     sel().me.setVisible(true);
-    sel().money.add(reward.money);
+    sel().money.addUpTo(reward.money, earningsLimit);
 }
 
 // A floor opens the next one only when it is the highest open; a lower floor changes no
 // progress.
 Task BatScreen::pay(const Opponent& beaten, const FloorReward& reward) {
     co_await box(floorMessage, Icon::Warning, towerTitle);
-    Stats().exp.add(reward.exp);
+    Stats().exp.addUpTo(reward.exp, earningsLimit);
     TowrScreen& tower = towr();
     const int floor = beaten.met.number;
     if (tower.l.number() <= floor) {
         tower.l.setCaption(writeNumber(floor + 1));
         if (reward.moneyOnOpening != 0)
-            sel().money.add(reward.moneyOnOpening);
+            sel().money.addUpTo(reward.moneyOnOpening, earningsLimit);
     }
     if (reward.counter != nullptr)
         (tower.*reward.counter).add(1);
     if (reward.moneyEveryWin != 0)
-        sel().money.add(reward.moneyEveryWin);
+        sel().money.addUpTo(reward.moneyEveryWin, earningsLimit);
 }
 
 Task BatScreen::pay(const Opponent&, const TopFloorReward& reward) {
     co_await box(reward.message, Icon::Warning, towerTitle);
-    Stats().exp.add(reward.exp);
+    Stats().exp.addUpTo(reward.exp, earningsLimit);
     towr().l.setCaption(writeNumber(reward.cleared));
-    sel().money.add(reward.money);
+    sel().money.addUpTo(reward.money, earningsLimit);
 }
 
 } // namespace zarnith

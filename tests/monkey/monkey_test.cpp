@@ -304,6 +304,41 @@ TEST(Prefix, PlayedUncheckedItStillSetsUpTheWatchers) {
     EXPECT_GT(deep, 10); // most cuts are past the first victory
 }
 
+// A starting script keeps every line that moves the game: the second half of a double click
+// (the recordings' way into a level) and the load of a saved game, without which the lines
+// after them would meet another game and the monkey would blame it.
+TEST(Prefix, KeepsSecondClicksAndLoads) {
+    const std::vector<std::string> script = {"ok",
+                                             "click Start.ok",
+                                             "tick 3",
+                                             "click sel.cam",
+                                             "click camp.Option1",
+                                             "tick 5",
+                                             "expect shown camp",
+                                             "secondclick camp.Option1",
+                                             "ok",
+                                             "expect shown Bat",
+                                             "load " ZARNITH_MAIN_MENU_SAVE,
+                                             "click sel.sta",
+                                             "tick"};
+    const std::vector<std::string> prefix = actionLines(script);
+    EXPECT_THAT(prefix, ::testing::Contains("secondclick camp.Option1"));
+    EXPECT_THAT(prefix, ::testing::Contains("load " ZARNITH_MAIN_MENU_SAVE));
+    EXPECT_THAT(prefix, ::testing::Not(::testing::Contains("expect shown Bat")));
+    const auto after = [&](const std::string& line) {
+        return static_cast<std::size_t>(std::find(prefix.begin(), prefix.end(), line) -
+                                        prefix.begin()) +
+               1;
+    };
+    for (std::size_t cut : {after("secondclick camp.Option1") + 1,
+                            after("load " ZARNITH_MAIN_MENU_SAVE), prefix.size()}) {
+        SeededChooser chooser(cut);
+        Player player(chooser, Pace::Hasty);
+        const RunResult result = playMonkeyRun(player, cut + 500, nullptr, prefix, cut);
+        EXPECT_EQ(result.broken, "") << "cut at line " << cut;
+    }
+}
+
 TEST(Transcript, KeepsTicksTogetherAndReplaysToTheSameState) {
     Transcript transcript;
     for (const char* line : {"ok", "tick", "tick", "tick", "click Start.ok", "tick"})

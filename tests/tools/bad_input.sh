@@ -17,6 +17,10 @@ printf 'ok\ntick\nclick Start.ok\ntick 9223372036854775807\nexpect shown sel\n' 
 printf 'tick 9223372036854775808\n' >"$work/huge_tick.zs"
 printf 'tick ten\n' >"$work/bad_tick.zs"
 : >"$work/empty.zs"
+printf 'ok\nexpect Start.ok = "a\001\033[31mb"\n' >"$work/fail_controls.zs"
+printf '\357\273\277ok\ntick\nclick Start.ok\ntick 3\nexpect shown sel\n' >"$work/bom.zs"
+# A line of half a million one-letter words: its words take more memory than the limit below.
+{ printf 'ok\n'; head -c 1048000 /dev/zero | tr '\0' x | sed 's/xx/x /g'; echo; } >"$work/words.zs"
 walkthrough=$(dirname "$0")/../scripts/walkthrough.zs
 over="the line is longer than $bound bytes"
 
@@ -54,6 +58,13 @@ check 0 "1 passed, 0 failed" "$script" "$work/long_tick.zs"
 check 2 'error line 1: expected a count, got "9223372036854775808"' "$script" "$work/huge_tick.zs"
 check 2 'error line 1: expected a count, got "ten"' "$script" "$work/bad_tick.zs"
 check 0 "0 passed, 0 failed" "$script" "$work/empty.zs"
+check 1 'FAIL line 2: expected Start.ok = "a\x01\x1b[31mb", got "OK"' "$script" "$work/fail_controls.zs"
+check 0 "1 passed, 0 failed" "$script" "$work/bom.zs"
+# Under a limit of the address space, in the line format of every error. (Not in the sanitizer
+# build, whose shadow memory alone is far larger than the limit.)
+if [[ ${ZARNITH_SANITIZED:-0} != 1 ]]; then
+    check 2 "error line 2: out of memory" prlimit --as=16777216 "$script" "$work/words.zs"
+fi
 check 2 "zarnith-script: cannot write the output" "$script" "$work/long_tick.zs" '>/dev/full'
 check 2 "zarnith-script: cannot write the output" "$script" "$work/long_tick.zs" '>&-'
 check 2 "usage: zarnith-script [FILE]" "$script" a b

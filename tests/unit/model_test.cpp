@@ -5,7 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <limits>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -69,6 +71,36 @@ struct ModelTest : ::testing::Test {
                      }};
     Panel& panel(ScreenId id) { return static_cast<Panel&>(run.screen(id)); }
 };
+
+// A number kept as a caption never overflows: a sum past the range of a Number stops at its
+// end, and a count with a limit stops at the limit (a value above it, kept, is not lowered).
+TEST_F(ModelTest, ASumStopsAtTheEndOfItsRangeOrItsLimit) {
+    Label& count = panel(ScreenId::Start).ticks;
+    const std::string max = writeNumber(std::numeric_limits<Number>::max());
+    const std::string min = writeNumber(std::numeric_limits<Number>::min());
+    struct Case {
+        std::string from;
+        std::int64_t amount;
+        std::optional<Number> limit;
+        std::string to;
+    };
+    for (const Case& c : std::vector<Case>{{max, 1, {}, max},
+                                           {"9223372036854775800", 100, {}, max},
+                                           {min, -1, {}, min},
+                                           {"-5", -3, {}, "-8"},
+                                           {"7", 2, 10, "9"},
+                                           {"9", 2, 10, "10"},
+                                           {"10", 1, 10, "10"},
+                                           {"12", 1, 10, "12"},
+                                           {max, 1, 999, max}}) {
+        count.setCaption(c.from);
+        if (c.limit)
+            count.addUpTo(c.amount, *c.limit);
+        else
+            count.add(c.amount);
+        EXPECT_EQ(count.caption(), c.to) << c.from << " + " << c.amount;
+    }
+}
 
 TEST_F(ModelTest, CreatesAScreenOnceOnFirstReferenceWithItsDeclaredValues) {
     EXPECT_EQ(run.existing(ScreenId::sel), nullptr);

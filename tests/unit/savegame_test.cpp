@@ -11,12 +11,15 @@
 #include <gtest/gtest.h>
 
 #include <signal.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
 #include <fstream>
 #include <functional>
+#include <iostream>
 #include <random>
 #include <sstream>
 #include <string>
@@ -78,6 +81,16 @@ const std::string& deepSave() {
     return saved;
 }
 
+// A game in a battle against the Water Mage, campaign level 2, at rest before its first turn.
+const std::string& battleSave() {
+    static const std::string saved = [] {
+        std::vector<std::string> lines = walkthroughLines();
+        lines.resize(217);
+        return savedAfter(lines);
+    }();
+    return saved;
+}
+
 std::vector<std::string> linesOf(const std::string& text) {
     std::vector<std::string> lines;
     std::istringstream in(text);
@@ -119,6 +132,23 @@ std::function<std::string(const std::string&)> edit(std::string start, std::stri
     };
 }
 
+// Several lines replaced at once.
+std::function<std::string(const std::string&)>
+edits(std::vector<std::pair<std::string, std::string>> changes) {
+    return [changes](const std::string& text) {
+        auto lines = linesOf(text);
+        for (const auto& [start, replacement] : changes)
+            lines[lineStarting(lines, start)] = replacement;
+        return resealed(lines);
+    };
+}
+
+// The same edit of the game in a battle.
+std::function<std::string(const std::string&)>
+inBattle(std::vector<std::pair<std::string, std::string>> changes) {
+    return [changes](const std::string&) { return edits(changes)(battleSave()); };
+}
+
 struct BadSave {
     const char* name;
     std::function<std::string(const std::string&)> damage;
@@ -131,8 +161,9 @@ TEST_P(RefusedSave, SaysWhy) {
     const std::string& good = deepSave();
     std::string problem;
     ASSERT_TRUE(readSave(good, problem)) << problem;
+    ASSERT_TRUE(readSave(battleSave(), problem)) << problem;
     const std::string bad = GetParam().damage(good);
-    ASSERT_TRUE(bad != good) << "the damage changed nothing";
+    ASSERT_TRUE(bad != good && bad != battleSave()) << "the damage changed nothing";
     EXPECT_FALSE(readSave(bad, problem)) << GetParam().name;
     EXPECT_NE(problem.find(GetParam().reason), std::string::npos)
         << GetParam().name << ": " << problem;
@@ -189,6 +220,15 @@ const BadSave badSaves[] = {
     // Not a saved game, or a newer one.
     {"another file", [](const std::string&) { return std::string("hello\n"); },
      "not a Zarnith saved game"},
+    {"plain noise, no line end",
+     [](const std::string&) { return std::string("\x8f\x13\xfe\x00\x7fQ\xc3", 7); },
+     "not a Zarnith saved game"},
+    {"another program's game line", edit("game ", "game \"Grimoire 2.0\""),
+     "line 2: the file was written by \"Grimoire 2.0\", not by Zarnith"},
+    {"a summary of another game",
+     edit("summary ", "summary \"fire 50, campaign level 6, tower floor 10, money 9000\""),
+     "line 3: the summary \"fire 50, campaign level 6, tower floor 10, money 9000\" disagrees"},
+    {"format version with a zero", edit("zarnith-save", "zarnith-save 01"), "is not a number"},
     {"newer format", edit("zarnith-save", "zarnith-save 2"), "format version 2 is newer"},
     {"format word", edit("zarnith-save", "zarnith-save one"), "is not a number"},
     // Names.
@@ -261,6 +301,26 @@ const BadSave badSaves[] = {
      "not a multiple of 5"},
     {"item count", edit("inv.i2 ", "inv.i2 \"1.5\" enabled visible"),
      "inv.i2 reads \"1.5\", which is not a number"},
+    // Numbers as the game never writes them.
+    {"money in blanks", edit("sel.money ", "sel.money \" 40 \" enabled visible"),
+     "sel.money reads \" 40 \", which the game writes as \"40\""},
+    {"money with a sign", edit("sel.money ", "sel.money \"+40\" enabled visible"),
+     "sel.money reads \"+40\", which the game writes as \"40\""},
+    {"money with zeros", edit("sel.money ", "sel.money \"00040\" enabled visible"),
+     "sel.money reads \"00040\", which the game writes as \"40\""},
+    {"a level with a zero", edit("Stats.FX ", "Stats.FX \"05\" enabled visible"),
+     "Stats.FX reads \"05\", which the game writes as \"5\""},
+    // Counts past what play reaches: a sum of them would leave a 64-bit number.
+    {"9999 tents", edit("inv.if ", "inv.if \"9999\" enabled visible"),
+     "inv.if reads \"9999\", above its limit of 999"},
+    {"herbs at the end of 64 bits",
+     edits({{"inv.i1 ", "inv.i1 \"9223372036854775807\" enabled visible"},
+            {"Shop.h ", "Shop.h \"9223372036854775807\" enabled visible"}}),
+     "inv.i1 reads \"9223372036854775807\", above its limit of 999"},
+    {"money past its limit", edit("sel.money ", "sel.money \"1000000\" enabled visible"),
+     "sel.money reads \"1000000\", above its limit of 999999"},
+    {"EXP past its limit", edit("Stats.exp ", "Stats.exp \"1000000\" enabled visible"),
+     "Stats.exp reads \"1000000\", above its limit of 999999"},
     // The state as a whole.
     {"two screens shown", edit("screen Stats ", "screen Stats shown seen default"),
      "2 screens are shown"},
@@ -278,11 +338,65 @@ const BadSave badSaves[] = {
      "are both selected, in one group"},
     {"background word", edit("screen sel ", "screen sel shown seen grey focus sta"),
      "expected black or default, got \"grey\""},
-    // At rest, as every saved game is: the game's own watchers would change these at once.
+    // States that play never reaches.
     {"a spell without its level", edit("Stats.F4 ", "Stats.F4 \"Inferno\" enabled visible"),
-     "the game is not at rest: its next round changes Stats.F4"},
+     "a state the game never reaches: Stats.F4 is enabled with Stats.FX at \"5\""},
+    {"Inferno at fire 0",
+     edits({{"Stats.FX ", "Stats.FX \"0\" enabled visible"},
+            {"Stats.F1 ", "Stats.F1 \"Flare\" disabled visible"},
+            {"Stats.F4 ", "Stats.F4 \"Inferno\" enabled visible"}}),
+     "Stats.F4 is enabled with Stats.FX at \"0\""},
     {"a finished watcher running", edit("Stats.Timer2 ", "Stats.Timer2 enabled"),
-     "the game is not at rest: its next round changes Stats."},
+     "Stats.Timer2 is enabled while Stats.WX reads \"100%\""},
+    {"a watcher stopped before its value is complete",
+     edits({{"Stats.FX ", "Stats.FX \"45\" enabled visible"},
+            {"Stats.Timer1 ", "Stats.Timer1 disabled"}}),
+     "Stats.Timer1 is disabled while Stats.FX reads \"45\""},
+    {"a Give EXP button stopped early",
+     edit("Stats.FE ", "Stats.FE \"Give EXP here\" disabled visible"),
+     "Stats.FE is disabled while Stats.FX reads \"5\""},
+    {"a menu button disabled", edit("sel.sta ", "sel.sta \"Check your status\" disabled visible"),
+     "sel.sta is disabled, and the game never changes that"},
+    {"focus on a hidden button",
+     edits({{"sel.sh ", "sel.sh \"Shop\" enabled hidden"},
+            {"screen sel ", "screen sel shown seen default focus sh"}}),
+     "sel.sh is hidden, and the game never changes that"},
+    {"the defeat watch off", edit("Bat.th ", "Bat.th disabled"),
+     "Bat.th is disabled, a watcher that the game never switches off"},
+    {"the shop's display off", edit("Shop.Timer1 ", "Shop.Timer1 disabled"),
+     "Shop.Timer1 is disabled"},
+    {"Death at campaign level 5", edit("Stats.death ", "Stats.death \"Death\" enabled visible"),
+     "Death is learned, and Stats.bk is disabled"},
+    {"a key out of order", edit("Stats.bk ", "Stats.bk \"Black Key\" enabled visible unselected"),
+     "Stats.bk is owned without Stats.yk"},
+    {"the Earth Mage's level at campaign level 1", edit("camp.lv ", "camp.lv \"1\" enabled hidden"),
+     "camp.lv reads \"1\" with 4 keys owned"},
+    {"the tower without a floor won", edit("towr.l ", "towr.l \"3\" enabled hidden"),
+     "towr.to3 reads \"10\", victories on a floor below towr.l \"3\""},
+    {"holy water never given", edit("inv.i3 ", "inv.i3 \"2\" enabled visible"),
+     "inv.i3 reads \"2\", more than the 1 that the levels won give"},
+    {"two death powders", edit("inv.id ", "inv.id \"2\" enabled visible"),
+     "inv.id reads \"2\", and the shop sells one death powder"},
+    {"a death powder still on sale", edit("inv.id ", "inv.id \"1\" enabled visible"),
+     "inv.id reads \"1\", and the shop sells one death powder"},
+    {"focus on a spell not learned",
+     edit("screen Stats ", "screen Stats hidden seen default focus E1"),
+     "the focus is on Stats.E1, which is disabled and never was otherwise"},
+    {"the Earth Mage met at campaign level 2",
+     inBattle({{"Bat.OPP ", "Bat.OPP \"5\" enabled hidden"},
+               {"Bat.ONA ", "Bat.ONA \"Earth Mage\" enabled visible"}}),
+     "a battle against Earth Mage (level 5) with camp.lv \"2\""},
+    {"a floor not open yet",
+     inBattle({{"Bat.OPP ", "Bat.OPP \"t5\" enabled hidden"},
+               {"Bat.ONA ", "Bat.ONA \"Electric Buffalo\" enabled visible"}}),
+     "a battle on floor 5 of the tower with towr.l \"4\""},
+    {"a battle against no one", inBattle({{"Bat.OPP ", "Bat.OPP \"7\" enabled hidden"}}),
+     "Bat.OPP \"7\", which names no opponent"},
+    {"an opponent's name changed", inBattle({{"Bat.ONA ", "Bat.ONA \"Hades\" enabled visible"}}),
+     "a battle against \"2\" named \"Hades\""},
+    // At rest, as every saved game is: the game's own watchers would change these at once.
+    {"a mirror apart from its value", edit("sel.HP ", "sel.HP \"3\" enabled visible"),
+     "the game is not at rest: its next round changes sel.HP"},
     {"too large", [](const std::string& t) { return t + std::string(saveSizeLimit, '#'); },
      "too large"},
 };
@@ -306,7 +420,9 @@ INSTANTIATE_TEST_SUITE_P(Saves, RefusedSave, ::testing::ValuesIn(badSaves),
 // What the file lacks keeps its declared value; the order of the lines after the header is
 // free; a later game's added controls are all that an older file lacks.
 TEST(SavedGame, LinesAreKeyedByName) {
-    const std::string& good = deepSave();
+    // A description shown on the status screen, a caption that no rule ties to another.
+    const std::string good =
+        edit("Stats.Help ", "Stats.Help \"Kills the enemy\" enabled visible")(deepSave());
     std::string problem;
     const auto original = readSave(good, problem);
     ASSERT_TRUE(original) << problem;
@@ -319,15 +435,15 @@ TEST(SavedGame, LinesAreKeyedByName) {
     EXPECT_EQ(*reordered, *original);
 
     lines = linesOf(good);
-    lines.erase(lines.begin() + static_cast<long>(lineStarting(lines, "Stats.WX ")));
+    lines.erase(lines.begin() + static_cast<long>(lineStarting(lines, "Stats.Help ")));
     lines.erase(lines.begin() + static_cast<long>(lineStarting(lines, "screen Stats ")));
     const auto shorter = readSave(resealed(lines), problem);
     ASSERT_TRUE(shorter) << problem;
     EXPECT_NE(*shorter, *original);
     const Screen& stats = declared(ScreenId::Stats);
-    std::size_t wx = 0;
-    while (stats.controls()[wx]->name() != "WX")
-        ++wx;
+    std::size_t help = 0;
+    while (stats.controls()[help]->name() != "Help")
+        ++help;
     for (std::size_t i = 0; i < original->screens.size(); ++i) {
         const ScreenState& before = original->screens[i];
         const ScreenState& after = shorter->screens[i];
@@ -335,13 +451,13 @@ TEST(SavedGame, LinesAreKeyedByName) {
             EXPECT_EQ(after, before);
             continue;
         }
-        // The walkthrough has seen the status screen and raised water; the file without those
-        // lines leaves both as declared.
+        // The walkthrough has seen the status screen and read a description there; the file
+        // without those lines leaves both as declared.
         EXPECT_TRUE(before.everShown);
         EXPECT_FALSE(after.everShown);
         EXPECT_EQ(after.focused, -1);
-        EXPECT_NE(before.controls[wx].caption, "0");
-        EXPECT_EQ(after.controls[wx].caption, "0");
+        EXPECT_NE(before.controls[help].caption, "");
+        EXPECT_EQ(after.controls[help].caption, "");
     }
 }
 
@@ -362,6 +478,27 @@ TEST(SavedGame, RestoredRunIsTheSavedOne) {
     const std::uint64_t before = run.revision();
     EXPECT_FALSE(run.tick());
     EXPECT_EQ(run.revision(), before);
+}
+
+// Whatever a loaded game holds, its close box, Exit, ends it: in a battle once the turn has come
+// to rest, on every other screen at once, after the farewell.
+TEST(SavedGame, ALoadedGameEndsOnItsCloseBox) {
+    for (const std::string* saved : {&deepSave(), &battleSave()}) {
+        std::string problem;
+        const auto snapshot = readSave(*saved, problem);
+        ASSERT_TRUE(snapshot) << problem;
+        Host host;
+        zarnith::Run run(host, makeScreen);
+        restore(run, *snapshot);
+        Screen* shown = run.shown();
+        ASSERT_NE(shown, nullptr);
+        for (int round = 0; round < 100 && run.closable(*shown) != Refusal::None; ++round)
+            run.tick();
+        ASSERT_EQ(run.close(*shown), Refusal::None) << shown->name();
+        while (!run.boxes().empty())
+            run.dismiss();
+        EXPECT_TRUE(run.ended()) << shown->name();
+    }
 }
 
 TEST(SavedGame, SummaryNamesTheElementAndProgress) {
@@ -439,6 +576,68 @@ TEST(SavedGameFile, WritesAtomicallyAndReadsOnlyRegularFiles) {
               std::string::npos);
     // No temporary file is left beside the saved game.
     EXPECT_EQ(std::system(("test $(ls '" + folder + "' | wc -l) -eq 1").c_str()), 0);
+    std::system(("rm -rf '" + folder + "'").c_str());
+}
+
+// Whatever stands at the path is replaced only by a saved game: a link is written through to
+// its file, a folder, a pipe or a device is refused untouched. As root, where nothing else stops
+// a rename over a device, the device is a real one, made for the test (/dev/full's numbers).
+TEST(SavedGameFile, ReplacesOnlyRegularFilesAndWritesThroughLinks) {
+    const std::string folder = ::testing::TempDir() + "zarnith-targets-" + std::to_string(getpid());
+    ASSERT_EQ(std::system(("rm -rf '" + folder + "' && mkdir -p '" + folder + "/sub'").c_str()), 0);
+    const auto kind = [](const std::string& path) {
+        struct stat status {};
+        if (::lstat(path.c_str(), &status) != 0)
+            return 'n';
+        return S_ISREG(status.st_mode)    ? 'f'
+               : S_ISLNK(status.st_mode)  ? 'l'
+               : S_ISDIR(status.st_mode)  ? 'd'
+               : S_ISFIFO(status.st_mode) ? 'p'
+               : S_ISCHR(status.st_mode)  ? 'c'
+                                          : '?';
+    };
+    std::string text;
+
+    // A link, relative or absolute, and a chain of two: the file at its end is the saved game.
+    ASSERT_EQ(writeFileAtomically(folder + "/sub/real.zsave", "old\n"), "");
+    ASSERT_EQ(::symlink("sub/real.zsave", (folder + "/link.zsave").c_str()), 0);
+    ASSERT_EQ(::symlink((folder + "/link.zsave").c_str(), (folder + "/chain.zsave").c_str()), 0);
+    EXPECT_EQ(writeFileAtomically(folder + "/link.zsave", "through\n"), "");
+    EXPECT_EQ(kind(folder + "/link.zsave"), 'l');
+    EXPECT_EQ(readWholeFile(folder + "/sub/real.zsave", 100, text), "");
+    EXPECT_EQ(text, "through\n");
+    EXPECT_EQ(writeFileAtomically(folder + "/chain.zsave", "chain\n"), "");
+    EXPECT_EQ(kind(folder + "/chain.zsave"), 'l');
+    EXPECT_EQ(readWholeFile(folder + "/sub/real.zsave", 100, text), "");
+    EXPECT_EQ(text, "chain\n");
+    // A link to a file that does not exist yet makes it.
+    ASSERT_EQ(::symlink("sub/new.zsave", (folder + "/dangling.zsave").c_str()), 0);
+    EXPECT_EQ(writeFileAtomically(folder + "/dangling.zsave", "new\n"), "");
+    EXPECT_EQ(kind(folder + "/sub/new.zsave"), 'f');
+    // A loop of links is refused.
+    ASSERT_EQ(::symlink("loop-b", (folder + "/loop-a").c_str()), 0);
+    ASSERT_EQ(::symlink("loop-a", (folder + "/loop-b").c_str()), 0);
+    EXPECT_EQ(writeFileAtomically(folder + "/loop-a", "x"), "too many levels of symbolic links");
+
+    // A folder, a pipe, a link to a pipe, and as root a device: refused and left as they were.
+    ASSERT_EQ(::mkfifo((folder + "/pipe").c_str(), 0600), 0);
+    ASSERT_EQ(::symlink("pipe", (folder + "/to-pipe").c_str()), 0);
+    std::vector<std::pair<std::string, char>> refused = {
+        {folder + "/sub", 'd'}, {folder + "/pipe", 'p'}, {folder + "/to-pipe", 'l'}};
+    if (::geteuid() == 0 && ::mknod((folder + "/full").c_str(), S_IFCHR | 0600, makedev(1, 7)) == 0)
+        refused.push_back({folder + "/full", 'c'});
+    else
+        std::cout << "not root: no device to save over\n";
+    for (const auto& [path, was] : refused) {
+        EXPECT_NE(writeFileAtomically(path, "x").find("not a regular file"), std::string::npos)
+            << path;
+        EXPECT_EQ(kind(path), was) << path;
+    }
+    // Nothing else is left in the folder: no temporary file.
+    EXPECT_EQ(std::system(("test $(ls -A '" + folder + "' | wc -l) -eq " +
+                           std::to_string(6 + refused.size() - 1))
+                              .c_str()),
+              0);
     std::system(("rm -rf '" + folder + "'").c_str());
 }
 

@@ -1,6 +1,8 @@
 // The main menu's Rest and watchers, the shop's goods and the inventory's entries.
 #include "town_run.hpp"
 
+#include "screens/ranges.hpp"
+
 #include <array>
 #include <string>
 #include <vector>
@@ -134,6 +136,27 @@ TEST(Shop, ASecondPurchaseBeforeTheNextTickIsTestedAgainstTheMoneyLeft) {
     EXPECT_EQ(game.inv().i4.caption(), "1");
     EXPECT_EQ(game.inv().i2.caption(), "0");
     EXPECT_EQ(game.inv().i1.caption(), "1");
+}
+
+// A count at its limit takes no more: the purchase changes nothing, and costs nothing. Below
+// it, and right up to it, the shop sells as ever.
+TEST(Shop, ACountAtItsLimitTakesNoMore) {
+    TownRun game;
+    game.sel().money.setCaption("100");
+    game.inv().if_.setCaption(writeNumber(countLimit - 1));
+    game.inv().i1.setCaption(writeNumber(countLimit));
+    game.click(game.sel().sh);
+    game.ticks();
+    Sh& shop = game.shop();
+    game.click(shop.Command3);
+    EXPECT_EQ(game.inv().if_.caption(), writeNumber(countLimit));
+    EXPECT_EQ(game.sel().money.caption(), "95");
+    game.click(shop.Command3);
+    game.click(shop.Command1);
+    EXPECT_TRUE(game.takeBoxes().empty());
+    EXPECT_EQ(game.inv().if_.caption(), writeNumber(countLimit));
+    EXPECT_EQ(game.inv().i1.caption(), writeNumber(countLimit));
+    EXPECT_EQ(game.sel().money.caption(), "95");
 }
 
 // The death powder is sold once: its row disappears, and its quantity label is never written.

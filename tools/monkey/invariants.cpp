@@ -1,6 +1,7 @@
 #include "tools/monkey/invariants.hpp"
 
 #include "model/text.hpp"
+#include "screens/reachable.hpp"
 #include "tools/monkey/player.hpp"
 #include "tools/script/words.hpp"
 
@@ -31,22 +32,8 @@ constexpr std::uint64_t turnRounds = 1000;
 } // namespace
 
 Invariants::Invariants() {
-    using enum ScreenId;
-    for (std::string_view spell : {"F1", "F2", "F3", "F4", "W1", "W2", "W3", "W4", "A1", "A2", "A3",
-                                   "A4", "E1", "E2", "E3", "E4"}) {
-        kept_.push_back({Stats, spell, false});
-        kept_.push_back({Bat, spell, true});
-    }
-    for (std::string_view key : {"wk", "blk", "rk", "gk", "yk", "bk"})
-        kept_.push_back({Stats, key, false});
-    kept_.push_back({Stats, "LIFE", true});
-    kept_.push_back({Stats, "death", true});
-    kept_.push_back({Bat, "S1", true});
-    kept_.push_back({Bat, "S2", true});
-    for (std::string_view entry : {"herb", "fruit", "holy", "sp1", "sp2", "weak", "deat"})
-        kept_.push_back({inv, entry, false});
-    kept_.push_back({sel, "twr", false});
-    kept_.push_back({sel, "me", true});
+    for (const KeptFlag& flag : keptFlags)
+        kept_.push_back({flag.screen, flag.control, flag.visibleFlag});
 }
 
 // Money may fall below 0 (a defeat with less than 5, two purchases within one tick), but

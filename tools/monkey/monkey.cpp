@@ -107,11 +107,22 @@ private:
 
 // A line that a player makes: a click, a double click, a key, a close box or `ok`.
 bool isAction(const std::string& line) {
-    for (const char* verb : {"click ", "dblclick ", "key ", "close "}) {
+    for (const char* verb : {"click ", "dblclick ", "secondclick ", "key ", "close "}) {
         if (line.rfind(verb, 0) == 0)
             return true;
     }
     return line == "ok";
+}
+
+// The second half of a double click follows its first click at once, as the window system
+// delivers it: no round is owed between the two.
+bool isSecondHalf(const std::string& line) {
+    return line.starts_with("secondclick ");
+}
+
+// A `load` line replaces the run with a saved game's: a line of the game, not an action.
+bool isLoad(const std::string& line) {
+    return line.starts_with("load ");
 }
 
 } // namespace
@@ -185,7 +196,7 @@ std::vector<std::string> actionLines(const std::vector<std::string>& script) {
         if (const auto ticks = tickCount(line)) {
             // One round per line, so that the checks run after every round.
             actions.insert(actions.end(), static_cast<std::size_t>(*ticks), "tick");
-        } else if (isAction(line)) {
+        } else if (isAction(line) || isLoad(line)) {
             actions.push_back(line);
         }
     }
@@ -213,7 +224,9 @@ RunResult replay(const std::vector<std::string>& script, bool paced) {
                 acted = false;
                 return std::string("tick");
             }
-            const bool action = isAction(line);
+            if (isLoad(line))
+                acted = false;
+            const bool action = isAction(line) && !isSecondHalf(line);
             if (paced && action && acted) {
                 tooFast = "two actions with no round between them: " + line;
                 return std::nullopt;

@@ -59,8 +59,9 @@ RunResult playMonkeyRun(Player& player, std::uint64_t budget, std::ostream* trac
                         const std::vector<std::string>& prefix = {}, std::size_t count = 0,
                         bool checkPrefix = true, const Snapshot* start = nullptr);
 
-// The actions of a script (clicks, double clicks, ticks and `ok`), without its expectations,
-// with `tick N` as N lines of one round each.
+// The actions of a script (clicks, double clicks and their second halves, keys, close boxes,
+// ticks, `ok`, and `load` of a saved game), without its expectations, with `tick N` as N lines
+// of one round each.
 std::vector<std::string> actionLines(const std::vector<std::string>& script);
 
 // Replays a script, checking the invariants after every tick round: `tick N` is played as N

@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <new>
 #include <istream>
 #include <new>
 #include <optional>
@@ -203,6 +204,8 @@ bool Console::perform(std::uint64_t number, const std::string& line) {
         execute(line);
     } catch (const ScriptError& e) {
         error(e.message);
+    } catch (const std::bad_alloc&) {
+        error("out of memory");
     }
     return !error_;
 }
@@ -332,7 +335,8 @@ void Console::check(bool held, const std::string& expected, const std::string& g
         return;
     }
     ++failed_;
-    out_ << "FAIL line " << line_ << ": expected " << expected << ", got " << got << '\n';
+    out_ << "FAIL line " << line_ << ": expected " << escaped(expected) << ", got " << escaped(got)
+         << '\n';
 }
 
 void Console::expect(const std::vector<std::string>& words) {

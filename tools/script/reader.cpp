@@ -3,6 +3,8 @@
 #include <cerrno>
 #include <cstring>
 #include <new>
+#include <string_view>
+#include <utility>
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -11,6 +13,7 @@ namespace zarnith::script {
 namespace {
 
 constexpr std::size_t bufferBytes = 64 * 1024;
+constexpr std::string_view byteOrderMark = "\xEF\xBB\xBF";
 
 std::string tooLong() {
     return "the line is longer than " + std::to_string(maxLineBytes) + " bytes";
@@ -26,6 +29,14 @@ FileSource::~FileSource() {
 }
 
 bool FileSource::next(std::string& line) {
+    if (!readLine(line))
+        return false;
+    if (std::exchange(first_, false) && line.starts_with(byteOrderMark))
+        line.erase(0, byteOrderMark.size());
+    return true;
+}
+
+bool FileSource::readLine(std::string& line) {
     line.clear();
     while (!over_) {
         const char* begin = buffer_.data() + at_;

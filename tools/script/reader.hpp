@@ -15,7 +15,10 @@ inline constexpr std::size_t maxLineBytes = std::size_t{1} << 20;
 
 // The lines of a script read from a file descriptor, split at '\n' as std::getline splits them,
 // through a buffer of its own: a line longer than maxLineBytes stops the reading as soon as
-// the bound is passed, before the rest of it is read.
+// the bound is passed, before the rest of it is read. A UTF-8 byte order mark at the start of
+// the script is no part of its first line: editors that save text as "UTF-8 with BOM" put it
+// there unseen, and a script is text, so it is skipped rather than shown as an invisible
+// prefix of an unknown command.
 class FileSource final : public LineSource {
 public:
     // Reads from `fd`, which the source closes unless it is standard input.
@@ -28,11 +31,14 @@ public:
     std::string problem() const override { return problem_; }
 
 private:
+    bool readLine(std::string& line);
+
     int fd_;
     std::vector<char> buffer_;
     std::size_t at_ = 0;  // the first byte of the buffer not yet given out
     std::size_t end_ = 0; // the end of what the last read filled
     bool over_ = false;
+    bool first_ = true;
     std::string problem_;
 };
 

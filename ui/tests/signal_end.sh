@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# SIGTERM and SIGINT end the game as Exit does, without the farewell box: the game, waiting on
+# SIGTERM, SIGINT and SIGHUP end the game as Exit does, without the farewell box: the game, waiting on
 # its greeting, exits at once with status 0 and says nothing. (With the farewell box it would
 # wait for its OK, and without the watch the signal would kill it with status 128 + N.)
 # Usage: signal_end.sh ZARNITH
@@ -7,7 +7,7 @@ set -u
 game=$1
 failures=0
 
-for signal in TERM INT; do
+for signal in TERM INT HUP; do
     out=$(mktemp) err=$(mktemp)
     QT_QPA_PLATFORM=offscreen "$game" >"$out" 2>"$err" &
     pid=$!

@@ -91,6 +91,8 @@ private slots:
     void viewerCannotPlayAlong();
     void replayStopsWhereTheGameDiffers_data();
     void replayStopsWhereTheGameDiffers();
+    void roundsRunAtTheSpeed();
+    void aFailThenAnErrorEndsAsTheConsole();
     void savesFromTheHelpMenu();
     void fromASavedGame();
     void aFileThatCannotBeWritten();
@@ -316,10 +318,12 @@ void TestRecording::replayStopsWhereTheGameDiffers_data() {
     QTest::addColumn<int>("reportedAfter"); // the report's line, counted from the changed one
     QTest::addColumn<QString>("report");
     QTest::addColumn<int>("status");
-    // Too few rounds for the opponent's strike, which takes two: its box is not open yet.
+    // Too few rounds for the opponent's strike, which takes two: its box is not open yet. The
+    // replay stops at the FAIL line; the console goes on past it, to more FAIL lines or to an `ok`
+    // with no box open, and its status is the replay's (-1 here).
     QTest::newRow("fewer rounds") << R"(expect box warning "Spell" "Casted Bubble")"
                                   << "tick 3"
-                                  << "tick 1" << 1 << "FAIL" << 1;
+                                  << "tick 1" << 1 << "FAIL" << -1;
     // A spell that a water wizard does not have.
     QTest::newRow("another spell") << "secondclick camp.Option1"
                                    << "click Bat.W1"
@@ -347,6 +351,16 @@ void TestRecording::replayStopsWhereTheGameDiffers() {
     QSignalSpy finished(&replayer, &Replayer::finished);
     replayer.start();
     QTRY_COMPARE_WITH_TIMEOUT(finished.count(), 1, 60000);
+    if (status < 0) {
+        std::string text;
+        for (const std::string& l : script)
+            text += l + "\n";
+        zarnith::script::TextSource source(text);
+        std::ostringstream said;
+        zarnith::script::Console console(source, said);
+        status = static_cast<int>(console.play());
+        QVERIFY2(status != 0, said.str().c_str());
+    }
     QCOMPARE(finished.at(0).at(0).toInt(), status);
     const QString expected = QStringLiteral("%1 line %2:").arg(report).arg(number);
     QVERIFY2(replayer.report().startsWith(expected), qPrintable(replayer.report()));
@@ -356,6 +370,43 @@ void TestRecording::replayStopsWhereTheGameDiffers() {
     QCOMPARE(boxes.back().icon, QMessageBox::Critical);
     QVERIFY2(boxes.back().text.contains(expected), qPrintable(boxes.back().text));
     QVERIFY(!host.run().ended());
+}
+
+// A shuffled recording: a line that fails, and later one that cannot be carried out. The replay
+// stops at the first, with the console's status, 2, not 1.
+void TestRecording::aFailThenAnErrorEndsAsTheConsole() {
+    const std::vector<std::string> script = {
+        "ok", "tick", "click Start.ok", "tick 3", "expect shown Stats", "tick", "ok"};
+    answerer_->take();
+    DesktopHost host;
+    Replayer replayer(host, script, 50);
+    QSignalSpy finished(&replayer, &Replayer::finished);
+    replayer.start();
+    QTRY_COMPARE_WITH_TIMEOUT(finished.count(), 1, 60000);
+    QVERIFY2(replayer.report().startsWith(QStringLiteral("FAIL line 5:")),
+             qPrintable(replayer.report()));
+    QCOMPARE(finished.at(0).at(0).toInt(), 2);
+}
+
+// The rounds of many `tick` lines run at the replay's speed: at speed 100 a beat of the clock
+// runs 100 rounds, whether they are written as one line or as a hundred.
+void TestRecording::roundsRunAtTheSpeed() {
+    constexpr int lines = 2000;
+    constexpr double speed = 100;
+    std::vector<std::string> script = {"ok"};
+    script.insert(script.end(), lines, "tick 1");
+    script.push_back("expect shown Start");
+    answerer_->take();
+    DesktopHost host;
+    Replayer replayer(host, script, speed);
+    QSignalSpy finished(&replayer, &Replayer::finished);
+    replayer.start();
+    QTRY_COMPARE_WITH_TIMEOUT(finished.count(), 1, 60000);
+    QCOMPARE(finished.at(0).at(0).toInt(), 0);
+    QVERIFY2(replayer.report().isEmpty(), qPrintable(replayer.report()));
+    QVERIFY(host.run().rounds() >= static_cast<std::uint64_t>(lines));
+    QVERIFY2(replayer.beats() <= lines / speed + 1, qPrintable(QString::number(replayer.beats())));
+    QVERIFY(replayer.beats() >= lines / speed);
 }
 
 // The Help menu saves the game so far, though it is not being recorded to a file; the saved

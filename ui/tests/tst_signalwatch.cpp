@@ -1,4 +1,4 @@
-// SIGTERM and SIGINT end the run as Exit does, without the farewell box, on any screen and
+// SIGTERM, SIGINT and SIGHUP end the run as Exit does, without the farewell box, on any screen and
 // with a box open; once the watch is gone the signals are the system's again.
 
 #include "boxanswerer.h"
@@ -12,6 +12,9 @@
 
 #include <csignal>
 
+#include <sys/wait.h>
+#include <unistd.h>
+
 using zarnith::DesktopHost;
 using zarnith::ScreenId;
 using zarnith::SignalWatch;
@@ -24,7 +27,40 @@ private slots:
     void endsTheRunWithoutTheFarewell_data();
     void endsTheRunWithoutTheFarewell();
     void theSignalsAreGivenBack();
+    void aBlockedGameStillEnds_data();
+    void aBlockedGameStillEnds();
 };
+
+// A game whose event loop never comes back (here: a child that never runs one) still ends: at
+// once on a second signal, with status 128 + N, or by the watchdog after the grace period,
+// with status 1. Each says so on standard error.
+void TestSignalWatch::aBlockedGameStillEnds_data() {
+    QTest::addColumn<bool>("second");
+    QTest::addColumn<int>("status");
+    QTest::newRow("a second signal") << true << 128 + SIGTERM;
+    QTest::newRow("the watchdog") << false << 1;
+}
+
+void TestSignalWatch::aBlockedGameStillEnds() {
+    QFETCH(bool, second);
+    QFETCH(int, status);
+    DesktopHost host;
+    const pid_t child = ::fork();
+    QVERIFY(child >= 0);
+    if (child == 0) {
+        SignalWatch watch(host);
+        std::raise(SIGTERM);
+        if (second)
+            std::raise(SIGTERM);
+        // Blocked for good, as a toolkit that waits on a thread that never started.
+        for (;;)
+            ::pause();
+    }
+    int result = 0;
+    QCOMPARE(::waitpid(child, &result, 0), child);
+    QVERIFY(WIFEXITED(result));
+    QCOMPARE(WEXITSTATUS(result), status);
+}
 
 void TestSignalWatch::endsTheRunWithoutTheFarewell_data() {
     QTest::addColumn<int>("signal");
@@ -33,6 +69,8 @@ void TestSignalWatch::endsTheRunWithoutTheFarewell_data() {
     QTest::newRow("SIGINT on the greeting") << SIGINT << true;
     QTest::newRow("SIGTERM on the start screen") << SIGTERM << false;
     QTest::newRow("SIGINT on the start screen") << SIGINT << false;
+    QTest::newRow("SIGHUP on the greeting") << SIGHUP << true;
+    QTest::newRow("SIGHUP on the start screen") << SIGHUP << false;
 }
 
 void TestSignalWatch::endsTheRunWithoutTheFarewell() {

@@ -1,0 +1,415 @@
+#include "screens/reachable.hpp"
+
+#include "model/text.hpp"
+#include "model/words.hpp"
+#include "screens/battle/opponents.hpp"
+#include "screens/catalogue.hpp"
+#include "screens/game_screen.hpp"
+
+#include <array>
+#include <string_view>
+
+namespace zarnith {
+namespace {
+
+constexpr std::string_view completeMark = StatsScreen::completeMark;
+
+// The snapshot's controls by name; a screen the snapshot lacks reads as declared.
+class Saved {
+public:
+    explicit Saved(const Snapshot& snapshot) : snapshot_(snapshot) {}
+
+    const ScreenState* screen(ScreenId id) const {
+        for (const ScreenState& state : snapshot_.screens) {
+            if (state.id == id)
+                return &state;
+        }
+        return nullptr;
+    }
+    bool exists(ScreenId id) const { return screen(id) != nullptr; }
+
+    ControlState control(ScreenId id, std::string_view name) const {
+        const auto& controls = declared(id).controls();
+        std::size_t at = 0;
+        while (controls[at]->name() != name)
+            ++at;
+        if (const ScreenState* state = screen(id))
+            return state->controls[at];
+        return {std::string(controls[at]->caption()), controls[at]->enabled(),
+                controls[at]->visible(), false};
+    }
+    std::string caption(ScreenId id, std::string_view name) const {
+        return control(id, name).caption;
+    }
+    bool enabled(ScreenId id, std::string_view name) const { return control(id, name).enabled; }
+    bool visible(ScreenId id, std::string_view name) const { return control(id, name).visible; }
+    Number number(ScreenId id, std::string_view name) const {
+        return strictParse(caption(id, name));
+    }
+
+private:
+    const Snapshot& snapshot_;
+};
+
+std::string named(ScreenId id, std::string_view control) {
+    return std::string(screenName(id)) + "." + std::string(control);
+}
+
+std::string onOff(bool on) {
+    return on ? "enabled" : "disabled";
+}
+
+struct ElementRow {
+    std::string_view level;
+    std::string_view watcher;
+    std::string_view give;
+    std::array<std::string_view, 4> spells;
+    std::string_view key;
+};
+
+// The elements in the order of the status screen's watchers, Timer1 to Timer4.
+constexpr std::array<ElementRow, 4> elementRows = {{
+    {"FX", "Timer1", "FE", {"F1", "F2", "F3", "F4"}, "rk"},
+    {"WX", "Timer2", "WE", {"W1", "W2", "W3", "W4"}, "blk"},
+    {"AX", "Timer3", "AE", {"A1", "A2", "A3", "A4"}, "gk"},
+    {"EX", "Timer4", "EE", {"E1", "E2", "E3", "E4"}, "yk"},
+}};
+constexpr std::array<Number, 3> spellLevels = {5, 20, 35};
+
+// The keys in the order in which the campaign's levels give them.
+constexpr std::array<std::string_view, 6> keys = {"wk", "blk", "rk", "gk", "yk", "bk"};
+
+// The timers that a handler switches off: the status screen's watchers of complete values (the
+// rule of watchedUntilComplete) and the battle's turn steps (the at-rest check: one that is on
+// would tick at once). Every other timer is on from its screen's creation to the end of the
+// run.
+bool switchedOffInPlay(ScreenId id, std::string_view timer) {
+    if (id == ScreenId::Bat)
+        return timer == "st" || timer == "ot" || timer == "ta" || timer == "tk";
+    if (id == ScreenId::Stats)
+        return timer.size() == 6 && timer.substr(0, 5) == "Timer" && timer[5] >= '1' &&
+               timer[5] <= '6';
+    return false;
+}
+
+std::string watchersOn(const Snapshot& snapshot) {
+    for (const ScreenState& state : snapshot.screens) {
+        const auto& controls = declared(state.id).controls();
+        for (std::size_t i = 0; i < controls.size(); ++i) {
+            if (controls[i]->kind() == Kind::Timer && controls[i]->enabled() &&
+                !state.controls[i].enabled && !switchedOffInPlay(state.id, controls[i]->name()))
+                return named(state.id, controls[i]->name()) +
+                       " is disabled, a watcher that the game never switches off";
+        }
+    }
+    return {};
+}
+
+// The flags that a handler of the game writes, by screen: the enabled flags of the levels, the
+// floors, the spells, the keys, the Give EXP buttons, the inventory's entries and the tower
+// button; the visible flags of the battle's spells, items and portraits, the super spells, the
+// final level, the main menu's message and the death powder's row. Timers are watchersOn's.
+// Every other flag keeps its declared value for the whole run.
+struct Written {
+    ScreenId screen;
+    bool visibleFlag;
+    std::array<std::string_view, 20> controls;
+};
+
+// clang-format off
+constexpr std::array<Written, 9> writtenFlags = {{
+    {ScreenId::camp, false, {"Option1", "Option2", "Option3", "Option4", "Option5", "Option6"}},
+    {ScreenId::camp, true, {"Option6", "Label7"}},
+    {ScreenId::towr, false, {"Option1", "Option2", "Option3", "Option4", "Option5", "Option6",
+                             "Option7", "Option8", "Option9", "Option10"}},
+    {ScreenId::Stats, false, {"F1", "F2", "F3", "F4", "W1", "W2", "W3", "W4", "A1", "A2", "A3",
+                              "A4", "E1", "E2", "E3", "E4", "FE", "WE", "AE", "EE"}},
+    {ScreenId::Stats, false, {"HE", "MPE", "wk", "blk", "rk", "gk", "yk", "bk"}},
+    {ScreenId::Stats, true, {"LIFE", "death"}},
+    {ScreenId::inv, false, {"herb", "fruit", "holy", "sp1", "sp2", "weak", "deat"}},
+    {ScreenId::Bat, true, {"F1", "F2", "F3", "F4", "W1", "W2", "W3", "W4", "A1", "A2", "A3", "A4",
+                           "E1", "E2", "E3", "E4", "S1", "S2", "hs", "ww"}},
+    {ScreenId::Bat, true, {"fw", "aw", "ew", "hads", "i1", "i2", "i3", "i4", "i5", "i6", "dp"}},
+}};
+// clang-format on
+
+bool written(ScreenId id, std::string_view control, bool visibleFlag) {
+    if ((id == ScreenId::sel && control == (visibleFlag ? "me" : "twr")) ||
+        (id == ScreenId::Shop && visibleFlag && (control == "Command6" || control == "Label6")))
+        return true;
+    for (const Written& w : writtenFlags) {
+        if (w.screen != id || w.visibleFlag != visibleFlag)
+            continue;
+        for (std::string_view name : w.controls) {
+            if (name == control)
+                return true;
+        }
+    }
+    return false;
+}
+
+std::string flagsAsDeclared(const Snapshot& snapshot) {
+    for (const ScreenState& state : snapshot.screens) {
+        const auto& controls = declared(state.id).controls();
+        for (std::size_t i = 0; i < controls.size(); ++i) {
+            const Control& control = *controls[i];
+            if (control.kind() == Kind::Timer)
+                continue;
+            const ControlState& value = state.controls[i];
+            if (value.enabled != control.enabled() && !written(state.id, control.name(), false))
+                return named(state.id, control.name()) + " is " + onOff(value.enabled) +
+                       ", and the game never changes that";
+            if (value.visible != control.visible() && !written(state.id, control.name(), true))
+                return named(state.id, control.name()) + " is " +
+                       (value.visible ? "shown" : "hidden") + ", and the game never changes that";
+        }
+    }
+    return {};
+}
+
+// A watcher of the status screen and its Give EXP button stop together, when the value they
+// watch becomes "100%", and only then.
+std::string watchedUntilComplete(const Saved& saved) {
+    using enum ScreenId;
+    struct Watched {
+        std::string_view value;
+        std::string_view watcher;
+        std::string_view give;
+    };
+    static constexpr std::array<Watched, 6> watched = {{{"FX", "Timer1", "FE"},
+                                                        {"WX", "Timer2", "WE"},
+                                                        {"AX", "Timer3", "AE"},
+                                                        {"EX", "Timer4", "EE"},
+                                                        {"HX", "Timer5", "HE"},
+                                                        {"MX", "Timer6", "MPE"}}};
+    for (const Watched& w : watched) {
+        const bool complete = sameText(saved.caption(Stats, w.value), completeMark);
+        for (std::string_view control : {w.watcher, w.give}) {
+            if (saved.enabled(Stats, control) == complete)
+                return named(Stats, control) + " is " + onOff(complete) + " while " +
+                       named(Stats, w.value) + " reads " + quoted(saved.caption(Stats, w.value));
+        }
+    }
+    return {};
+}
+
+std::string spellsFollowLevels(const Saved& saved) {
+    using enum ScreenId;
+    for (const ElementRow& row : elementRows) {
+        const std::string level = saved.caption(Stats, row.level);
+        const bool complete = sameText(level, completeMark);
+        const Number value = strictParse(level);
+        for (std::size_t s = 0; s < row.spells.size(); ++s) {
+            const bool learned = saved.enabled(Stats, row.spells[s]);
+            const bool due = s < spellLevels.size() ? complete || value >= spellLevels[s]
+                                                    : complete && saved.enabled(Stats, row.key);
+            if (learned != due)
+                return named(Stats, row.spells[s]) + " is " + onOff(learned) + " with " +
+                       named(Stats, row.level) + " at " + quoted(level) +
+                       (s + 1 == row.spells.size() ? std::string(" and ") + named(Stats, row.key) +
+                                                         " " + onOff(saved.enabled(Stats, row.key))
+                                                   : std::string());
+        }
+    }
+    const bool blackKey = saved.enabled(Stats, "bk");
+    if (saved.visible(Stats, "death") != blackKey)
+        return std::string("Death is ") + (blackKey ? "not " : "") + "learned, and " +
+               named(Stats, "bk") + " is " + onOff(blackKey);
+    const bool cleared = sameText(saved.caption(towr, "l"), "100");
+    if (saved.visible(Stats, "LIFE") != cleared)
+        return std::string("Life is ") + (cleared ? "not " : "") + "learned, and towr.l reads " +
+               quoted(saved.caption(towr, "l"));
+    if (!saved.exists(Bat))
+        return {};
+    // The battle shows a spell once it is learned, and never hides it.
+    for (const ElementRow& row : elementRows) {
+        for (std::string_view spell : row.spells) {
+            if (saved.visible(Bat, spell) != saved.enabled(Stats, spell))
+                return named(Bat, spell) + " is " +
+                       (saved.visible(Bat, spell) ? "shown" : "hidden") + " and " +
+                       named(Stats, spell) + " " + onOff(saved.enabled(Stats, spell));
+        }
+    }
+    if (saved.visible(Bat, "S1") != saved.visible(Stats, "LIFE") ||
+        saved.visible(Bat, "S2") != saved.visible(Stats, "death"))
+        return "the battle's Life and Death buttons differ from the spells learned";
+    return {};
+}
+
+// One key for each campaign level won, in the order of the levels; the final level may be won
+// again and stays open.
+std::string keysInOrder(const Saved& saved) {
+    using enum ScreenId;
+    std::size_t owned = 0;
+    while (owned < keys.size() && saved.enabled(Stats, keys[owned]))
+        ++owned;
+    for (std::size_t k = owned; k < keys.size(); ++k) {
+        if (saved.enabled(Stats, keys[k]))
+            return named(Stats, keys[k]) + " is owned without " + named(Stats, keys[owned]) +
+                   ", which an earlier level gives";
+    }
+    const Number level = saved.number(camp, "lv");
+    const bool fits = static_cast<Number>(owned) == level - 1 || (level == 6 && owned == 6);
+    if (!fits)
+        return "camp.lv reads " + quoted(saved.caption(camp, "lv")) + " with " +
+               std::to_string(owned) + " keys owned";
+    const bool whiteKey = owned > 0;
+    if (saved.enabled(sel, "twr") != whiteKey)
+        return std::string("sel.twr is ") + onOff(saved.enabled(sel, "twr")) +
+               " and the White Key " + (whiteKey ? "owned" : "not owned");
+    if (saved.visible(sel, "me") != (owned == 6))
+        return "sel.me is " + std::string(saved.visible(sel, "me") ? "shown" : "hidden") +
+               " and the Black Key " + (owned == 6 ? "owned" : "not owned");
+    return {};
+}
+
+// Tower progress: a floor is won only once it is open, and the tower only with the White Key.
+std::string towerProgress(const Saved& saved) {
+    using enum ScreenId;
+    const Number progress = saved.number(towr, "l");
+    const auto open = [&](Number floor) { return progress == 100 || floor <= progress; };
+    if (progress != 1 && !saved.enabled(Stats, "wk"))
+        return "towr.l reads " + quoted(saved.caption(towr, "l")) + " without the White Key";
+    for (Number floor = 1; floor <= 8; ++floor) {
+        const std::string counter = "to" + std::to_string(floor);
+        if (saved.number(towr, counter) > 0 && !open(floor + 1))
+            return named(towr, counter) + " reads " + quoted(saved.caption(towr, counter)) +
+                   ", victories on a floor below towr.l " + quoted(saved.caption(towr, "l"));
+    }
+    return {};
+}
+
+// A battle in progress is against the opponent of the level or floor the map offers.
+std::string battleOpponent(const Saved& saved) {
+    using enum ScreenId;
+    const ScreenState* bat = saved.screen(Bat);
+    if (bat == nullptr || !bat->visible)
+        return {};
+    const std::string code = saved.caption(Bat, "OPP");
+    const auto id = opponentByCode(code);
+    if (!id)
+        return "a battle against Bat.OPP " + quoted(code) + ", which names no opponent";
+    const Opponent& against = opponent(*id);
+    if (saved.caption(Bat, "ONA") != against.name)
+        return "a battle against " + quoted(code) + " named " + quoted(saved.caption(Bat, "ONA"));
+    const Number number = against.met.number;
+    if (against.met.where == Where::Campaign) {
+        if (saved.number(camp, "lv") != number)
+            return "a battle against " + std::string(against.name) + " (level " +
+                   std::to_string(number) + ") with camp.lv " + quoted(saved.caption(camp, "lv"));
+        return {};
+    }
+    const Number progress = saved.number(towr, "l");
+    if (!saved.enabled(sel, "twr") || (progress != 100 && number > progress))
+        return "a battle on floor " + std::to_string(number) + " of the tower with towr.l " +
+               quoted(saved.caption(towr, "l"));
+    if (number <= 8 && saved.number(towr, "to" + std::to_string(number)) >= 10)
+        return "a battle on floor " + std::to_string(number) + ", which its ten victories closed";
+    return {};
+}
+
+// The items no shop sells come from the campaign's levels, each won once; the death powder
+// is sold once.
+std::string itemsGiven(const Saved& saved) {
+    using enum ScreenId;
+    const auto& inventory = static_cast<const InvScreen&>(declared(inv));
+    const Number level = saved.number(camp, "lv");
+    for (std::string_view count : {"i3", "i5", "i6"}) {
+        Number given = 0;
+        for (const Opponent& o : opponents) {
+            const auto* reward = std::get_if<LevelReward>(&o.reward);
+            if (reward == nullptr || o.met.number >= level)
+                continue;
+            for (const Gift& gift : reward->gifts) {
+                if (gift.count != nullptr && (inventory.*gift.count).name() == count)
+                    given += gift.amount;
+            }
+        }
+        if (saved.number(inv, count) > given)
+            return named(inv, count) + " reads " + quoted(saved.caption(inv, count)) +
+                   ", more than the " + std::to_string(given) + " that the levels won give";
+    }
+    const Number powder = saved.number(inv, "id");
+    const bool sold = !saved.visible(Shop, "Command6");
+    if (powder > 1 || (powder == 1 && !sold))
+        return "inv.id reads " + quoted(saved.caption(inv, "id")) +
+               ", and the shop sells one death powder";
+    if (saved.visible(Shop, "Label6") != !sold)
+        return "Shop.Command6 and Shop.Label6 are hidden together";
+    return {};
+}
+
+bool keptOn(ScreenId id, std::string_view control) {
+    for (const KeptFlag& kept : keptFlags) {
+        if (kept.screen == id && kept.control == control)
+            return true;
+    }
+    return false;
+}
+
+// The focus is where a click or the focus order put it: on a control that could take it then.
+// A control that play switches off after it was clicked (a complete element's Give EXP button,
+// a won level, an item used up) keeps the focus; one that play never switches off again cannot
+// have had it while off.
+std::string focusTaken(const Snapshot& snapshot) {
+    for (const ScreenState& state : snapshot.screens) {
+        if (state.focused < 0)
+            continue;
+        const Screen& screen = declared(state.id);
+        const auto at = static_cast<std::size_t>(state.focused);
+        const Control& control = *screen.controls()[at];
+        const ControlState& value = state.controls[at];
+        if ((!value.enabled || !value.visible) && keptOn(state.id, control.name()))
+            return "the focus is on " + named(state.id, control.name()) + ", which is " +
+                   (value.enabled ? "hidden" : "disabled") + " and never was otherwise";
+    }
+    return {};
+}
+
+} // namespace
+
+std::string unreachableBecause(const Snapshot& snapshot) {
+    const Saved saved(snapshot);
+    for (std::string broken :
+         {watchersOn(snapshot), flagsAsDeclared(snapshot), watchedUntilComplete(saved),
+          keysInOrder(saved), spellsFollowLevels(saved), towerProgress(saved),
+          battleOpponent(saved), itemsGiven(saved), focusTaken(snapshot)}) {
+        if (!broken.empty())
+            return broken;
+    }
+    return {};
+}
+
+std::string notAtRest(const Snapshot& snapshot) {
+    Host quiet;
+    Run scratch(quiet, makeScreen);
+    std::uint64_t before = 0;
+    try {
+        restore(scratch, snapshot);
+        before = scratch.revision();
+        scratch.tick();
+    } catch (const std::exception& error) {
+        return std::string("the game cannot play it: ") + error.what();
+    }
+    if (scratch.revision() == before)
+        return {};
+    std::string changed;
+    if (!scratch.boxes().empty())
+        changed = "opens a box";
+    for (std::size_t s = 0; s < scratch.created().size() && changed.empty(); ++s) {
+        const Screen& screen = *scratch.created()[s];
+        if (s >= snapshot.screens.size())
+            changed = "creates the screen " + std::string(screen.name());
+        else if (screen.changedAt() > before)
+            changed = "changes the screen " + std::string(screen.name());
+        for (const Control* control : screen.controls()) {
+            if (changed.empty() && control->changedAt() > before)
+                changed = "changes " + named(screen.id(), control->name());
+        }
+    }
+    if (changed.empty())
+        changed = "moves the focus";
+    return "the game is not at rest: its next round " + changed;
+}
+
+} // namespace zarnith
