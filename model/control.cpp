@@ -48,6 +48,8 @@ void Control::writeEnabled(bool on) {
         return;
     enabled_ = on;
     touched();
+    if (!on)
+        screen_.run().keepFocus(screen_);
 }
 
 void Control::writeVisible(bool on) {
@@ -55,6 +57,8 @@ void Control::writeVisible(bool on) {
         return;
     visible_ = on;
     touched();
+    if (!on)
+        screen_.run().keepFocus(screen_);
 }
 
 // Selecting an option button clears the others of its group: the option buttons that sit

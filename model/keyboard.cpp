@@ -117,6 +117,30 @@ Refusal Run::moveFocus(Screen& screen, bool next) {
     return moveFocusTo(*stops[index]);
 }
 
+// The focus moves on from the lost control's place in the order, to the first stop after it that
+// takes the move (wrapping round), so that what the player sees framed is what Space and Enter
+// press. With no stop at all the screen keeps the control that had the focus last, which acts on
+// nothing until it can take the focus again. The move runs inside whatever handler hid the
+// control, so it only hands the focus on: it passes over an option button that is not selected,
+// which a move onto it would select and click.
+void Run::keepFocus(Screen& screen) {
+    const Control* lost = screen.focused();
+    if (!screen.visible() || lost == nullptr || lost->takesFocus() || ended_)
+        return;
+    const std::vector<Control*> stops = tabStops(screen);
+    const auto after = std::find_if(stops.begin(), stops.end(), [lost](const Control* stop) {
+        return stop->decl().focus > lost->decl().focus;
+    });
+    const auto from = static_cast<std::size_t>(after - stops.begin());
+    for (std::size_t i = 0; i < stops.size(); ++i) {
+        Control& stop = *stops[(from + i) % stops.size()];
+        if (stop.kind() == Kind::Option && !stop.selected())
+            continue;
+        focusOn(&stop);
+        return;
+    }
+}
+
 Refusal Run::stepInGroup(Screen& screen, int by) {
     Control* from = screen.focused();
     std::vector<Control*> group;

@@ -148,6 +148,9 @@ private:
     // an option button that its screen does not accept now.
     Refusal moveFocusTo(Control& control);
     Refusal moveFocus(Screen& screen, bool next);
+    // A shown screen whose focused control can no longer take the focus (hidden or disabled,
+    // or in a frame that is) hands it on as Tab would, to the next stop of its focus order.
+    void keepFocus(Screen& screen);
     Refusal stepInGroup(Screen& screen, int by);
 
     Host& host_;

@@ -6,6 +6,7 @@
 #include "screens/catalogue.hpp"
 #include "screens/game_screen.hpp"
 
+#include <algorithm>
 #include <array>
 #include <string_view>
 
@@ -347,10 +348,26 @@ bool keptOn(ScreenId id, std::string_view control) {
     return false;
 }
 
+// Whether the control could take the focus in this state: it takes the focus, and it and every
+// frame holding it are enabled and visible.
+bool takesFocusIn(const ScreenState& state, const Screen& screen, const Control& control) {
+    if (control.decl().focus < 0)
+        return false;
+    const auto& controls = screen.controls();
+    for (const Control* c = &control; c != nullptr; c = c->parent()) {
+        const auto at = static_cast<std::size_t>(std::find(controls.begin(), controls.end(), c) -
+                                                 controls.begin());
+        if (!state.controls[at].enabled || !state.controls[at].visible)
+            return false;
+    }
+    return true;
+}
+
 // The focus is where a click or the focus order put it: on a control that could take it then.
 // A control that play switches off after it was clicked (a complete element's Give EXP button,
-// a won level, an item used up) keeps the focus; one that play never switches off again cannot
-// have had it while off.
+// a won level, an item used up) keeps the focus while its screen is hidden; one that play never
+// switches off again cannot have had it while off. On the screen shown the focus is where the
+// keys act: a control that goes there hands it on at once, whenever another can take it.
 std::string focusTaken(const Snapshot& snapshot) {
     for (const ScreenState& state : snapshot.screens) {
         if (state.focused < 0)
@@ -362,6 +379,11 @@ std::string focusTaken(const Snapshot& snapshot) {
         if ((!value.enabled || !value.visible) && keptOn(state.id, control.name()))
             return "the focus is on " + named(state.id, control.name()) + ", which is " +
                    (value.enabled ? "hidden" : "disabled") + " and never was otherwise";
+        const auto takes = [&](const Control* c) { return takesFocusIn(state, screen, *c); };
+        if (state.visible && !takes(&control) &&
+            std::any_of(screen.controls().begin(), screen.controls().end(), takes))
+            return "the focus is on " + named(state.id, control.name()) +
+                   ", which cannot take it, on the screen shown";
     }
     return {};
 }

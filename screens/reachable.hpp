@@ -19,8 +19,9 @@
 // - the items no shop sells (holy water, hurricanes, X-weak potions) are at most what the
 //   levels won gave, the death powder is bought once and its row is then hidden;
 // - the focus rests only on a control that could take it: one that play switches off after the
-//   player clicked it (a Give EXP button, a level, an item used up) may hold it, one that play
-//   never takes back may not.
+//   player clicked it (a Give EXP button, a level, an item used up) may hold it while its screen
+//   is hidden, one that play never takes back may not; on the screen shown it is on a control
+//   that takes it now, whenever one can.
 #pragma once
 
 #include "model/snapshot.hpp"

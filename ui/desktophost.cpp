@@ -1,16 +1,14 @@
 #include "desktophost.h"
 
-#include "geometry.h"
 #include "messagebox.h"
 #include "model/snapshot.hpp"
 #include "screens/game_screen.hpp"
+#include "screens/help_route.hpp"
 #include "screenwindow.h"
 
 #include <QApplication>
 #include <QFile>
-#include <QScreen>
 #include <QSettings>
-#include <QStyle>
 
 namespace zarnith {
 
@@ -26,11 +24,7 @@ QSettings settings() {
 
 DesktopHost::DesktopHost(QObject* parent)
     : QObject(parent), run_(std::make_unique<Run>(*this, makeScreen)), recording_(*run_),
-      driver_([this] { return round(); }), readable_(settings().value(readableKey).toBool()) {
-    // Until a window has been framed, a guess at the window manager's title bar.
-    const int title = QApplication::style()->pixelMetric(QStyle::PM_TitleBarHeight);
-    frame_ = {4, title + 4, 4, 4};
-}
+      driver_([this] { return round(); }), readable_(settings().value(readableKey).toBool()) {}
 
 DesktopHost::~DesktopHost() {
     driver_.stop();
@@ -67,48 +61,20 @@ void DesktopHost::sync() {
         ScreenWindow& window = *windows_[static_cast<std::size_t>(screen->id())];
         window.sync(since);
         if (!screen->visible() && window.isVisible()) {
-            leave(window);
+            placement_.leave(window);
             window.hide();
         }
     }
     if (const Screen* shown = run_->shown()) {
         ScreenWindow& window = *windows_[static_cast<std::size_t>(shown->id())];
         if (!window.isVisible()) {
-            place(window);
+            placement_.place(window);
             window.show();
             window.raise();
             window.activateWindow();
         }
         window.syncFocus();
     }
-}
-
-void DesktopHost::leave(const QWidget& window) {
-    const QRect inner = window.geometry();
-    const QRect outer = window.frameGeometry();
-    if (outer != inner) {
-        frame_ = {inner.left() - outer.left(), inner.top() - outer.top(),
-                  outer.right() - inner.right(), outer.bottom() - inner.bottom()};
-    }
-    left_ = true;
-    leftMaximized_ = window.isMaximized();
-    // A maximised window's own place is where it goes back to.
-    leftAt_ = leftMaximized_
-                  ? window.normalGeometry().topLeft() - QPoint(frame_.left(), frame_.top())
-                  : window.pos();
-}
-
-void DesktopHost::place(QWidget& window) const {
-    const QPoint at = left_ ? leftAt_ : window.pos();
-    const QRect outer(at, window.size().grownBy(frame_));
-    const QScreen* screen = QGuiApplication::screenAt(at + QPoint(frame_.left(), frame_.top()));
-    if (screen == nullptr)
-        screen = window.screen() != nullptr ? window.screen() : QGuiApplication::primaryScreen();
-    window.move(keepReachable(outer, screen->availableGeometry()));
-    Qt::WindowStates state = window.windowState() & ~Qt::WindowMaximized;
-    if (left_ && leftMaximized_)
-        state |= Qt::WindowMaximized;
-    window.setWindowState(state);
 }
 
 void DesktopHost::setReadableColours(bool readable) {
@@ -133,6 +99,8 @@ void DesktopHost::screenCreated(Screen& screen) {
             [this, &screen](Key key) { keyPressed(screen, key); });
     connect(window.get(), &ScreenWindow::closeRequested, this,
             [this, &screen] { closeRequested(screen); });
+    connect(window.get(), &ScreenWindow::helpRequested, this,
+            [this, &screen] { helpRequested(screen); });
     connect(window.get(), &ScreenWindow::readableColoursChosen, this,
             &DesktopHost::setReadableColours);
     window->setReadableColours(readable_);
@@ -214,7 +182,20 @@ void DesktopHost::closeRequested(Screen& screen) {
     afterInput();
 }
 
+// How to play, by the way that the game gives from the screen on view: each click as the
+// player's own, so that a recording replays it.
+void DesktopHost::helpRequested(Screen& screen) {
+    for (Control* control : helpRoute(screen)) {
+        if (recording_.click(*control) != Refusal::None)
+            break;
+    }
+    afterInput();
+}
+
 void DesktopHost::restore(const Snapshot& snapshot, const QString& file) {
+    // The restored game's screen opens where the one on view was.
+    if (const QWidget* shown = shownWindow(); shown != nullptr && shown->isVisible())
+        placement_.leave(*shown);
     for (const QPointer<MessageBox>& box : boxes_) {
         if (box) {
             box->disconnect(this);

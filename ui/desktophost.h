@@ -3,14 +3,14 @@
 // input to the run and draws what the run holds.
 #pragma once
 
+#include "boxfocus.h"
 #include "clickguard.h"
 #include "model/run.hpp"
 #include "tickdriver.h"
 #include "tools/script/recording.hpp"
+#include "windowplacement.h"
 
-#include <QMargins>
 #include <QObject>
-#include <QPoint>
 #include <QPointer>
 
 #include <array>
@@ -74,17 +74,12 @@ private:
     void doubleClicked(Control& control);
     void keyPressed(Screen& screen, Key key);
     void closeRequested(Screen& screen);
+    void helpRequested(Screen& screen);
     void answered(MessageBox* box);
     // After a player's input: show what changed and let the clock run again.
     void afterInput();
     bool round();
     QWidget* shownWindow() const;
-    // Notes where a window that is going away was, for the screen that comes next.
-    void leave(const QWidget& window);
-    // Puts a window that is about to appear where the last one was (the first at its own
-    // place), kept within reach on the screen, maximised when the last one was.
-    void place(QWidget& window) const;
-
     std::unique_ptr<Run> run_;
     script::Recording recording_;
     TickDriver driver_;
@@ -92,12 +87,9 @@ private:
     std::vector<QPointer<MessageBox>> boxes_; // the open boxes, innermost last, as in the run
     std::uint64_t synced_ = 0;
     ClickGuard guard_;
+    BoxFocus boxFocus_; // the keyboard stays with an open box
     bool readable_ = false;
-    // The last screen's frame position (as it was before any maximising) and state.
-    bool left_ = false;
-    QPoint leftAt_;
-    bool leftMaximized_ = false;
-    QMargins frame_; // the window manager's frame around a window, once one has been seen
+    WindowPlacement placement_;
 };
 
 } // namespace zarnith

@@ -48,13 +48,16 @@ std::optional<Key> keyFor(const QKeyEvent& event) {
     }
 }
 
-// The desktop's keys for two menu items: F1 for the help, Ctrl+Q to quit.
+// The desktop's keys for two menu items: F1 for the help, Ctrl+Q to quit. A window without the
+// menu bar has them too, as the help key (see screens/help_route) and the close box.
 struct MenuKey {
     std::string_view item;
     QKeyCombination key;
+    void (ScreenWindow::*elsewhere)();
 };
-constexpr std::array menuKeys = {MenuKey{"htpm", QKeyCombination(Qt::Key_F1)},
-                                 MenuKey{"Exit", Qt::CTRL | Qt::Key_Q}};
+constexpr std::array menuKeys = {
+    MenuKey{"htpm", QKeyCombination(Qt::Key_F1), &ScreenWindow::helpRequested},
+    MenuKey{"Exit", Qt::CTRL | Qt::Key_Q, &ScreenWindow::closeRequested}};
 
 } // namespace
 
@@ -163,8 +166,15 @@ void ScreenWindow::buildMenus() {
         if (readableAction_ == nullptr)
             buildViewMenu();
     }
-    if (menuWidget() == nullptr)
+    if (menuWidget() == nullptr) {
+        for (const MenuKey& key : menuKeys)
+            connect(new QShortcut(QKeySequence(key.key), this), &QShortcut::activated, this,
+                    key.elsewhere);
         return;
+    }
+    // The bar's own keys stay its own; once it lets go, the control that had the focus gets
+    // it back (see eventFilter).
+    menuBar()->installEventFilter(this);
     // F10 opens the menu bar at its first menu; the arrow keys go on from there.
     auto* barKey = new QShortcut(QKeySequence(Qt::Key_F10), this);
     connect(barKey, &QShortcut::activated, this,
@@ -268,7 +278,7 @@ void ScreenWindow::syncFocus() {
     QWidget* widget = widgetFor(focused->name());
     // The menu bar keeps the keyboard while the player goes through its menus.
     if (const auto* bar = qobject_cast<QMenuBar*>(menuWidget());
-        bar != nullptr && (bar->hasFocus() || bar->activeAction() != nullptr))
+        bar != nullptr && bar->activeAction() != nullptr)
         return;
     if (widget != nullptr && widget->isVisible() && !widget->hasFocus())
         widget->setFocus(Qt::OtherFocusReason);
@@ -282,6 +292,15 @@ bool ScreenWindow::focusNextPrevChild(bool) {
 
 bool ScreenWindow::eventFilter(QObject* watched, QEvent* event) {
     const QEvent::Type type = event->type();
+    // Qt's menu bar can keep the keyboard after its last menu has closed (Alt+F, Escape,
+    // Alt+V, Escape, Escape leaves it with the focus and nothing highlighted), so after each of
+    // its events the focus goes back to the control once the bar is no longer in use.
+    if (watched == menuWidget()) {
+        if (type == QEvent::KeyPress || type == QEvent::FocusIn ||
+            type == QEvent::MouseButtonRelease)
+            QMetaObject::invokeMethod(this, &ScreenWindow::syncFocus, Qt::QueuedConnection);
+        return QMainWindow::eventFilter(watched, event);
+    }
     if (type != QEvent::KeyPress && type != QEvent::KeyRelease)
         return QMainWindow::eventFilter(watched, event);
     const auto& keyEvent = static_cast<const QKeyEvent&>(*event);

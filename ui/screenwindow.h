@@ -52,6 +52,8 @@ signals:
     void doubleClicked(zarnith::Control& control);
     void keyPressed(zarnith::Key key);
     void closeRequested();
+    // The help key, on a window without the menu bar.
+    void helpRequested();
     // The player has picked View > Readable Colours.
     void readableColoursChosen(bool readable);
 

@@ -173,6 +173,52 @@ TEST_F(ModelTest, ShowingAScreenFocusesTheFirstControlThatCanTakeIt) {
     EXPECT_EQ(sel.clicks, (std::vector<std::string>{"right", "left", "right"}));
 }
 
+// A focused control that can no longer take the focus hands it on as Tab would, from its own
+// place in the focus order, so that a key never acts where nothing is framed. The move happens
+// inside whatever handler hid the control, so it never selects or clicks anything.
+TEST_F(ModelTest, AFocusedControlThatGoesHandsTheFocusOnAsTabWould) {
+    Panel& sel = panel(ScreenId::sel);
+    sel.go.setVisible(true);
+    sel.show();
+    ASSERT_EQ(run.click(sel.inside), Refusal::None);
+    ASSERT_EQ(run.click(sel.go), Refusal::None);
+    sel.clicks.clear();
+
+    // The next stop, the screen's option group, has none selected: moving onto it would select
+    // "right" and run its Click, so it is passed over for the stop after it.
+    sel.go.setVisible(false);
+    EXPECT_EQ(sel.focused(), &sel.inside);
+    EXPECT_FALSE(sel.right.selected());
+    EXPECT_TRUE(sel.clicks.empty());
+
+    // Nothing after the last stop ("behind" sits in a hidden frame): the move wraps round to
+    // the first, now the group's selected button, which takes the focus as it is.
+    ASSERT_EQ(run.click(sel.left), Refusal::None);
+    ASSERT_EQ(run.click(sel.inside), Refusal::None);
+    sel.clicks.clear();
+    sel.inside.setEnabled(false);
+    EXPECT_EQ(sel.focused(), &sel.left);
+    EXPECT_TRUE(sel.left.selected());
+    EXPECT_FALSE(sel.right.selected());
+    EXPECT_TRUE(sel.clicks.empty());
+
+    // With no stop that takes it the screen keeps the focus it had, which acts on nothing.
+    sel.right.setVisible(false);
+    sel.left.setEnabled(false);
+    EXPECT_EQ(sel.focused(), &sel.left);
+    EXPECT_EQ(run.key(sel, Key::Space), Refusal::None);
+    EXPECT_TRUE(sel.clicks.empty());
+
+    // A hidden screen keeps the control that had the focus: showing it again decides.
+    sel.left.setEnabled(true);
+    sel.hide();
+    sel.go.setVisible(true);
+    sel.left.setVisible(false);
+    EXPECT_EQ(sel.focused(), &sel.left);
+    sel.show();
+    EXPECT_EQ(sel.focused(), &sel.go);
+}
+
 TEST_F(ModelTest, OptionGroupsAreTheScreenAndEachFrame) {
     Panel& sel = panel(ScreenId::sel);
     sel.show();

@@ -25,6 +25,20 @@ std::string notCount(const Control& control) {
     return {};
 }
 
+// The shown screen's focus is on a control that can take it, whenever one can: a key never acts
+// where nothing is framed.
+std::string lostFocus(const Screen& screen) {
+    const Control* focused = screen.focused();
+    if (focused == nullptr || focused->takesFocus())
+        return {};
+    for (const Control* control : screen.controls()) {
+        if (control->takesFocus())
+            return "the focus is on " + named(*focused) + ", which is disabled or hidden, while " +
+                   named(*control) + " could take it";
+    }
+    return {};
+}
+
 // The battle's turn sequence takes a few rounds; one that is still moving after this many
 // rounds with no box open has stuck.
 constexpr std::uint64_t turnRounds = 1000;
@@ -151,6 +165,8 @@ std::string Invariants::checkState(const Run& run) {
         if (count != 1)
             return std::to_string(count) + " screens are shown outside a box:" +
                    (shown.empty() ? std::string(" none") : shown);
+        if (std::string broken = lostFocus(*run.shown()); !broken.empty())
+            return broken;
     }
 
     // The ranges of screens/ranges, over the controls found once their screens exist.

@@ -1,6 +1,7 @@
 // The keyboard reaches everything: the focus is drawn from the first showing on, Enter and Space
 // enter a campaign level or a tower floor, and the menus open with F10 and their access keys,
-// with F1 and Ctrl+Q for their two common items. Keys go through the window system's path.
+// with F1 and Ctrl+Q for their two common items, which the windows without a menu bar have too.
+// Keys go through the window system's path.
 
 #include "boxanswerer.h"
 #include "desktophost.h"
@@ -38,9 +39,13 @@ private slots:
     void accessKeysOpenTheirMenus_data();
     void accessKeysOpenTheirMenus();
     void f1IsHowToPlay();
+    void f1FromTheTownScreens_data();
+    void f1FromTheTownScreens();
+    void f1LeavesNoBattleBehind();
     void ctrlQIsExit();
     void keysEnterATowerFloor_data();
     void keysEnterATowerFloor();
+    void theFrameGoesOnWithTheFocus();
 
 private:
     QWidget* widget(ScreenId id, const char* name) const {
@@ -238,14 +243,93 @@ void TestKeyboard::f1IsHowToPlay() {
     QTRY_VERIFY(shown(ScreenId::sel));
 }
 
+void TestKeyboard::f1FromTheTownScreens_data() {
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<ScreenId>("screen");
+    QTest::newRow("Status") << "sta" << ScreenId::Stats;
+    QTest::newRow("Campaign") << "cam" << ScreenId::camp;
+    QTest::newRow("Shop") << "sh" << ScreenId::Shop;
+    QTest::newRow("Inventory") << "i" << ScreenId::inv;
+}
+
+// The screens that the main menu opens outside battle have no menu bar; F1 leaves them for How
+// to play as their "<<Back" and the Help menu would.
+void TestKeyboard::f1FromTheTownScreens() {
+    QFETCH(QString, button);
+    QFETCH(ScreenId, screen);
+    QVERIFY(QTest::qWaitForWindowActive(host_->window(ScreenId::sel)));
+    tabTo(widget(ScreenId::sel, qPrintable(button)));
+    key(Qt::Key_Return);
+    QTRY_VERIFY(shown(screen));
+    QVERIFY(QTest::qWaitForWindowActive(host_->window(screen)));
+    key(Qt::Key_F1);
+    QTRY_VERIFY(shown(ScreenId::Inst));
+    QVERIFY(!shown(screen) && !shown(ScreenId::sel));
+    QVERIFY(QTest::qWaitForWindowActive(host_->window(ScreenId::Inst)));
+    tabTo(widget(ScreenId::Inst, "Command6"));
+    key(Qt::Key_Space);
+    QTRY_VERIFY(shown(ScreenId::sel));
+}
+
+// In a battle F1 does nothing: How to play would leave the battle behind.
+void TestKeyboard::f1LeavesNoBattleBehind() {
+    tabTo(widget(ScreenId::sel, "cam"));
+    key(Qt::Key_Return);
+    QVERIFY(QTest::qWaitForWindowActive(host_->window(ScreenId::camp)));
+    tabTo(widget(ScreenId::camp, "Option1")); // F1 above left the map by its "<<Back"
+    key(Qt::Key_Return);
+    QTRY_VERIFY(shown(ScreenId::Bat));
+    QTRY_VERIFY(!answerer_->anyOpen());
+    QVERIFY(QTest::qWaitForWindowActive(host_->window(ScreenId::Bat)));
+    const std::string before = host_->recording().text();
+    key(Qt::Key_F1); // the shortcut acts, or not, within the key's own delivery
+    QVERIFY(shown(ScreenId::Bat) && !shown(ScreenId::Inst));
+    QCOMPARE(host_->recording().text(), before);
+    tabTo(widget(ScreenId::Bat, "Command1"));
+    key(Qt::Key_Space);
+    QTRY_VERIFY(shown(ScreenId::sel));
+    answerer_->take();
+}
+
+// Ctrl+Q is Exit on every window, as its close box is: here on the shop, which has no menu bar.
 void TestKeyboard::ctrlQIsExit() {
     QVERIFY(QTest::qWaitForWindowActive(host_->window(ScreenId::sel)));
+    tabTo(widget(ScreenId::sel, "sh"));
+    key(Qt::Key_Return);
+    QTRY_VERIFY(shown(ScreenId::Shop));
+    QVERIFY(QTest::qWaitForWindowActive(host_->window(ScreenId::Shop)));
     answerer_->take();
     key(Qt::Key_Q, Qt::ControlModifier);
     QTRY_VERIFY(host_->run().ended());
     const auto boxes = answerer_->take();
     QCOMPARE(boxes.size(), 1u);
     QCOMPARE(boxes[0].text, QStringLiteral("Thanks for playing Zarnith!"));
+}
+
+// The battle's Fruit used up: its button goes, and the frame goes on with the run's focus to
+// Holy Water, where Space acts.
+void TestKeyboard::theFrameGoesOnWithTheFocus() {
+    QuietHost quiet;
+    Run run(quiet, makeScreen);
+    auto& bat = run.screen<BatScreen>();
+    ScreenWindow window(bat);
+    connect(&window, &ScreenWindow::keyPressed, this, [&](Key key) { run.key(bat, key); });
+    std::uint64_t before = run.revision();
+    for (Button* item : {&bat.i1, &bat.i2, &bat.i3})
+        item->setVisible(true);
+    bat.show();
+    window.sync(before);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    key(Qt::Key_Tab);
+    window.syncFocus();
+    QVERIFY(window.widgetFor("i2")->hasFocus());
+    before = run.revision();
+    bat.i2.setVisible(false);
+    window.sync(before);
+    window.syncFocus();
+    QCOMPARE(bat.focused(), &bat.i3);
+    QVERIFY(window.widgetFor("i3")->hasFocus());
 }
 
 QTEST_MAIN(TestKeyboard)

@@ -1,0 +1,220 @@
+#!/usr/bin/env python3
+"""The keyboard never gets lost and the windows stay where the player put them, with real
+pointer and key events under a window manager (run it on an X server with none yet, such as
+inside xvfb-run; it starts openbox):
+
+    x11_desktop.py GAME SHOTS
+
+A box keeps the keyboard when the window behind it is clicked (a double click on Rest, a double
+click on a spell, a click on the battle screen behind the taunt); the menus give the focus frame
+back; the focus goes on when the last Fruit is used; the main menu keeps its place through
+maximise and restore and the screens after it; F1 acts outside battle and Ctrl+Q wherever there
+is no menu bar; a continued game and one opened from the command line open where the start
+screen was. Exit status 0 when every check held."""
+
+import os
+import shutil
+import subprocess
+import sys
+import tempfile
+import time
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from x11tools import (Game, check, click, differing_pixels, finish, frame, geometry, key,
+                      maximised, pointer_away, require, settle, shot, title_bar_double_click,
+                      wait_active, wait_for, windows)
+
+GAME, SHOTS = sys.argv[1], sys.argv[2]
+os.makedirs(SHOTS, exist_ok=True)
+home = tempfile.mkdtemp(prefix="zarnith-x11-desktop-")
+wm = subprocess.Popen(["openbox"], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+games = []
+
+
+def cleanup():
+    for game in games:
+        game.kill()
+    wm.terminate()
+    shutil.rmtree(home, ignore_errors=True)
+
+
+import atexit
+atexit.register(cleanup)
+time.sleep(1)
+
+TITLE = "Zarnith(v1.3)"
+
+
+def answer(title, what):
+    """The box with this title becomes the active window and Return answers it; the play
+    stops where a box stays open."""
+    require(wait_for(title), f"{what}: the box {title!r}")
+    settle()
+    check(wait_active(title), f"{what}: the box {title!r} is active")
+    key("Return")
+    require(wait_for(title, present=False, timeout=3), f"{what}: Return answers the box {title!r}")
+
+
+def new_game():
+    game = Game(GAME, home)
+    games.append(game)
+    wait_for(TITLE)
+    settle()
+    key("Return")
+    return game
+
+
+# A new game: the greeting, the start screen at its place, the main menu where it was.
+game = new_game()
+start = require(wait_for("Starting the game"), "the start screen")
+settle()
+start_frame = frame(start)
+print("start screen frame at", start_frame)
+key("Tab", "Return")
+menu = require(wait_for("Main Menu"), "the main menu")
+settle()
+check(frame(menu) == start_frame, f"the main menu opens where the start screen was {frame(menu)}")
+bar = geometry(menu)[0][3] - 440  # the menu bar above the declared client area
+menu_frame = frame(menu)
+
+# A double click on Rest: its first click opens "HP and MP are full", the second lands on the
+# main menu behind the box and the window manager activates the main menu.
+click(menu, 56 + 44, bar + 240 + 24, clicks=2)
+answer(TITLE, "a double click on Rest")
+
+# The menus give the focus frame back: F10 to About, Alt+H to Credits, Alt+F and Alt+V closed
+# with Escape. The screen's controls look as before the trip (Rest framed).
+pointer_away()
+time.sleep(0.4)
+before = os.path.join(SHOTS, "x11-desktop-before-menus.png")
+after = os.path.join(SHOTS, "x11-desktop-after-menus.png")
+shot(menu, before)
+key("F10", "Down", "Right", "Right", "Return")
+answer("About...", "About from F10")
+key("alt+h", "c")
+answer(TITLE, "Credits from Alt+H")
+key("alt+f", "Escape", "alt+v", "Escape", "Escape")
+time.sleep(0.5)
+shot(menu, after)
+changed = differing_pixels(before, after, (0, bar, 459, 440))
+check(changed == 0, f"after the menus the focus frame is back where it was ({changed} pixels differ)")
+
+# Maximised from its title bar, through the shop and back, then restored: the main menu is
+# back at its place, and the screens after it open there, not maximised.
+title_bar_double_click(menu)
+time.sleep(0.8)
+check(maximised(menu), "the main menu maximised from its title bar")
+click(menu, 248 + 44, bar + 184 + 24)  # Shop
+shop = require(wait_for("Shop"), "the shop")
+settle()
+check(maximised(shop), "the shop opens maximised after a maximised menu")
+click(shop, 40 + 30, 320 + 12)  # <<Back
+menu = require(wait_for("Main Menu"), "the main menu")
+settle()
+check(maximised(menu), "the main menu maximised again")
+title_bar_double_click(menu)
+time.sleep(0.8)
+check(not maximised(menu) and frame(menu) == menu_frame,
+      f"restored, the main menu is back at its place {frame(menu)}")
+click(menu, 248 + 44, bar + 184 + 24)
+shop = require(wait_for("Shop"), "the shop again")
+settle()
+check(not maximised(shop) and frame(shop) == menu_frame,
+      f"then the shop opens there, not maximised {frame(shop)}")
+shot(shop, os.path.join(SHOTS, "x11-desktop-shop-restored.png"))
+
+# F1 on the shop, which has no menu bar: How to play; its <<Back to the main menu.
+key("F1")
+inst = require(wait_for("Instructions"), "F1 on the shop opens How to play")
+settle()
+click(inst, 24 + 30, 368 + 16)  # <<Back
+menu = require(wait_for("Main Menu"), "the main menu")
+settle()
+check(frame(menu) == menu_frame, f"the main menu still at its place {frame(menu)}")
+
+# The campaign's Level1; a click on the battle screen behind the taunt leaves the keyboard
+# with the taunt.
+click(menu, 56 + 44, bar + 144 + 24)
+camp = require(wait_for("Campaign"), "the campaign")
+settle()
+click(camp, 48 + 20, 176 + 8, clicks=2)
+wait_for("Holy Sage ")
+battle = require(wait_for("Battle"), "the battle")
+settle()
+click(battle, 300, 420)
+time.sleep(0.5)
+answer("Holy Sage ", "a click on the battle screen behind the taunt")
+
+# Four Bubbles, each by a double click whose second click lands on the battle screen behind
+# the box that its first click opened.
+for turn in range(4):
+    settle()
+    click(battle, 16 + 40, 136 + 8, clicks=2)
+    answer("Spell", f"a double click on Bubble, turn {turn + 1}")
+    if turn < 3:
+        answer("Opponent attacks", f"the opponent's attack, turn {turn + 1}")
+answer("Holy Sage", "the victory")
+menu = require(wait_for("Main Menu"), "the main menu")
+settle()
+
+# Level2 with one Fruit: Tab, Tab (Fruit), Space, Enter, Enter; the focus has gone on to Holy
+# Water, which Space uses. F1 in a battle does nothing.
+click(menu, 56 + 44, bar + 144 + 24)
+wait_for("Campaign")
+settle()
+key("Return")  # the open level, Level2, has the focus
+answer("Water Mage", "the Water Mage's taunt")
+battle = require(wait_for("Battle"), "the second battle")
+settle()
+key("F1")
+time.sleep(0.5)
+check(not windows("Instructions") and wait_active("Battle"), "F1 leaves no battle behind")
+key("Tab", "Tab", "space")
+answer("Item", "Fruit")
+answer("Opponent attacks", "the attack after the Fruit")
+settle()
+key("space")
+answer("Item", "Space on the next item once the last Fruit has gone")
+answer("Opponent attacks", "the attack after the Holy Water")
+settle()
+click(battle, 8 + 48, 408 + 12)  # Retreat
+answer(TITLE, "the retreat")
+menu = require(wait_for("Main Menu"), "the main menu")
+settle()
+
+# Ctrl+Q on a screen without a menu bar is Exit, as its close box is.
+click(menu, 248 + 44, bar + 136 + 24)  # Check your status
+wait_for("Status")
+settle()
+key("ctrl+q")
+answer(TITLE, "Ctrl+Q on the status screen")
+check(game.end() == 0, "the game ended with status 0")
+autosave = os.path.join(home, "data", "Zarnith", "autosave.zsave")
+check(os.path.exists(autosave), "the autosave of the main menu")
+saved = os.path.join(home, "saved.zsave")
+shutil.copy(autosave, saved)
+
+# Continued: Yes to the question; the main menu opens where the start screen was.
+game = new_game()
+wait_for("Starting the game")
+answer(TITLE, "the continue question")
+menu = require(wait_for("Main Menu"), "the main menu")
+settle()
+check(frame(menu) == start_frame, f"the continued game opens where the start screen was {frame(menu)}")
+key("ctrl+q")
+answer(TITLE, "Ctrl+Q on the main menu")
+check(game.end() == 0, "the continued game ended with status 0")
+
+# Opened from the command line: the same.
+game = Game(GAME, home, saved)
+games.append(game)
+wait_for(TITLE)
+settle()
+key("Return")
+menu = require(wait_for("Main Menu"), "the main menu")
+settle()
+check(frame(menu) == start_frame, f"the opened game opens where the start screen was {frame(menu)}")
+key("ctrl+q")
+answer(TITLE, "Ctrl+Q on the opened game's main menu")
+check(game.end() == 0, "the opened game ended with status 0")
+finish()
