@@ -3,6 +3,7 @@
 #include "artwork.h"
 #include "controlwidgets.h"
 #include "desktophost.h"
+#include "hinter.h"
 #include "lowmemory.h"
 #include "recordingoptions.h"
 #include "savegames.h"
@@ -135,5 +136,6 @@ int main(int argc, char* argv[]) {
     if (!line.saved.isEmpty())
         saves.openAtStart(line.saved);
     const zarnith::SignalWatch signalWatch(host); // SIGTERM and SIGINT end the game as Exit
+    const zarnith::Hinter hinter(host);           // Help > Hint (F2)
     return zarnith::playGame(host, line.recording);
 }

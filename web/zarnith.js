@@ -45,6 +45,8 @@
         { name: "openGame", caption: "Open Game...", key: "o", act: () => openGame() },
       ],
     },
+    // Help > Hint (F2): the solver's next step, in a box of the page's own.
+    "sel.hel": { entries: [{ name: "hint", caption: "Hint", act: () => showHint() }] },
   };
 
   let engine = null; // the Emscripten module
@@ -261,6 +263,10 @@
         list.appendChild(element("div", "menu-separator"));
       }
       list.appendChild(buildMenuItem(screen, item));
+    }
+    if (added && !added.before) {
+      list.appendChild(element("div", "menu-separator"));
+      for (const entry of added.entries) list.appendChild(buildViewEntry(screen, entry));
     }
     menu.node = holder;
     return holder;
@@ -568,6 +574,11 @@
   function onKeyDown(event) {
     if (ended) return;
     if (notes.length > 0) return noteKey(event);
+    if (event.key === "F2" && !event.repeat) {
+      event.preventDefault();
+      closeMenus();
+      return showHint();
+    }
     if (event.ctrlKey && !event.altKey && !event.metaKey) return shortcut(event);
     if (event.ctrlKey || event.altKey || event.metaKey) return;
     if (dialogs.length > 0) return boxKey(event);
@@ -605,6 +616,10 @@
   }
 
   // ---- The page's own boxes ----------------------------------------------------------------
+
+  function showHint() {
+    if (engine) note("information", text(engine._zarnith_hint()));
+  }
 
   // A box of the page's own, with the game's title, as the desktop's boxes about saved games:
   // `answers` are its buttons, [label, className]; Enter and Space press the focused one (first

@@ -1,0 +1,75 @@
+// The shortest way to a goal: fewest battles first, then fewest player actions. Between two
+// battles the game rests on the main menu, where its state is what a saved game holds; the
+// search goes from such state to such state one battle at a time, each battle a search of its
+// own (tools/solve/battle), the growth, purchases and rest before it chosen as late as they
+// are needed. Every state comes from the real game, played in memory.
+#pragma once
+
+#include "model/snapshot.hpp"
+#include "tools/solve/profile.hpp"
+#include "tools/solve/sim.hpp"
+
+#include <array>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace zarnith::solve {
+
+enum class Goal { Final, Tower, Both };
+
+std::optional<Goal> goalNamed(std::string_view name);
+
+// What the player does on the main menu before a battle, in this order: give EXP, buy, rest.
+struct Prep {
+    std::array<int, 6> give{}; // HP, MP, fire, water, wind, earth: clicks of Give EXP
+    std::array<int, 5> buy{};  // herb, fruit, blast, tent, death powder
+    bool rest = false;
+    int actions() const;
+    bool empty() const { return actions() == 0; }
+};
+
+// One battle of a way, with what comes before it.
+struct Move {
+    Prep prep;
+    std::string place;              // "Level3", "Final Level", "Floor2"
+    std::vector<std::string> casts; // the battle's actions by their captions
+    int actions = 0;                // the prep's and the battle's
+};
+
+struct Way {
+    Lines lines;             // console lines from the start (or after `load`)
+    std::vector<Move> moves; // the battles in order
+    std::string element;     // the element chosen, when the way starts at the choice
+    Snapshot end;            // the state the way ends in
+    int battles = 0;
+    int actions = 0;
+};
+
+struct SearchOptions {
+    Goal goal = Goal::Final;
+    double budget = 60;    // seconds
+    std::size_t beam = 60; // states kept per number of battles
+    long maxLooked = 0;    // states looked at, at most (0: no bound), for an answer that
+                           // does not depend on the machine's speed
+    bool trace = false;    // each layer's size and best states on standard error
+};
+
+struct SearchResult {
+    std::optional<Way> way;
+    std::optional<Way> lead; // without a way: towards the most promising state reached
+    long looked = 0;         // states looked at, in battles and between them
+    double seconds = 0;
+    bool exhausted = false; // no state was left out, so the way is the shortest the moves give
+    int lowerBound = 0;     // battles that every way needs
+    std::string why;        // why there is no way, when there is none
+};
+
+// From a new game (no start) or from a settled state (a loaded saved game). Both goals are
+// searched in turn: the final level's way first, then the tower's from where it ends.
+SearchResult search(const Snapshot* start, const SearchOptions& options);
+
+// Whether the profile has reached the goal.
+bool reached(const Profile& profile, Goal goal);
+
+} // namespace zarnith::solve
