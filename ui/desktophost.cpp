@@ -1,5 +1,9 @@
 #include "desktophost.h"
 
+#include "accessible.h"
+#include "contrast.h"
+#include "controlwidgets.h"
+#include "geometry.h"
 #include "messagebox.h"
 #include "model/snapshot.hpp"
 #include "screens/game_screen.hpp"
@@ -15,6 +19,16 @@ namespace zarnith {
 namespace {
 
 const QString readableKey = QStringLiteral("view/readableColours");
+const QString zoomKey = QStringLiteral("view/zoom");
+
+// The kept zoom, when it is one of the menu's steps.
+double keptZoom(const QVariant& kept) {
+    for (const double step : zoomSteps) {
+        if (kept.toDouble() == step)
+            return step;
+    }
+    return 1.0;
+}
 
 QSettings settings() {
     return QSettings(QStringLiteral("Zarnith"), QStringLiteral("Zarnith"));
@@ -24,7 +38,22 @@ QSettings settings() {
 
 DesktopHost::DesktopHost(QObject* parent)
     : QObject(parent), run_(std::make_unique<Run>(*this, makeScreen)), recording_(*run_),
-      driver_([this] { return round(); }), readable_(settings().value(readableKey).toBool()) {}
+      driver_([this] { return round(); }),
+      // The player's own choice, else the desktop's high-contrast setting.
+      readable_(settings().value(readableKey, desktopAsksForContrast()).toBool()) {
+    zarnith::setZoom(keptZoom(settings().value(zoomKey)));
+    QApplication::setFont(fontFor({}));
+}
+
+void DesktopHost::setZoom(double factor) {
+    zarnith::setZoom(factor);
+    QApplication::setFont(fontFor({}));
+    for (auto& window : windows_) {
+        if (window)
+            window->applyZoom();
+    }
+    settings().setValue(zoomKey, factor);
+}
 
 DesktopHost::~DesktopHost() {
     driver_.stop();
@@ -43,10 +72,12 @@ bool DesktopHost::round() {
     if (run_->ended())
         return false;
     const bool changed = run_->tick();
-    if (changed)
+    if (changed) {
         sync();
-    else
+    } else {
+        tellNews();
         emit settled();
+    }
     return changed;
 }
 
@@ -75,6 +106,12 @@ void DesktopHost::sync() {
         }
         window.syncFocus();
     }
+    tellNews();
+}
+
+void DesktopHost::tellNews() {
+    if (Screen* shown = run_->shown())
+        announce(*windows_[static_cast<std::size_t>(shown->id())], narrator_.news(*run_));
 }
 
 void DesktopHost::setReadableColours(bool readable) {
@@ -103,6 +140,7 @@ void DesktopHost::screenCreated(Screen& screen) {
             [this, &screen] { helpRequested(screen); });
     connect(window.get(), &ScreenWindow::readableColoursChosen, this,
             &DesktopHost::setReadableColours);
+    connect(window.get(), &ScreenWindow::zoomChosen, this, &DesktopHost::setZoom);
     window->setReadableColours(readable_);
     windows_[static_cast<std::size_t>(screen.id())] = std::move(window);
     emit windowCreated(windows_[static_cast<std::size_t>(screen.id())].get());
@@ -210,6 +248,7 @@ void DesktopHost::restore(const Snapshot& snapshot, const QString& file) {
     run_ = std::move(restored);
     recording_.restart(*run_, QFile::encodeName(file).toStdString());
     synced_ = 0;
+    narrator_.reset();
     afterInput();
 }
 

@@ -6,6 +6,7 @@
 #include "boxfocus.h"
 #include "clickguard.h"
 #include "model/run.hpp"
+#include "screens/access.hpp"
 #include "tickdriver.h"
 #include "tools/script/recording.hpp"
 #include "windowplacement.h"
@@ -50,6 +51,8 @@ public:
     // View > Readable Colours, on every window; the choice is kept for the next game.
     void setReadableColours(bool readable);
     bool readableColours() const { return readable_; }
+    // View > Zoom, on every window and the boxes' font; kept for the next game.
+    void setZoom(double factor);
 
     // Host
     void screenCreated(Screen& screen) override;
@@ -79,6 +82,8 @@ private:
     // After a player's input: show what changed and let the clock run again.
     void afterInput();
     bool round();
+    // The changes of value that a screen reader hears, spoken through the shown window.
+    void tellNews();
     QWidget* shownWindow() const;
     std::unique_ptr<Run> run_;
     script::Recording recording_;
@@ -88,6 +93,7 @@ private:
     std::uint64_t synced_ = 0;
     ClickGuard guard_;
     BoxFocus boxFocus_; // the keyboard stays with an open box
+    Narrator narrator_; // the changes of value that a screen reader hears
     bool readable_ = false;
     WindowPlacement placement_;
 };

@@ -1,5 +1,6 @@
 // zarnith: the desktop game.
 
+#include "accessible.h"
 #include "artwork.h"
 #include "controlwidgets.h"
 #include "desktophost.h"
@@ -11,7 +12,6 @@
 
 #include <QApplication>
 #include <QFile>
-#include <QStyleFactory>
 
 #include <cerrno>
 #include <cstdio>
@@ -122,9 +122,10 @@ int main(int argc, char* argv[]) {
     QApplication::setQuitOnLastWindowClosed(false);
     // A compact style and the game's own face suit its small, fixed-size controls; menus and
     // message boxes use the face too.
-    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    QApplication::setStyle(zarnith::gameStyle());
     QApplication::setFont(zarnith::fontFor({}));
     QApplication::setWindowIcon(zarnith::Artwork::gameIcon());
+    zarnith::installAccessibility();
 
     zarnith::DesktopHost host;
     // A replay plays a recording alone: no saved games, no autosave.

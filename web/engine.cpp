@@ -3,8 +3,10 @@
 // runs tick rounds while they change something, and after each batch reads only what changed
 // since the revision it last drew. Texts cross as JSON in a buffer that lives until the next call.
 // Saved games cross as the saved-games text: the page keeps them, the engine writes and reads them.
+#include "model/contrast.hpp"
 #include "model/run.hpp"
 #include "model/snapshot.hpp"
+#include "screens/access.hpp"
 #include "screens/catalogue.hpp"
 #include "screens/game_screen.hpp"
 #include "screens/savegame.hpp"
@@ -142,6 +144,72 @@ int indexOf(const Screen& screen, const Control* control) {
     return -1;
 }
 
+void writeRgb(Json& json, Rgb colour) {
+    json.open('[').value(int{colour.red}).value(int{colour.green}).value(int{colour.blue});
+    json.close(']');
+}
+
+// A caption drawn in a colour of its own, as View > Readable Colours draws it: on what is behind
+// it (its own back colour, its frame's, or the window's grey) and on the black the screen may
+// turn to.
+void writeReadable(Json& json, const Control& control) {
+    const Look& look = control.decl().look;
+    if (look.text.kind != Paint::Kind::Fixed)
+        return;
+    // The page draws the menu text colour as black and the highlight as the game's blue.
+    const auto solid = [](const Paint& paint) -> std::optional<Rgb> {
+        switch (paint.kind) {
+        case Paint::Kind::Default:
+            return std::nullopt;
+        case Paint::Kind::Fixed:
+            return paint.rgb;
+        case Paint::Kind::MenuText:
+            return Rgb{0, 0, 0};
+        case Paint::Kind::Highlight:
+            return Rgb{48, 140, 198};
+        }
+        return std::nullopt;
+    };
+    Rgb ground = contrast::windowGrey;
+    bool own = false;
+    for (const Control* holder = &control; holder != nullptr; holder = holder->parent()) {
+        if (const auto back = solid(holder->decl().look.back)) {
+            ground = *back;
+            own = true;
+            break;
+        }
+    }
+    json.key("readable");
+    writeRgb(json, contrast::readableOn(look.text.rgb, ground));
+    json.key("readableOnBlack");
+    writeRgb(json, own ? contrast::readableOn(look.text.rgb, ground)
+                       : contrast::readableOn(look.text.rgb, Rgb{0, 0, 0}));
+}
+
+// What a screen reader needs of a control (screens/access.hpp): its spoken name now, the frame
+// that holds it for a screen reader, and an option button's group.
+void writeAccess(Json& json, const Control& control) {
+    writeReadable(json, control);
+    json.key("spoken").value(std::string_view(spokenName(control)));
+    json.key("holder").value(indexOf(control.screen(), holderOf(control)));
+    if (control.kind() == Kind::Option)
+        json.key("group").value(std::string_view(groupName(control)));
+}
+
+// The spoken names of a changed screen's controls whose names read other captions as well, so
+// that "Current HP 5 of 5" follows its maximum; the page sets only those that differ.
+void writeSpoken(Json& json, const Screen& screen) {
+    json.key("spoken").open('[');
+    const auto& controls = screen.controls();
+    for (std::size_t i = 0; i < controls.size(); ++i) {
+        if (meaningOf(*controls[i]) == nullptr)
+            continue;
+        json.open('[').value(static_cast<int>(i));
+        json.value(std::string_view(spokenName(*controls[i]))).close(']');
+    }
+    json.close(']');
+}
+
 void writeControl(Json& json, const Control& control) {
     const Decl& decl = control.decl();
     json.open('{');
@@ -154,6 +222,7 @@ void writeControl(Json& json, const Control& control) {
     json.key("focus").value(decl.focus);
     json.key("look");
     writeLook(json, decl.look);
+    writeAccess(json, control);
     json.close('}');
 }
 
@@ -164,6 +233,7 @@ void writeScreen(Json& json, const Screen& screen) {
     json.key("client");
     writePlace(json, decl.client);
     json.key("ownIcon").value(decl.ownIcon);
+    json.key("purpose").value(screenPurpose(screen.id()));
     json.key("controls").open('[');
     for (const Control* control : screen.controls())
         writeControl(json, *control);
@@ -202,6 +272,7 @@ struct Session {
     WebHost host;
     Run run{host, makeScreen};
     bool settled = false; // the last tick round changed nothing
+    Narrator narrator;    // the changes of value that a screen reader hears
 };
 
 std::unique_ptr<Session> session;
@@ -273,7 +344,9 @@ void writeChangedScreen(Json& json, const Screen& screen, bool all, std::uint64_
         json.value(control.enabled()).value(control.visible()).value(control.selected());
         json.close(']');
     }
-    json.close(']').close('}');
+    json.close(']');
+    writeSpoken(json, screen);
+    json.close('}');
 }
 
 } // namespace
@@ -391,6 +464,19 @@ EMSCRIPTEN_KEEPALIVE int zarnith_rounds(int most, double budgetMs) {
 
 EMSCRIPTEN_KEEPALIVE int zarnith_settled() {
     return !session || session->settled ? 1 : 0;
+}
+
+// The changes of value to tell a screen reader now, each once (see Narrator): a JSON array of
+// sentences. The page asks after every change it draws and at every rest.
+EMSCRIPTEN_KEEPALIVE const char* zarnith_news() {
+    reply.clear();
+    reply.open('[');
+    if (session) {
+        for (const std::string& sentence : session->narrator.news(session->run))
+            reply.value(std::string_view(sentence));
+    }
+    reply.close(']');
+    return reply.text().c_str();
 }
 
 // The title of the game's boxes, for the page's own boxes about saved games.

@@ -7,9 +7,6 @@
   // The numbers the page takes from the engine (zarnith_numbers): twips to a pixel, and the
   // number of each key that a screen answers, by the engine's name for it.
   const fromEngine = { twipsPerPixel: 0, keys: {} };
-  // A press that reaches a screen or box this soon after it appeared was meant for what was
-  // there before: the desktop's double-click interval.
-  const GUARD_MS = 400;
   // The engine's timers tick once a millisecond; a frame runs the rounds it owes, but spends at
   // most this long on them so that the page stays responsive.
   const FRAME_BUDGET_MS = 4;
@@ -49,12 +46,14 @@
     "sel.hel": { entries: [{ name: "hint", caption: "Hint", act: () => showHint() }] },
   };
 
+  // What a screen reader is handed (web/access.js): names, roles, the real focus and the news.
+  const access = window.ZarnithAccess;
+
   let engine = null; // the Emscripten module
   let screens = []; // one view per declared screen, by screen number
   let revision = 0; // the engine revision that the page shows
   let dialogs = []; // the open boxes' dialogs, innermost last
   let stacking = 0; // grows each time a window comes to the front
-  let pressAt = -Infinity; // when the mouse button of the current press went down
   let ended = false;
   let notes = []; // the page's own boxes about saved games, innermost last
   let noteSerial = 0;
@@ -69,6 +68,8 @@
   // saveBytes: the size of the last saved game written or loaded; restoreMs: how long the last
   // saved game loaded took to read and draw.
   const stats = { rounds: 0, frames: 0, busyMs: 0, loadMs: 0, saveBytes: 0, restoreMs: 0 };
+  // guarded: the clicks that the guard kept from a screen or box that appeared under them.
+  stats.guarded = 0;
 
   // ---- The engine --------------------------------------------------------------------------
 
@@ -128,10 +129,10 @@
   }
 
   function place(node, [left, top, width, height]) {
-    node.style.left = `${pixels(left)}px`;
-    node.style.top = `${pixels(top)}px`;
-    node.style.width = `${pixels(width)}px`;
-    node.style.height = `${pixels(height)}px`;
+    node.style.left = access.length(pixels(left));
+    node.style.top = access.length(pixels(top));
+    node.style.width = access.length(pixels(width));
+    node.style.height = access.length(pixels(height));
   }
 
   function paint(colour) {
@@ -155,8 +156,8 @@
     if (backColour) node.style.setProperty("--back", backColour);
     const font = look.font;
     node.style.fontFamily = `"${font.face}", "Liberation Sans", Arial, sans-serif`;
-    node.style.fontSize = `${font.points}pt`;
-    node.style.lineHeight = `${lineSpacing(font.points)}px`;
+    node.style.fontSize = access.length(font.points, "pt");
+    node.style.lineHeight = access.length(lineSpacing(font.points));
     if (font.bold) node.style.fontWeight = "bold";
     if (font.italic) node.style.fontStyle = "italic";
     if (look.border) node.classList.add("sunken");
@@ -165,7 +166,7 @@
   const builders = {
     label(view) {
       const node = element("div", "control label");
-      view.captionNode = node;
+      view.captionNode = node.appendChild(element("span", "caption"));
       return node;
     },
     button(view) {
@@ -182,7 +183,6 @@
       node.appendChild(element("span", "mark"));
       view.captionNode = node.appendChild(element("span", "caption"));
       node.addEventListener("click", (event) => pressOption(view, event));
-      node.addEventListener("dblclick", (event) => secondPress(view, event));
       return node;
     },
     frame(view) {
@@ -277,10 +277,11 @@
     node.type = "button";
     node.tabIndex = -1;
     node.id = `${screen.decl.name}.${item.decl.name}`;
+    node.choose = () => send(() => engine._zarnith_click(screen.id, item.index));
     node.addEventListener("click", (event) => {
       closeMenus();
       if (isKeyboardClick(event)) return;
-      send(() => engine._zarnith_click(screen.id, item.index));
+      node.choose();
     });
     item.node = node;
     item.captionNode = node;
@@ -292,10 +293,13 @@
     node.type = "button";
     node.tabIndex = -1;
     node.id = `${screen.decl.name}.${entry.name}`;
+    node.choose = () => {
+      if (!ended) entry.act();
+    };
     node.addEventListener("click", (event) => {
       closeMenus();
-      if (isKeyboardClick(event) || ended) return;
-      entry.act();
+      if (isKeyboardClick(event)) return;
+      node.choose();
     });
     return node;
   }
@@ -315,12 +319,13 @@
     const menuBar = buildMenuBar(screen);
     if (menuBar) node.appendChild(menuBar);
     const client = node.appendChild(element("div", "client"));
-    client.style.width = `${pixels(decl.client[2])}px`;
-    client.style.height = `${pixels(decl.client[3])}px`;
+    client.style.width = access.length(pixels(decl.client[2]));
+    client.style.height = access.length(pixels(decl.client[3]));
     screen.node = node;
     screen.client = client;
     placeControls(screen);
     for (const view of screen.controls) applyControl(view, view.decl);
+    access.screenBuilt(screen);
     return screen;
   }
 
@@ -348,6 +353,7 @@
     view.node.classList.toggle("selected", Boolean(state.selected));
     if (view.decl.kind === "option")
       view.node.setAttribute("aria-checked", String(Boolean(state.selected)));
+    access.controlChanged(view, state);
     view.state = { ...state };
   }
 
@@ -369,7 +375,7 @@
     const border = view.decl.look.border ? 2 : 0;
     const height = pixels(view.decl.place[3]) - border;
     const oneLine = height < 2 * lineSpacing(view.decl.look.font.points);
-    const width = `${pixels(view.decl.place[2])}px`;
+    const width = access.length(pixels(view.decl.place[2]));
     node.classList.toggle("one-line", oneLine);
     node.style.width = oneLine ? "max-content" : width;
     node.style.minWidth = oneLine ? width : "";
@@ -379,6 +385,7 @@
     const screen = screens[change.id];
     for (const [index, caption, enabled, visible, selected] of change.controls)
       applyControl(screen.controls[index], { caption, enabled, visible, selected });
+    access.screenChanged(screen, change);
     screen.client.classList.toggle("black", change.black);
     if (change.visible !== screen.shown) showScreen(screen, change.visible);
     if (change.focus !== screen.focus) moveFocus(screen, change.focus);
@@ -389,10 +396,12 @@
     screen.node.hidden = !shown;
     if (!shown) return;
     appeared(screen.node);
+    ZarnithLayout.windowShown(screen.node, screen.decl.client.slice(0, 2).map(pixels));
     document.title = `${screen.decl.caption} \u2013 Zarnith`;
     screen.stack = ++stacking;
     screen.node.style.zIndex = String(screen.stack);
     closeMenus();
+    access.focusMoved(screen);
   }
 
   function moveFocus(screen, index) {
@@ -401,6 +410,7 @@
     screen.focus = index;
     const after = screen.controls[index];
     if (after && after.node) after.node.classList.add("focused");
+    access.focusMoved(screen);
   }
 
   function shownScreen() {
@@ -436,6 +446,7 @@
     // Escape answers the box, as on the desktop, rather than closing the dialog behind the
     // engine's back.
     dialog.addEventListener("cancel", (event) => event.preventDefault());
+    access.dialogBuilt(dialog);
     return dialog;
   }
 
@@ -456,8 +467,10 @@
       closeMenus();
       dialog.showModal();
       appeared(dialog);
+      ZarnithLayout.boxShown(dialog);
       dialogs.push(dialog);
     }
+    access.boxesChanged();
   }
 
   function sync() {
@@ -468,6 +481,7 @@
     for (const change of changes.screens) applyScreen(change);
     applyBoxes(changes.boxes);
     if (changes.ended) endRun();
+    access.listen();
   }
 
   // A run that replaced the one on show: every window goes back to its declarations, with no box
@@ -502,7 +516,7 @@
 
   // A click that the browser makes from a key press: the key handler has sent the key itself.
   function isKeyboardClick(event) {
-    return event.detail === 0;
+    return access.isKeyClick(event);
   }
 
   // Windows and boxes note when they appeared, for the guard below (and for the tests).
@@ -510,12 +524,14 @@
     node.dataset.appearedAt = String(performance.now());
   }
 
-  // Whether a press reached a screen or box that appeared under it: while the mouse button
-  // was already down, or within the double-click interval after.
+  function appearedAt(node) {
+    const holder = node.closest(".window, dialog");
+    return holder ? Number(holder.dataset.appearedAt || 0) : 0;
+  }
+
+  // Whether a click reached a screen or box that appeared under it (see presses.js).
   function guarded(event) {
-    const holder = event.target.closest(".window, dialog");
-    const appearedAt = holder ? Number(holder.dataset.appearedAt || 0) : 0;
-    return pressAt < appearedAt + GUARD_MS;
+    return ZarnithPresses.keeps(event, appearedAt(event.target));
   }
 
   function pressButton(view, event) {
@@ -523,19 +539,17 @@
     send(() => engine._zarnith_click(view.screen.id, view.index));
   }
 
-  // The browser reports click, click, dblclick for a double click; like the desktop, the game
-  // takes the first click as a click and the double click as its second half only.
+  // Like the desktop, the game takes the first click of a double click as a click and the
+  // second as the double click (a double tap too); a third click is a click again.
   function pressOption(view, event) {
-    if (isKeyboardClick(event) || event.detail === 2) return;
-    send(() => engine._zarnith_click(view.screen.id, view.index));
+    if (isKeyboardClick(event)) return;
+    if (ZarnithPresses.count(event) % 2 === 0)
+      send(() => engine._zarnith_second_click(view.screen.id, view.index));
+    else send(() => engine._zarnith_click(view.screen.id, view.index));
   }
 
-  function secondPress(view) {
-    send(() => engine._zarnith_second_click(view.screen.id, view.index));
-  }
-
-  function onPressDown() {
-    pressAt = performance.now();
+  function onPressDown(event) {
+    ZarnithPresses.down(event);
   }
 
   // A click must not move the browser's focus (nor select text): the engine keeps the game's
@@ -553,8 +567,10 @@
       swallow(event);
       return;
     }
-    if (target.closest(".window, dialog") && !isKeyboardClick(event) && guarded(event))
+    if (target.closest(".window, dialog") && !isKeyboardClick(event) && guarded(event)) {
       swallow(event);
+      if (event.type === "click") stats.guarded += 1;
+    }
   }
 
   function menuOpen() {
@@ -573,6 +589,7 @@
 
   function onKeyDown(event) {
     if (ended) return;
+    access.keyTaken();
     if (notes.length > 0) return noteKey(event);
     if (event.key === "F2" && !event.repeat) {
       event.preventDefault();
@@ -656,6 +673,7 @@
       closeMenus();
       dialog.showModal();
       appeared(dialog);
+      ZarnithLayout.boxShown(dialog);
       notes.push(dialog);
     });
   }
@@ -889,6 +907,7 @@
     stats.busyMs += performance.now() - start;
     if (engine._zarnith_settled() || ended) {
       clock.running = false;
+      guard(access.listen);
       guard(rested);
       return;
     }
@@ -918,14 +937,26 @@
   async function main() {
     engine = await createZarnith();
     Object.assign(fromEngine, JSON.parse(text(engine._zarnith_numbers())));
+    access.start({
+      engine,
+      shown: shownScreen,
+      dialogs: () => dialogs,
+      notes: () => notes,
+      ended: () => ended,
+    });
     const desk = document.getElementById("desk");
-    screens = declarations().map(buildScreen);
+    const declared = declarations();
+    access.fitMinimumFont(declared);
+    screens = declared.map(buildScreen);
     for (const screen of screens) desk.appendChild(screen.node);
     document.getElementById("status").remove();
     listen();
     startRun();
     stats.loadMs = performance.now();
-    window.zarnith = { stats, clock, revision: () => revision };
+    // actsFrom: when a press on the node will act, past the guard.
+    const actsFrom = (node) => ZarnithPresses.actsFrom(appearedAt(node));
+    window.zarnith = { stats, clock, revision: () => revision, actsFrom };
+    window.dispatchEvent(new Event("zarnith-started"));
   }
 
   main().catch((error) => {

@@ -23,8 +23,11 @@ SCREENSHOTS = os.environ.get("ZARNITH_SCREENSHOTS", "build/web/screenshots")
 GUARD_SECONDS = 0.4
 
 
-def chromium():
+def chromium(minimum_font_size=None):
     options = webdriver.ChromeOptions()
+    if minimum_font_size:
+        options.add_experimental_option(
+            "prefs", {"webkit.webprefs.minimum_font_size": minimum_font_size})
     options.binary_location = "/usr/bin/chromium"
     profile = tempfile.mkdtemp(prefix="zarnith-chromium-")
     for argument in (
@@ -139,13 +142,11 @@ class Page:
     # ---- Acting ----
 
     def settle_guard(self, node):
-        """Waits until the screen or box holding the node has been on show long enough."""
-        remaining = self.driver.execute_script(
-            "const holder = arguments[0].closest('.window, dialog');"
-            "const at = Number(holder && holder.dataset.appearedAt || 0);"
-            "return Math.max(0, at + arguments[1] - performance.now());",
-            node, GUARD_SECONDS * 1000)
-        time.sleep(remaining / 1000 + 0.02)
+        """Waits until a press on the node acts: its screen or box has been on show long enough,
+        and the press would be no further click of a multi-click begun before it appeared."""
+        self.wait(lambda: self.driver.execute_script(
+            "return performance.now() > window.zarnith.actsFrom(arguments[0])", node),
+            "the page's guard to let a press through")
 
     def click(self, name):
         node = self.control(name)

@@ -17,7 +17,7 @@ QUESTION = ("question", TITLE, "Continue the last game?")
 
 LABELS = """
     return Object.fromEntries([...document.querySelectorAll(`#${arguments[0]} .label`)]
-        .map(node => [node.id, node.textContent]));"""
+        .map(node => [node.id, node.querySelector('.caption').textContent]));"""
 
 
 class Saves(PageTest):
