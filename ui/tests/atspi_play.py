@@ -168,20 +168,26 @@ def alert(app, timeout=5.0):
 
 def start_orca(home):
     """Orca with preferences of its own and its debug log, once it is on the accessibility bus
-    (its log is written in blocks, so it cannot tell)."""
+    (its log is written in blocks, so it cannot tell). On a loaded machine Orca now and then dies
+    or never joins the bus as it starts; it is started again then, three times at most."""
     log = ORCA_LOG
-    if os.path.exists(log):
-        os.remove(log)
-    orca = subprocess.Popen(["orca", "-u", os.path.join(home, "orca"), "--debug-file", log],
-                            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
-                            env=dict(os.environ, HOME=home))
     desktop = Atspi.get_desktop(0)
-    for _ in range(600):
-        names = [desktop.get_child_at_index(i) for i in range(desktop.get_child_count())]
-        if any(app is not None and app.get_name() == "orca" for app in names):
-            pump(1)
-            return orca, log
-        pump(0.1)
+    for _ in range(3):
+        if os.path.exists(log):
+            os.remove(log)
+        orca = subprocess.Popen(["orca", "-u", os.path.join(home, "orca"), "--debug-file", log],
+                                stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
+                                env=dict(os.environ, HOME=home))
+        for _ in range(400):
+            names = [desktop.get_child_at_index(i) for i in range(desktop.get_child_count())]
+            if any(app is not None and app.get_name() == "orca" for app in names):
+                pump(1)
+                return orca, log
+            if orca.poll() is not None:
+                break
+            pump(0.1)
+        orca.kill()
+        orca.wait()
     check(False, "Orca starts")
     return orca, log
 
