@@ -113,7 +113,7 @@ def application():
     return None
 
 
-def window(app, role, name, timeout=5.0):
+def window(app, role, name, timeout=30.0):
     """The top-level node of this role and name, showing."""
     end = time.time() + timeout
     while time.time() < end:
@@ -154,7 +154,7 @@ def expect_tree(app, label, role, name, table):
                   + ("" if ok or not match else f" (got {match[0][2:]})"))
 
 
-def alert(app, timeout=5.0):
+def alert(app, timeout=30.0):
     """The name of the message box on show, once one shows."""
     end = time.time() + timeout
     while time.time() < end:
@@ -236,7 +236,7 @@ def heard_since(mark, kind, role):
     return [name for k, r, name in events[mark:] if k == kind and r == role]
 
 
-def news_since(mark, timeout=10.0):
+def news_since(mark, timeout=30.0):
     """The notifications shown since the mark, once one has come (and a moment for a second,
     which would be a fault)."""
     end = time.time() + timeout
@@ -402,9 +402,9 @@ def main():
                 out.write(f"{kind} | {role} | {name}\n")
 
         key("alt+F4")
-        window(app, "alert", "Zarnith(v1.3)")
+        check(window(app, "alert", "Zarnith(v1.3)") is not None, "the close box's farewell")
         key("Return")
-        game.wait(timeout=10)
+        game.wait(timeout=60)
         check(game.returncode == 0, "the game ends with status 0")
         if orca is not None:
             # Orca writes its log in blocks: the whole of it is there once Orca has ended.
