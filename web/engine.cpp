@@ -8,7 +8,6 @@
 #include "screens/catalogue.hpp"
 #include "screens/game_screen.hpp"
 #include "screens/savegame.hpp"
-#include "tools/solve/hint.hpp"
 
 #include <emscripten/emscripten.h>
 
@@ -450,14 +449,6 @@ EMSCRIPTEN_KEEPALIVE const char* zarnith_load() {
     restore(fresh->run, *snapshot);
     session = std::move(fresh);
     return problem.c_str();
-}
-
-// The hint for the run as it is now (Help > Hint): the solver's next step, worked out on a copy
-// of the game, which does not change.
-EMSCRIPTEN_KEEPALIVE const char* zarnith_hint() {
-    static std::string hint;
-    hint = session ? solve::hintFor(session->run) : std::string();
-    return hint.c_str();
 }
 
 } // extern "C"

@@ -67,6 +67,8 @@
   const stats = { rounds: 0, frames: 0, busyMs: 0, loadMs: 0, saveBytes: 0, restoreMs: 0 };
   // guarded: the clicks that the guard kept from a screen or box that appeared under them.
   stats.guarded = 0;
+  // hintMs: how long the last hint took, with the loading of the hint's module the first time.
+  stats.hintMs = 0;
 
   // ---- The engine --------------------------------------------------------------------------
 
@@ -618,8 +620,40 @@
 
   // ---- The page's own boxes ----------------------------------------------------------------
 
-  function showHint() {
-    if (engine) note("information", text(engine._zarnith_hint()));
+  // The solver is a module of its own (hint.js, hint.wasm), loaded the first time it is asked:
+  // it gets the run's saved game and works the hint out in a run restored from it.
+  let hinter = null;
+  function loadHinter() {
+    hinter ??= new Promise((resolve, reject) => {
+      const script = document.createElement("script");
+      script.src = "hint.js";
+      script.onload = () => createZarnithHint().then(resolve, reject);
+      script.onerror = () => reject(new Error("hint.js could not be loaded"));
+      document.head.append(script);
+    }).catch((error) => {
+      hinter = null;
+      throw error;
+    });
+    return hinter;
+  }
+
+  async function showHint() {
+    if (!engine) return;
+    const started = performance.now();
+    const save = saveOfRun();
+    let message = `No hint now: ${save.problem}.`;
+    if (save.text) {
+      try {
+        const module = await loadHinter();
+        const bytes = new TextEncoder().encode(save.text);
+        module.writeArrayToMemory(bytes, module._zarnith_hint_incoming(bytes.length));
+        message = module.UTF8ToString(module._zarnith_hint());
+      } catch (error) {
+        message = `No hint now: ${error.message}.`;
+      }
+    }
+    stats.hintMs = performance.now() - started;
+    note("information", message);
   }
 
   // A box of the page's own, with the game's title, as the desktop's boxes about saved games:
