@@ -11,6 +11,8 @@
   // most this long on them so that the page stays responsive.
   const FRAME_BUDGET_MS = 4;
   const MOST_ROUNDS_PER_FRAME = 250;
+  // The longest a hint waits for the clock to stop, since it is worked out on a run at rest.
+  const HINT_WAIT_MS = 5000;
 
   // The browser's keys that reach a screen, by the engine's names for them.
   const BROWSER_KEYS = {
@@ -640,13 +642,19 @@
   async function showHint() {
     if (!engine) return;
     const started = performance.now();
+    // The saved game is of a run at rest: the hint waits for the clock to stop (a few seconds
+    // at most), and for the module the first time.
+    while (clock.running && performance.now() - started < HINT_WAIT_MS)
+      await new Promise((resolve) => setTimeout(resolve, 10));
     const save = saveOfRun();
     let message = `No hint now: ${save.problem}.`;
     if (save.text) {
       try {
         const module = await loadHinter();
         const bytes = new TextEncoder().encode(save.text);
-        module.writeArrayToMemory(bytes, module._zarnith_hint_incoming(bytes.length));
+        const place = module._zarnith_hint_incoming(bytes.length);
+        if (!place) throw new Error("the saved game is too large");
+        module.writeArrayToMemory(bytes, place);
         message = module.UTF8ToString(module._zarnith_hint());
       } catch (error) {
         message = `No hint now: ${error.message}.`;
