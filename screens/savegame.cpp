@@ -422,7 +422,10 @@ std::string unsettledBecause(const Run& run) {
     return {};
 }
 
-std::string summaryOf(const Snapshot& snapshot) {
+namespace {
+
+// The summary as the game wrote it before it said where the game rests.
+std::string progressOf(const Snapshot& snapshot) {
     static constexpr std::array<std::pair<std::string_view, std::string_view>, 4> elements = {
         {{"fire", "FX"}, {"water", "WX"}, {"wind", "AX"}, {"earth", "EX"}}};
     std::string text;
@@ -439,6 +442,22 @@ std::string summaryOf(const Snapshot& snapshot) {
     text.append(", campaign level ").append(valueIn(snapshot, ScreenId::camp, "lv"));
     text.append(", tower floor ").append(valueIn(snapshot, ScreenId::towr, "l"));
     text.append(", money ").append(valueIn(snapshot, ScreenId::sel, "money"));
+    return text;
+}
+
+} // namespace
+
+std::string summaryOf(const Snapshot& snapshot) {
+    std::string text = progressOf(snapshot);
+    // Where the game rests: "on the Shop screen", "on the tower screen".
+    for (const ScreenState& screen : snapshot.screens) {
+        if (!screen.visible)
+            continue;
+        std::string_view caption = declared(screen.id).decl().caption;
+        if (caption.starts_with("The "))
+            caption.remove_prefix(4);
+        text.append(", on the ").append(caption).append(" screen");
+    }
     return text;
 }
 
@@ -503,7 +522,9 @@ std::optional<Snapshot> readSave(std::string_view text, std::string& problem) {
     }
     // The summary is for people, but one that says another game than the file holds misleads
     // the person who picks the file by it.
-    if (const std::string content = summaryOf(*snapshot); summary != content) {
+    // A saved game of an earlier version says nothing of the screen it rests on.
+    if (const std::string content = summaryOf(*snapshot);
+        summary != content && summary != progressOf(*snapshot)) {
         problem = "line 3: the summary " + quoted(summary) +
                   " disagrees with the game the file holds (" + quoted(content) + ")";
         return std::nullopt;

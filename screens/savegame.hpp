@@ -4,7 +4,7 @@
 //
 //     zarnith-save 1
 //     game "Zarnith 1.3"
-//     summary "water 25, campaign level 3, tower floor 2, money 120"
+//     summary "water 25, campaign level 3, tower floor 2, money 120, on the Main Menu screen"
 //     screens Start sel Stats inv towr Bat camp
 //     screen Start hidden seen default focus water
 //     Start.ok "OK" enabled visible
@@ -46,7 +46,8 @@ std::string unsettledBecause(const Run& run);
 // The saved game of the run's state. The run should be settled (see unsettledBecause).
 std::string saveText(const Run& run);
 
-// The summary line's text: the element levels, campaign level, tower floor and money.
+// The summary line's text: the element levels, campaign level, tower floor and money, and the
+// screen the game rests on.
 std::string summaryOf(const Snapshot& snapshot);
 
 // The 64-bit FNV-1a hash of the bytes, as the checksum line writes it.

@@ -3,6 +3,7 @@
 #include "artwork.h"
 #include "contrast.h"
 #include "geometry.h"
+#include "screens/access.hpp"
 
 #include <QApplication>
 #include <QFontDatabase>
@@ -51,9 +52,19 @@ QSvgRenderer* rendererFor(const QString& path) {
 
 } // namespace
 
+void drawFocusFrame(QPainter& painter, const QRect& area, const QPalette& palette) {
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    painter.setPen(QPen(palette.color(QPalette::Active, QPalette::Highlight), focusFrameWidth,
+                        Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(QRectF(area).adjusted(1, 1, -1, -1));
+    painter.restore();
+}
+
 QFont fontFor(const Font& font) {
     QFont result(family(font.face));
-    result.setPointSizeF(font.points);
+    result.setPointSizeF(font.points * zoom());
     result.setBold(font.bold);
     result.setItalic(font.italic);
     return result;
@@ -104,7 +115,7 @@ void ControlWidget::build(QPalette::ColorRole textRole, QPalette::ColorRole back
     textRole_ = textRole;
     const Decl& decl = control_.decl();
     w.setObjectName(QString::fromUtf8(decl.name.data(), static_cast<qsizetype>(decl.name.size())));
-    w.setGeometry(toPixels(decl.place));
+    w.setGeometry(place());
     w.setFont(fontFor(decl.look.font));
     // System colours are read before this widget's own colours are set.
     const QPalette system = w.palette();
@@ -120,6 +131,22 @@ void ControlWidget::build(QPalette::ColorRole textRole, QPalette::ColorRole back
         w.setAutoFillBackground(true);
     }
     w.setPalette(palette);
+}
+
+QRect ControlWidget::place() const {
+    QRect box = toPixels(control_.decl().place);
+    // A control that the game's table places in a frame it is declared beside sits in the
+    // frame, at the same place on the screen.
+    const Control* frame = holderOf(control_);
+    if (frame != nullptr && frame != control_.parent())
+        box.translate(-toPixels(frame->decl().place).topLeft());
+    return box;
+}
+
+void ControlWidget::rezoom() {
+    QWidget& w = widget();
+    w.setGeometry(place());
+    w.setFont(fontFor(control_.decl().look.font));
 }
 
 void ControlWidget::paintCaption(bool readable, const QColor& background) {
@@ -161,12 +188,24 @@ void LabelWidget::sync() {
     }
 }
 
+void LabelWidget::rezoom() {
+    ControlWidget::rezoom();
+    fitOneLine();
+}
+
 void LabelWidget::fitOneLine() {
-    const QRect box = toPixels(control().decl().place);
+    const QRect box = place();
     const QFontMetrics metrics(font());
     const int frame = 2 * frameWidth();
-    const int needed = metrics.horizontalAdvance(text()) + frame + 1;
+    const int laid = metrics
+                         .boundingRect(QRect(0, 0, QWIDGETSIZE_MAX, box.height()),
+                                       Qt::AlignLeft | Qt::AlignTop, text())
+                         .width();
+    const int needed = std::max(metrics.horizontalAdvance(text()), laid) + frame + 1;
     const bool oneLine = box.height() - frame < 2 * metrics.lineSpacing();
+    // Qt lays a wrapped caption out in fractional widths that may just exceed the rounded
+    // advance: a one-line box does not wrap at all.
+    setWordWrap(!oneLine);
     setGeometry(box.x(), box.y(), oneLine ? std::max(box.width(), needed) : box.width(),
                 box.height());
 }
@@ -200,6 +239,8 @@ void ButtonWidget::paintEvent(QPaintEvent*) {
                        style()->pixelMetric(QStyle::PM_ButtonShiftVertical, &option, this));
     style()->drawItemText(&painter, area, Qt::AlignCenter | Qt::TextWordWrap, palette(),
                           isEnabled(), text(), QPalette::ButtonText);
+    if (hasFocus())
+        drawFocusFrame(painter, rect().adjusted(1, 1, -1, -1), palette());
 }
 
 OptionWidget::OptionWidget(Control& control, QWidget* parent)
@@ -240,12 +281,9 @@ void OptionWidget::paintEvent(QPaintEvent*) {
     // The focus is drawn from the first showing on: a frame in the highlight colour around the
     // caption, as the style frames a focused button.
     if (hasFocus()) {
-        const QRect caption = painter.boundingRect(textArea, flags, text()).adjusted(-2, -1, 2, 1) &
-                              textArea.adjusted(-2, 0, 0, 0).intersected(rect());
-        painter.setRenderHint(QPainter::Antialiasing, false);
-        painter.setPen(palette().color(QPalette::Active, QPalette::Highlight));
-        painter.setBrush(Qt::NoBrush);
-        painter.drawRect(caption.adjusted(0, 0, -1, -1));
+        const QRect caption = painter.boundingRect(textArea, flags, text()).adjusted(-3, -2, 3, 2) &
+                              textArea.adjusted(-3, 0, 0, 0).intersected(rect());
+        drawFocusFrame(painter, caption, palette());
     }
 }
 

@@ -19,6 +19,11 @@ QFont fontFor(const Font& font);
 QColor colourFor(const Paint& paint, const QPalette& palette);
 // The light colours in which the game draws its windows, whatever the desktop's palette.
 QPalette gamePalette();
+// The width in pixels of the frame drawn around the focused control.
+inline constexpr int focusFrameWidth = 2;
+// The focus frame: `focusFrameWidth` pixels of the highlight colour just inside `area`, which
+// read at 3:1 or better against the game's grey and against black.
+void drawFocusFrame(QPainter& painter, const QRect& area, const QPalette& palette);
 
 class ControlWidget {
 public:
@@ -31,6 +36,10 @@ public:
     virtual QWidget& widget() = 0;
     // Brings the widget in line with the control's caption and flags.
     virtual void sync();
+    // Its place and font again, at the zoom of View > Zoom.
+    virtual void rezoom();
+    // Its place in its parent widget, in pixels at the zoom of View > Zoom.
+    QRect place() const;
 
     // The caption's colour as declared, and the colour that the widget itself puts behind it
     // (its declared back colour, or a button's face); invalid when it shows what lies beneath.
@@ -58,6 +67,7 @@ public:
     LabelWidget(Control& control, QWidget* parent);
     QWidget& widget() override { return *this; }
     void sync() override;
+    void rezoom() override;
 
 private:
     // A one-line box keeps its caption on one line: where the stand-in face is a little wider

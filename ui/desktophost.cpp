@@ -1,7 +1,12 @@
 #include "desktophost.h"
 
+#include "accessible.h"
+#include "contrast.h"
+#include "controlwidgets.h"
+#include "geometry.h"
 #include "messagebox.h"
 #include "model/snapshot.hpp"
+#include "questionbox.h"
 #include "screens/game_screen.hpp"
 #include "screens/help_route.hpp"
 #include "screenwindow.h"
@@ -9,12 +14,25 @@
 #include <QApplication>
 #include <QFile>
 #include <QSettings>
+#include <QTimer>
+
+#include <algorithm>
 
 namespace zarnith {
 
 namespace {
 
 const QString readableKey = QStringLiteral("view/readableColours");
+const QString zoomKey = QStringLiteral("view/zoom");
+
+// The kept zoom, when it is one of the menu's steps.
+double keptZoom(const QVariant& kept) {
+    for (const double step : zoomSteps) {
+        if (kept.toDouble() == step)
+            return step;
+    }
+    return 1.0;
+}
 
 QSettings settings() {
     return QSettings(QStringLiteral("Zarnith"), QStringLiteral("Zarnith"));
@@ -22,9 +40,35 @@ QSettings settings() {
 
 } // namespace
 
-DesktopHost::DesktopHost(QObject* parent)
-    : QObject(parent), run_(std::make_unique<Run>(*this, makeScreen)), recording_(*run_),
-      driver_([this] { return round(); }), readable_(settings().value(readableKey).toBool()) {}
+DesktopHost::DesktopHost(QObject* parent, Storage* storage)
+    : QObject(parent), session_(*this, storage, makeScreen), driver_([this] { return round(); }),
+      // The player's own choice, else the desktop's high-contrast setting.
+      readable_(settings().value(readableKey, desktopAsksForContrast()).toBool()) {
+    zarnith::setZoom(keptZoom(settings().value(zoomKey)));
+    QApplication::setFont(fontFor({}));
+    if (storage != nullptr) {
+        poll_.setInterval(250);
+        // Only news (a question, a run that ends) wakes the clock: a game left alone stays idle.
+        connect(&poll_, &QTimer::timeout, this, [this] {
+            const std::size_t questions = session_.questions().size();
+            const std::uint64_t revision = run().revision();
+            session_.poll();
+            if (session_.questions().size() != questions || run().revision() != revision)
+                afterInput();
+        });
+        poll_.start();
+    }
+}
+
+void DesktopHost::setZoom(double factor) {
+    zarnith::setZoom(factor);
+    QApplication::setFont(fontFor({}));
+    for (auto& window : windows_) {
+        if (window)
+            window->applyZoom();
+    }
+    settings().setValue(zoomKey, factor);
+}
 
 DesktopHost::~DesktopHost() {
     driver_.stop();
@@ -35,29 +79,31 @@ DesktopHost::~DesktopHost() {
 }
 
 void DesktopHost::start() {
-    run_->start();
+    session_.start();
     afterInput();
 }
 
 bool DesktopHost::round() {
-    if (run_->ended())
+    if (run().ended())
         return false;
-    const bool changed = run_->tick();
-    if (changed)
+    const bool changed = session_.tick();
+    if (changed) {
         sync();
-    else
+    } else {
+        tellNews();
         emit settled();
+    }
     return changed;
 }
 
 void DesktopHost::sync() {
-    const std::uint64_t revision = run_->revision();
+    const std::uint64_t revision = run().revision();
     if (revision == synced_)
         return;
     const std::uint64_t since = synced_;
     synced_ = revision;
     // Hide before showing, so that no two screens are on view at once.
-    for (Screen* screen : run_->created()) {
+    for (Screen* screen : run().created()) {
         ScreenWindow& window = *windows_[static_cast<std::size_t>(screen->id())];
         window.sync(since);
         if (!screen->visible() && window.isVisible()) {
@@ -65,7 +111,7 @@ void DesktopHost::sync() {
             window.hide();
         }
     }
-    if (const Screen* shown = run_->shown()) {
+    if (const Screen* shown = run().shown()) {
         ScreenWindow& window = *windows_[static_cast<std::size_t>(shown->id())];
         if (!window.isVisible()) {
             placement_.place(window);
@@ -75,6 +121,12 @@ void DesktopHost::sync() {
         }
         window.syncFocus();
     }
+    tellNews();
+}
+
+void DesktopHost::tellNews() {
+    if (Screen* shown = run().shown())
+        announce(*windows_[static_cast<std::size_t>(shown->id())], narrator_.news(run()));
 }
 
 void DesktopHost::setReadableColours(bool readable) {
@@ -87,7 +139,7 @@ void DesktopHost::setReadableColours(bool readable) {
 }
 
 QWidget* DesktopHost::shownWindow() const {
-    const Screen* shown = run_->shown();
+    const Screen* shown = session_.run().shown();
     return shown == nullptr ? nullptr : windows_[static_cast<std::size_t>(shown->id())].get();
 }
 
@@ -103,6 +155,7 @@ void DesktopHost::screenCreated(Screen& screen) {
             [this, &screen] { helpRequested(screen); });
     connect(window.get(), &ScreenWindow::readableColoursChosen, this,
             &DesktopHost::setReadableColours);
+    connect(window.get(), &ScreenWindow::zoomChosen, this, &DesktopHost::setZoom);
     window->setReadableColours(readable_);
     windows_[static_cast<std::size_t>(screen.id())] = std::move(window);
     emit windowCreated(windows_[static_cast<std::size_t>(screen.id())].get());
@@ -124,7 +177,7 @@ void DesktopHost::answered(MessageBox* box) {
     if (boxes_.empty() || boxes_.back() != box)
         return;
     boxes_.pop_back();
-    recording_.dismiss();
+    session_.dismiss();
     afterInput();
     // The keyboard goes back to the screen on view, which may not be the one the box opened
     // over.
@@ -136,6 +189,12 @@ void DesktopHost::answered(MessageBox* box) {
 
 void DesktopHost::runEnded() {
     driver_.stop();
+    poll_.stop();
+    for (QuestionBox* question : questions_) {
+        question->disconnect(this);
+        question->close();
+    }
+    questions_.clear();
     for (const QPointer<MessageBox>& box : boxes_) {
         if (box) {
             box->disconnect(this);
@@ -160,25 +219,25 @@ void DesktopHost::afterInput() {
 void DesktopHost::clicked(Control& control) {
     if (&control == control.screen().closeCommand())
         emit exitRequested();
-    recording_.click(control);
+    session_.click(control);
     afterInput();
 }
 
 // Qt has reported the first click of the pair already; only the second half is left, and it
 // reaches the control on the same terms as a click.
 void DesktopHost::doubleClicked(Control& control) {
-    recording_.secondClick(control);
+    session_.secondClick(control);
     afterInput();
 }
 
 void DesktopHost::keyPressed(Screen& screen, Key key) {
-    recording_.key(screen, key);
+    session_.key(screen, key);
     afterInput();
 }
 
 void DesktopHost::closeRequested(Screen& screen) {
     emit exitRequested();
-    recording_.close(screen);
+    session_.close(screen);
     afterInput();
 }
 
@@ -186,13 +245,17 @@ void DesktopHost::closeRequested(Screen& screen) {
 // player's own, so that a recording replays it.
 void DesktopHost::helpRequested(Screen& screen) {
     for (Control* control : helpRoute(screen)) {
-        if (recording_.click(*control) != Refusal::None)
+        if (session_.click(*control) != Refusal::None)
             break;
     }
     afterInput();
 }
 
 void DesktopHost::restore(const Snapshot& snapshot, const QString& file) {
+    session_.load(snapshot, QFile::encodeName(file).toStdString());
+}
+
+void DesktopHost::runReplacing() {
     // The restored game's screen opens where the one on view was.
     if (const QWidget* shown = shownWindow(); shown != nullptr && shown->isVisible())
         placement_.leave(*shown);
@@ -205,12 +268,33 @@ void DesktopHost::restore(const Snapshot& snapshot, const QString& file) {
     boxes_.clear();
     for (auto& window : windows_)
         window.reset();
-    auto restored = std::make_unique<Run>(*this, makeScreen);
-    zarnith::restore(*restored, snapshot);
-    run_ = std::move(restored);
-    recording_.restart(*run_, QFile::encodeName(file).toStdString());
+}
+
+void DesktopHost::runReplaced() {
     synced_ = 0;
+    narrator_.reset();
     afterInput();
+}
+
+// The question opens over the screen on view, as the game's boxes do; the answer reaches the
+// session once the box has gone, since it may replace the run and its windows.
+void DesktopHost::asked(const Question& question) {
+    sync();
+    auto* box = new QuestionBox(question, shownWindow());
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    connect(box, &QuestionBox::answered, this, [this, box](std::size_t choice) {
+        questions_.erase(std::remove(questions_.begin(), questions_.end(), box), questions_.end());
+        QTimer::singleShot(0, this, [this, choice] {
+            session_.answer(choice);
+            afterInput();
+        });
+    });
+    questions_.push_back(box);
+    box->open();
+}
+
+void DesktopHost::chooseFile() {
+    emit fileWanted();
 }
 
 } // namespace zarnith

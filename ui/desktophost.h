@@ -1,17 +1,19 @@
-// The desktop host of a run: a window for every screen, message boxes that wait without
-// blocking, and the clock that keeps the game's timers ticking. It only forwards the player's
-// input to the run and draws what the run holds.
+// The desktop host of a session: a window for every screen of its run, message boxes that wait
+// without blocking, the session's questions, and the clock that keeps the game's timers
+// ticking. It only forwards the player's input to the session and draws what the run holds.
 #pragma once
 
 #include "boxfocus.h"
 #include "clickguard.h"
 #include "model/run.hpp"
+#include "screens/access.hpp"
+#include "session/session.hpp"
 #include "tickdriver.h"
-#include "tools/script/recording.hpp"
 #include "windowplacement.h"
 
 #include <QObject>
 #include <QPointer>
+#include <QTimer>
 
 #include <array>
 #include <memory>
@@ -20,27 +22,32 @@
 namespace zarnith {
 
 class MessageBox;
+class QuestionBox;
 class ScreenWindow;
 struct Snapshot;
 
-class DesktopHost : public QObject, public Host {
+class DesktopHost : public QObject, public SessionHost {
     Q_OBJECT
 
 public:
-    explicit DesktopHost(QObject* parent = nullptr);
+    // A host without storage (a replay, a test) keeps no game and asks nothing.
+    explicit DesktopHost(QObject* parent = nullptr, Storage* storage = nullptr);
     ~DesktopHost() override;
 
     // Starts the run: the greeting box, then the start screen once it has been answered.
     void start();
 
-    Run& run() { return *run_; }
+    Session& session() { return session_; }
+    Run& run() { return session_.run(); }
     TickDriver& driver() { return driver_; }
-    // The player's inputs reach the run through the recording, which keeps them.
-    script::Recording& recording() { return recording_; }
-    // Replaces the run with a fresh one in the snapshot's state, with new windows (see
-    // ui/savegames.h); the boxes of the old run are closed unanswered. The recording starts
-    // again from the saved game in `file`.
+    // The player's inputs reach the run through the session's recording, which keeps them.
+    Recording& recording() { return session_.recording(); }
+    // Replaces the run with a fresh one in the snapshot's state, with new windows; the boxes
+    // of the old run are closed unanswered. The recording starts again from the saved game in
+    // `file`.
     void restore(const Snapshot& snapshot, const QString& file);
+    // The session's open question, if any.
+    QuestionBox* question() const { return questions_.empty() ? nullptr : questions_.back(); }
 
     // The window of a screen, once the screen exists.
     ScreenWindow* window(ScreenId id) const { return windows_[static_cast<std::size_t>(id)].get(); }
@@ -49,11 +56,18 @@ public:
     // View > Readable Colours, on every window; the choice is kept for the next game.
     void setReadableColours(bool readable);
     bool readableColours() const { return readable_; }
+    // View > Zoom, on every window and the boxes' font; kept for the next game.
+    void setZoom(double factor);
 
     // Host
     void screenCreated(Screen& screen) override;
     void boxOpened(const Box& box) override;
     void runEnded() override;
+    // SessionHost
+    void runReplacing() override;
+    void runReplaced() override;
+    void asked(const Question& question) override;
+    void chooseFile() override;
 
     // Brings every window in line with the model.
     void sync();
@@ -67,6 +81,8 @@ signals:
     void windowCreated(zarnith::ScreenWindow* window);
     // The player asks to exit, with Exit or a close box, before the run hears of it.
     void exitRequested();
+    // Open Game...'s Another File...: the file dialog is the view's.
+    void fileWanted();
 
 private:
     void clicked(Control& control);
@@ -78,15 +94,20 @@ private:
     // After a player's input: show what changed and let the clock run again.
     void afterInput();
     bool round();
+    // The changes of value that a screen reader hears, spoken through the shown window.
+    void tellNews();
     QWidget* shownWindow() const;
-    std::unique_ptr<Run> run_;
-    script::Recording recording_;
+
+    Session session_;
     TickDriver driver_;
+    QTimer poll_; // hears the other copies of the game
+    std::vector<QuestionBox*> questions_;
     std::array<std::unique_ptr<ScreenWindow>, screenCount> windows_;
     std::vector<QPointer<MessageBox>> boxes_; // the open boxes, innermost last, as in the run
     std::uint64_t synced_ = 0;
     ClickGuard guard_;
     BoxFocus boxFocus_; // the keyboard stays with an open box
+    Narrator narrator_; // the changes of value that a screen reader hears
     bool readable_ = false;
     WindowPlacement placement_;
 };

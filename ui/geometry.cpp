@@ -6,10 +6,20 @@
 namespace zarnith {
 
 namespace {
+double zoomFactor = 1.0;
+
 int pixels(int twips) {
-    return static_cast<int>(std::lround(static_cast<double>(twips) / twipsPerPixel));
+    return static_cast<int>(std::lround(twips * zoomFactor / twipsPerPixel));
 }
 } // namespace
+
+void setZoom(double factor) {
+    zoomFactor = factor;
+}
+
+double zoom() {
+    return zoomFactor;
+}
 
 QRect toPixels(const Place& place) {
     return {pixels(place.left), pixels(place.top), pixels(place.width), pixels(place.height)};

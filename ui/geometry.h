@@ -7,9 +7,15 @@
 
 namespace zarnith {
 
-// A place in twips as a rectangle in device-independent pixels, 15 twips to the pixel; Qt
-// scales these pixels for high-DPI screens.
+// A place in twips as a rectangle in device-independent pixels, 15 twips to the pixel at the
+// zoom of 1, and as many more as View > Zoom asks; Qt scales these pixels for high-DPI screens.
 QRect toPixels(const Place& place);
+
+// View > Zoom: the factor by which every window, its controls, fonts and pictures are drawn
+// larger. A view's choice; the game never knows.
+inline constexpr double zoomSteps[] = {1.0, 1.25, 1.5, 2.0};
+void setZoom(double factor);
+double zoom();
 
 // Where a window's frame goes on a screen's available area: where it is when it fits there,
 // else moved in just enough to fit, and on an area too small for it at its top left, so that

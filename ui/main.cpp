@@ -1,27 +1,26 @@
 // zarnith: the desktop game.
 
+#include "accessible.h"
 #include "artwork.h"
 #include "controlwidgets.h"
 #include "desktophost.h"
 #include "hinter.h"
 #include "lowmemory.h"
+#include "model/files.hpp"
 #include "recordingoptions.h"
 #include "savegames.h"
+#include "screens/savegame.hpp"
+#include "session/folder_storage.hpp"
 #include "signalwatch.h"
 
 #include <QApplication>
 #include <QFile>
-#include <QStyleFactory>
 
-#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <optional>
 #include <string>
 #include <string_view>
-
-#include <unistd.h>
 
 namespace {
 
@@ -41,7 +40,9 @@ constexpr const char* usage =
 
 // What the command line asks for besides the game itself.
 struct CommandLine {
-    QString saved; // a saved game to open after the greeting
+    std::string saved; // a saved game to open after the greeting, its bytes, or why not
+    std::string savedBytes;
+    std::string savedProblem;
     zarnith::RecordingOptions recording;
 };
 
@@ -60,16 +61,16 @@ std::optional<int> answerCommandLine(int argc, char* argv[], CommandLine& line) 
             std::fputs(argument == "--help" ? usage : "zarnith " ZARNITH_VERSION "\n", stdout);
             return std::fflush(stdout) == 0 ? 0 : 1;
         }
-        // One argument not starting with -- names a saved game (ui/savegames), opened after the
-        // greeting; a file that cannot be read is refused here, before any window opens.
-        if (!argument.starts_with("--") && !saved) {
-            if (::access(argv[i], R_OK) != 0) {
-                std::fprintf(stderr, "zarnith: %s: cannot read the saved game '%s'\n%s",
-                             std::strerror(errno), argv[i], usage);
-                return 2;
-            }
+        // One argument not starting with -- names a saved game, opened after the greeting; one
+        // that cannot be read is refused there, in a box, and the start goes on without it.
+        if (!argument.starts_with("-") && !saved) {
             saved = true;
-            line.saved = QFile::decodeName(argv[i]);
+            line.saved = argv[i];
+            line.savedProblem =
+                zarnith::readWholeFile(line.saved, zarnith::saveSizeLimit, line.savedBytes);
+            if (!line.savedProblem.empty())
+                std::fprintf(stderr, "zarnith: cannot read the saved game '%s': %s\n", argv[i],
+                             line.savedProblem.c_str());
             continue;
         }
         std::fprintf(stderr, "zarnith: %s '%s'\n%s",
@@ -122,20 +123,27 @@ int main(int argc, char* argv[]) {
     QApplication::setQuitOnLastWindowClosed(false);
     // A compact style and the game's own face suit its small, fixed-size controls; menus and
     // message boxes use the face too.
-    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    QApplication::setStyle(zarnith::gameStyle());
     QApplication::setFont(zarnith::fontFor({}));
     QApplication::setWindowIcon(zarnith::Artwork::gameIcon());
+    zarnith::installAccessibility();
 
-    zarnith::DesktopHost host;
     // A replay plays a recording alone: no saved games, no autosave.
-    if (!line.recording.replay.isEmpty())
+    if (!line.recording.replay.isEmpty()) {
+        zarnith::DesktopHost host;
         return zarnith::playGame(host, line.recording);
-    // Saved games: the autosave, the File menu's entries, and a game named on the command line,
-    // which opens after the greeting.
-    zarnith::SaveGames saves(host);
-    if (!line.saved.isEmpty())
-        saves.openAtStart(line.saved);
-    const zarnith::SignalWatch signalWatch(host); // SIGTERM and SIGINT end the game as Exit
-    const zarnith::Hinter hinter(host);           // Help > Hint (F2)
+    }
+    // Saved games: the session keeps them in the data folder; the File menu's entries; and a
+    // game named on the command line, which opens after the greeting.
+    zarnith::FolderStorage storage(QFile::encodeName(zarnith::SaveGames::folder()).toStdString());
+    zarnith::DesktopHost host(nullptr, &storage);
+    const zarnith::SaveGames saves(host);
+    if (!line.saved.empty())
+        host.session().openAtStart(line.savedBytes, line.saved, line.savedProblem);
+    // SIGTERM and SIGINT end the game as Exit does, the game kept first.
+    const zarnith::SignalWatch signalWatch(host);
+    QObject::connect(&signalWatch, &zarnith::SignalWatch::signalled, &host,
+                     [&host] { host.session().keep(); });
+    const zarnith::Hinter hinter(host); // Help > Hint (F2)
     return zarnith::playGame(host, line.recording);
 }

@@ -1,16 +1,21 @@
 #include "screenwindow.h"
 
+#include "accessible.h"
 #include "accesskey.h"
 #include "artwork.h"
 #include "controlwidgets.h"
 #include "geometry.h"
+#include "screens/access.hpp"
 
+#include <QActionGroup>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QMenuBar>
 #include <QShortcut>
 
 #include <array>
+#include <cmath>
 #include <optional>
 
 namespace zarnith {
@@ -73,17 +78,33 @@ ScreenWindow::ScreenWindow(Screen& screen, QWidget* parent)
     buildControls();
     buildMenus();
     applyBackground();
+    describeWindow(*this);
     // Every key that reaches the window or one of its controls passes by the window first.
     installEventFilter(this);
     client_->installEventFilter(this);
     for (ControlWidget* widget : widgets_)
         widget->widget().installEventFilter(this);
 
-    const QRect area = toPixels(screen.decl().client);
+    move(toPixels(screen.decl().client).topLeft());
+    fitClient();
+}
+
+void ScreenWindow::fitClient() {
+    const QRect area = toPixels(screen_.decl().client);
     const int menuHeight = menuWidget() != nullptr ? menuWidget()->sizeHint().height() : 0;
-    move(area.topLeft());
     client_->resize(area.size());
     resize(area.width(), area.height() + menuHeight);
+}
+
+void ScreenWindow::applyZoom() {
+    for (QMenu* menu : menuBar()->findChildren<QMenu*>())
+        menu->setFont(QApplication::font());
+    menuBar()->setFont(QApplication::font());
+    for (ControlWidget* widget : widgets_)
+        widget->rezoom();
+    for (QAction* action : zoomActions_)
+        action->setChecked(action->data().toDouble() == zoom());
+    fitClient();
 }
 
 ScreenWindow::~ScreenWindow() = default;
@@ -98,9 +119,11 @@ void ScreenWindow::buildControls() {
         frames.emplace_back(control, frame);
         widgets_.push_back(frame);
     }
+    // A frame holds what is declared in it and, for a screen reader, what the game's table
+    // places in it (screens/access.hpp): the battle's spells stand in their frame.
     const auto holder = [&](const Control& control) -> QWidget* {
         for (const auto& [frame, widget] : frames) {
-            if (control.parent() == frame)
+            if (holderOf(control) == frame)
                 return widget;
         }
         return client_;
@@ -190,6 +213,20 @@ void ScreenWindow::buildViewMenu() {
     readableAction_->setCheckable(true);
     connect(readableAction_, &QAction::triggered, this,
             [this](bool on) { emit readableColoursChosen(on); });
+    QMenu* steps = view->addMenu(QStringLiteral("&Zoom"));
+    steps->setObjectName(QStringLiteral("zoom"));
+    steps->setPalette(gamePalette());
+    auto* group = new QActionGroup(steps);
+    for (const double step : zoomSteps) {
+        QAction* action = steps->addAction(QStringLiteral("%1%").arg(std::lround(step * 100)));
+        action->setObjectName(QStringLiteral("zoom%1").arg(std::lround(step * 100)));
+        action->setCheckable(true);
+        action->setChecked(step == zoom());
+        action->setData(step);
+        group->addAction(action);
+        connect(action, &QAction::triggered, this, [this, step] { emit zoomChosen(step); });
+        zoomActions_.push_back(action);
+    }
 }
 
 QWidget* ScreenWindow::widgetFor(std::string_view name) const {
@@ -209,9 +246,17 @@ QAction* ScreenWindow::actionFor(std::string_view name) const {
 }
 
 void ScreenWindow::sync(std::uint64_t since) {
+    bool changed = false;
     for (ControlWidget* widget : widgets_) {
-        if (widget->control().changedAt() > since)
+        if (widget->control().changedAt() > since) {
             widget->sync();
+            changed = true;
+        }
+    }
+    // A spoken name may read the captions of other controls ("Current HP 5 of 5").
+    if (changed) {
+        for (ControlWidget* widget : widgets_)
+            describe(*widget);
     }
     for (const auto& [item, action] : actions_) {
         if (item->changedAt() > since) {

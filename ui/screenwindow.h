@@ -47,6 +47,10 @@ public:
     QColor groundFor(const ControlWidget& widget) const;
     const std::vector<ControlWidget*>& controlWidgets() const { return widgets_; }
 
+    // Draws the window again at the zoom of View > Zoom (see geometry.h): its controls, their
+    // fonts and pictures, the menus in the application's font, and the window's size.
+    void applyZoom();
+
 signals:
     void clicked(zarnith::Control& control);
     void doubleClicked(zarnith::Control& control);
@@ -56,6 +60,8 @@ signals:
     void helpRequested();
     // The player has picked View > Readable Colours.
     void readableColoursChosen(bool readable);
+    // The player has picked a step of View > Zoom.
+    void zoomChosen(double factor);
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -67,6 +73,7 @@ private:
     void buildMenus();
     void buildViewMenu();
     void applyBackground();
+    void fitClient();
     void paintCaptions();
     ControlWidget* controlWidgetFor(const Control& control) const;
 
@@ -75,6 +82,7 @@ private:
     std::vector<ControlWidget*> widgets_; // owned by their Qt parents
     std::vector<std::pair<const Control*, QAction*>> actions_;
     QAction* readableAction_ = nullptr;
+    std::vector<QAction*> zoomActions_;
     bool closable_ = false;
     bool readable_ = false;
 };

@@ -2,12 +2,17 @@
 // small C interface. The page reads every screen's declarations once, sends the player's input,
 // runs tick rounds while they change something, and after each batch reads only what changed
 // since the revision it last drew. Texts cross as JSON in a buffer that lives until the next call.
-// Saved games cross as the saved-games text: the page keeps them, the engine writes and reads them.
+// The run is a session's (session/session.hpp), which keeps the saved games in the page's storage
+// (web/storage.cpp) and asks its questions through the page's boxes.
+#include "model/contrast.hpp"
 #include "model/run.hpp"
 #include "model/snapshot.hpp"
+#include "screens/access.hpp"
 #include "screens/catalogue.hpp"
 #include "screens/game_screen.hpp"
 #include "screens/savegame.hpp"
+#include "session/session.hpp"
+#include "storage.hpp"
 
 #include <emscripten/emscripten.h>
 
@@ -141,6 +146,72 @@ int indexOf(const Screen& screen, const Control* control) {
     return -1;
 }
 
+void writeRgb(Json& json, Rgb colour) {
+    json.open('[').value(int{colour.red}).value(int{colour.green}).value(int{colour.blue});
+    json.close(']');
+}
+
+// A caption drawn in a colour of its own, as View > Readable Colours draws it: on what is behind
+// it (its own back colour, its frame's, or the window's grey) and on the black the screen may
+// turn to.
+void writeReadable(Json& json, const Control& control) {
+    const Look& look = control.decl().look;
+    if (look.text.kind != Paint::Kind::Fixed)
+        return;
+    // The page draws the menu text colour as black and the highlight as the game's blue.
+    const auto solid = [](const Paint& paint) -> std::optional<Rgb> {
+        switch (paint.kind) {
+        case Paint::Kind::Default:
+            return std::nullopt;
+        case Paint::Kind::Fixed:
+            return paint.rgb;
+        case Paint::Kind::MenuText:
+            return Rgb{0, 0, 0};
+        case Paint::Kind::Highlight:
+            return Rgb{48, 140, 198};
+        }
+        return std::nullopt;
+    };
+    Rgb ground = contrast::windowGrey;
+    bool own = false;
+    for (const Control* holder = &control; holder != nullptr; holder = holder->parent()) {
+        if (const auto back = solid(holder->decl().look.back)) {
+            ground = *back;
+            own = true;
+            break;
+        }
+    }
+    json.key("readable");
+    writeRgb(json, contrast::readableOn(look.text.rgb, ground));
+    json.key("readableOnBlack");
+    writeRgb(json, own ? contrast::readableOn(look.text.rgb, ground)
+                       : contrast::readableOn(look.text.rgb, Rgb{0, 0, 0}));
+}
+
+// What a screen reader needs of a control (screens/access.hpp): its spoken name now, the frame
+// that holds it for a screen reader, and an option button's group.
+void writeAccess(Json& json, const Control& control) {
+    writeReadable(json, control);
+    json.key("spoken").value(std::string_view(spokenName(control)));
+    json.key("holder").value(indexOf(control.screen(), holderOf(control)));
+    if (control.kind() == Kind::Option)
+        json.key("group").value(std::string_view(groupName(control)));
+}
+
+// The spoken names of a changed screen's controls whose names read other captions as well, so
+// that "Current HP 5 of 5" follows its maximum; the page sets only those that differ.
+void writeSpoken(Json& json, const Screen& screen) {
+    json.key("spoken").open('[');
+    const auto& controls = screen.controls();
+    for (std::size_t i = 0; i < controls.size(); ++i) {
+        if (meaningOf(*controls[i]) == nullptr)
+            continue;
+        json.open('[').value(static_cast<int>(i));
+        json.value(std::string_view(spokenName(*controls[i]))).close(']');
+    }
+    json.close(']');
+}
+
 void writeControl(Json& json, const Control& control) {
     const Decl& decl = control.decl();
     json.open('{');
@@ -153,6 +224,7 @@ void writeControl(Json& json, const Control& control) {
     json.key("focus").value(decl.focus);
     json.key("look");
     writeLook(json, decl.look);
+    writeAccess(json, control);
     json.close('}');
 }
 
@@ -163,65 +235,42 @@ void writeScreen(Json& json, const Screen& screen) {
     json.key("client");
     writePlace(json, decl.client);
     json.key("ownIcon").value(decl.ownIcon);
+    json.key("purpose").value(screenPurpose(screen.id()));
     json.key("controls").open('[');
     for (const Control* control : screen.controls())
         writeControl(json, *control);
     json.close(']').close('}');
 }
 
-// The page's side of a run: it hears of every box, so that each box has a number of its own
-// and the page can tell a new box from an old one with the same words.
-class WebHost final : public Host {
+// The page's side of a session: it notes what the page must look at after a call.
+class WebHost final : public SessionHost {
 public:
-    // A run that replaces another goes on numbering its boxes after the old run's.
-    explicit WebHost(std::uint64_t opened = 0) : opened_(opened) {}
-    std::uint64_t opened() const { return opened_; }
-    void boxOpened(const Box&) override { serials_.push_back(++opened_); }
-    // The player answers the innermost box; its number goes with it.
-    void answered() {
-        if (!serials_.empty())
-            serials_.pop_back();
-    }
-    // The end of the run closes every box at once.
-    void keep(std::size_t open) {
-        if (serials_.size() > open)
-            serials_.resize(open);
-    }
-    std::uint64_t serial(std::size_t index) const {
-        return index < serials_.size() ? serials_[index] : 0;
-    }
-
-private:
-    std::vector<std::uint64_t> serials_;
-    std::uint64_t opened_ = 0;
+    void runReplaced() override { replaced = true; }
+    void chooseFile() override { fileWanted = true; }
+    bool replaced = false;   // the run was replaced: the page redraws it whole
+    bool fileWanted = false; // Open Game's Another File...: the page opens its file picker
 };
 
-struct Session {
-    explicit Session(std::uint64_t opened = 0) : host(opened) {}
+struct Page {
     WebHost host;
-    Run run{host, makeScreen};
+    WebStorage storage;
+    zarnith::Session game{host, &storage, makeScreen};
     bool settled = false; // the last tick round changed nothing
+    Narrator narrator;    // the changes of value that a screen reader hears
+    Run& run() { return game.run(); }
 };
 
-std::unique_ptr<Session> session;
+std::unique_ptr<Page> session;
 Json reply;
 std::string incoming; // the bytes of a saved game that the page hands over
 std::string problem;  // the reason a saved game could not be read, for the page
-
-// The saved game in `incoming`, or nothing with the reason in `problem`.
-std::optional<Snapshot> readIncoming() {
-    problem.clear();
-    auto snapshot = readSave(incoming, problem);
-    incoming.clear();
-    return snapshot;
-}
 
 // The control the page names by its screen's number and its place in the declarations; none
 // when the screen does not exist yet (it cannot be shown, so nothing on it can be clicked).
 Control* controlAt(int screen, int control) {
     if (!session || screen < 0 || screen >= screenCount)
         return nullptr;
-    Screen* found = session->run.existing(static_cast<ScreenId>(screen));
+    Screen* found = session->run().existing(static_cast<ScreenId>(screen));
     if (found == nullptr || control < 0 ||
         static_cast<std::size_t>(control) >= found->controls().size())
         return nullptr;
@@ -231,7 +280,7 @@ Control* controlAt(int screen, int control) {
 Screen* screenAt(int screen) {
     if (!session || screen < 0 || screen >= screenCount)
         return nullptr;
-    return session->run.existing(static_cast<ScreenId>(screen));
+    return session->run().existing(static_cast<ScreenId>(screen));
 }
 
 // Every input may start the timers again.
@@ -242,11 +291,11 @@ int answer(Refusal refusal) {
 
 constexpr int notShown = static_cast<int>(Refusal::NotShown);
 
-void writeBoxes(Json& json, const Run& run, const WebHost& host) {
+void writeBoxes(Json& json, const Run& run) {
     json.key("boxes").open('[');
     const auto& boxes = run.boxes();
     for (std::size_t i = 0; i < boxes.size(); ++i) {
-        json.open('{').key("serial").value(host.serial(i));
+        json.open('{').key("serial").value(boxes[i].serial);
         json.key("text").value(std::string_view(boxes[i].text));
         json.key("icon").value(iconName(boxes[i].icon));
         json.key("title").value(std::string_view(boxes[i].title));
@@ -272,7 +321,9 @@ void writeChangedScreen(Json& json, const Screen& screen, bool all, std::uint64_
         json.value(control.enabled()).value(control.visible()).value(control.selected());
         json.close(']');
     }
-    json.close(']').close('}');
+    json.close(']');
+    writeSpoken(json, screen);
+    json.close('}');
 }
 
 } // namespace
@@ -284,8 +335,8 @@ extern "C" {
 
 // Starts a new run: the greeting box opens at once. A run that was under way is dropped.
 EMSCRIPTEN_KEEPALIVE void zarnith_start() {
-    session = std::make_unique<Session>();
-    session->run.start();
+    session = std::make_unique<Page>();
+    session->game.start();
 }
 
 // The numbers that the page takes from the engine: twips to a pixel, and each key that a screen
@@ -311,7 +362,7 @@ EMSCRIPTEN_KEEPALIVE const char* zarnith_declarations() {
 }
 
 EMSCRIPTEN_KEEPALIVE double zarnith_revision() {
-    return session ? static_cast<double>(session->run.revision()) : 0;
+    return session ? static_cast<double>(session->run().revision()) : 0;
 }
 
 // What changed after revision `since`: the controls whose caption or flags changed, every
@@ -322,12 +373,11 @@ EMSCRIPTEN_KEEPALIVE const char* zarnith_changes(double since) {
     reply.clear();
     if (!session)
         return "{}";
-    const Run& run = session->run;
-    session->host.keep(run.boxes().size());
+    const Run& run = session->run();
     const bool all = !(since >= 0);
     const auto from = all ? std::uint64_t{0} : static_cast<std::uint64_t>(since);
     reply.open('{').key("revision").value(run.revision()).key("ended").value(run.ended());
-    writeBoxes(reply, run, session->host);
+    writeBoxes(reply, run);
     reply.key("screens").open('[');
     for (const Screen* screen : run.created())
         writeChangedScreen(reply, *screen, all, from);
@@ -339,13 +389,13 @@ EMSCRIPTEN_KEEPALIVE const char* zarnith_changes(double since) {
 // engine's refusal (0 when the event was handled).
 EMSCRIPTEN_KEEPALIVE int zarnith_click(int screen, int control) {
     Control* target = controlAt(screen, control);
-    return target != nullptr ? answer(session->run.click(*target)) : notShown;
+    return target != nullptr ? answer(session->game.click(*target)) : notShown;
 }
 
 // The second half of a double click, after the first click was sent on its own.
 EMSCRIPTEN_KEEPALIVE int zarnith_second_click(int screen, int control) {
     Control* target = controlAt(screen, control);
-    return target != nullptr ? answer(session->run.secondClick(*target)) : notShown;
+    return target != nullptr ? answer(session->game.secondClick(*target)) : notShown;
 }
 
 // A key (the number of its Key) pressed on a shown screen.
@@ -353,22 +403,20 @@ EMSCRIPTEN_KEEPALIVE int zarnith_key(int screen, int key) {
     Screen* target = screenAt(screen);
     if (target == nullptr || key < 0 || key > static_cast<int>(Key::Enter))
         return notShown;
-    return answer(session->run.key(*target, static_cast<Key>(key)));
+    return answer(session->game.key(*target, static_cast<Key>(key)));
 }
 
 // The close box of a screen's window.
 EMSCRIPTEN_KEEPALIVE int zarnith_close(int screen) {
     Screen* target = screenAt(screen);
-    return target != nullptr ? answer(session->run.close(*target)) : notShown;
+    return target != nullptr ? answer(session->game.close(*target)) : notShown;
 }
 
 // OK on the innermost box.
 EMSCRIPTEN_KEEPALIVE int zarnith_dismiss() {
     if (!session)
         return static_cast<int>(Refusal::NoBox);
-    if (!session->run.boxes().empty())
-        session->host.answered();
-    return answer(session->run.dismiss());
+    return answer(session->game.dismiss());
 }
 
 // Runs up to `most` tick rounds, for at most `budgetMs` milliseconds, and stops early after a
@@ -380,7 +428,7 @@ EMSCRIPTEN_KEEPALIVE int zarnith_rounds(int most, double budgetMs) {
     const double deadline = emscripten_get_now() + budgetMs;
     int rounds = 0;
     while (rounds < most && !session->settled) {
-        session->settled = !session->run.tick() || session->run.ended();
+        session->settled = !session->game.tick() || session->run().ended();
         ++rounds;
         if (emscripten_get_now() >= deadline)
             break;
@@ -392,35 +440,128 @@ EMSCRIPTEN_KEEPALIVE int zarnith_settled() {
     return !session || session->settled ? 1 : 0;
 }
 
-// The title of the game's boxes, for the page's own boxes about saved games.
+// The changes of value to tell a screen reader now, each once (see Narrator): a JSON array of
+// sentences. The page asks after every change it draws and at every rest.
+EMSCRIPTEN_KEEPALIVE const char* zarnith_news() {
+    reply.clear();
+    reply.open('[');
+    if (session) {
+        for (const std::string& sentence : session->narrator.news(session->run()))
+            reply.value(std::string_view(sentence));
+    }
+    reply.close(']');
+    return reply.text().c_str();
+}
+
+// The title of the game's boxes, for the page's boxes of the session's questions.
 EMSCRIPTEN_KEEPALIVE const char* zarnith_title() {
     return applicationTitle.data();
 }
 
-// The run's saved game: {"text", "problem", "shown"}. The text is empty, with the reason in
-// problem, when the run cannot be saved now; shown names the shown screen (Run::shown), or is
-// empty.
-EMSCRIPTEN_KEEPALIVE const char* zarnith_save() {
+// The session's innermost question: {"serial", "kind", "text", "answers"}, or {} when none is
+// open. zarnith_question_serial() tells cheaply whether it is another one than the page shows.
+EMSCRIPTEN_KEEPALIVE double zarnith_question_serial() {
+    if (!session || session->game.questions().empty())
+        return 0;
+    return static_cast<double>(session->game.questions().back().serial);
+}
+
+EMSCRIPTEN_KEEPALIVE const char* zarnith_question() {
     reply.clear();
-    if (!session)
+    if (!session || session->game.questions().empty())
         return "{}";
-    const Run& run = session->run;
-    const std::string why = unsettledBecause(run);
-    const Screen* shown = run.shown();
-    reply.open('{').key("text").value(why.empty() ? saveText(run) : std::string());
-    reply.key("problem").value(why).key("shown");
-    reply.value(shown == nullptr ? std::string_view() : shown->name()).close('}');
+    const Question& question = session->game.questions().back();
+    static constexpr std::string_view kinds[] = {"question", "error", "information"};
+    reply.open('{').key("serial").value(question.serial);
+    reply.key("kind").value(kinds[static_cast<int>(question.kind)]);
+    reply.key("text").value(std::string_view(question.text)).key("answers").open('[');
+    for (const std::string& answer : question.answers)
+        reply.value(std::string_view(answer));
+    reply.close(']').close('}');
     return reply.text().c_str();
 }
 
-// A place for the `bytes` bytes of a saved game, which the page writes before it calls
-// zarnith_check or zarnith_load. Null when the bytes are too many to be a saved game.
+// The player's answer to the question numbered `serial`, the index of the button chosen.
+EMSCRIPTEN_KEEPALIVE void zarnith_answer(double serial, int choice) {
+    if (zarnith_question_serial() != serial || choice < 0)
+        return;
+    session->settled = false;
+    session->game.answer(static_cast<std::size_t>(choice));
+}
+
+// What the page must do after a call: 1 redraw the run whole (it was replaced), 2 open its file
+// picker (Open Game's Another File...), 3 both. Asking clears it.
+EMSCRIPTEN_KEEPALIVE int zarnith_after_call() {
+    if (!session)
+        return 0;
+    const int news = (session->host.replaced ? 1 : 0) | (session->host.fileWanted ? 2 : 0);
+    session->host.replaced = session->host.fileWanted = false;
+    if (news & 1) {
+        session->settled = false;
+        session->narrator.reset(); // the news of a replaced run starts from what it holds
+    }
+    return news;
+}
+
+// The other tabs: a lock granted, or a take-over asked of this one (web/storage.js).
+EMSCRIPTEN_KEEPALIVE void zarnith_poll() {
+    if (session)
+        session->game.poll();
+}
+
+// The page is hidden or closed: the game is kept now if it can be.
+EMSCRIPTEN_KEEPALIVE void zarnith_keep() {
+    if (session)
+        session->game.keep();
+}
+
+// Save Game...: the browser downloads the saved game under the name the session suggests, and
+// the session says where it went.
+EMSCRIPTEN_KEEPALIVE void zarnith_save_game() {
+    if (!session)
+        return;
+    const std::string name = session->game.suggestedFileName();
+    session->game.saveGame(
+        [&name](std::string_view text) {
+            download(name, text, "application/octet-stream");
+            return std::string();
+        },
+        "the browser's downloads as " + name);
+}
+
+// Open Game...: the kept games, then the file picker.
+EMSCRIPTEN_KEEPALIVE void zarnith_choose_game() {
+    if (session)
+        session->game.chooseGame();
+}
+
+// Help > Save a Recording of This Game...: the game so far, as a console script.
+EMSCRIPTEN_KEEPALIVE void zarnith_save_recording() {
+    if (session)
+        download("zarnith-recording.zs", session->game.recording().snapshot(), "text/plain");
+}
+
+// A place for the `bytes` bytes of a saved game that the player picked, which the page writes
+// before it calls zarnith_open. Null when the bytes are too many to be a saved game.
 EMSCRIPTEN_KEEPALIVE char* zarnith_incoming(double bytes) {
     incoming.clear();
     if (!(bytes >= 0) || bytes > static_cast<double>(saveSizeLimit))
         return nullptr;
     incoming.resize(static_cast<std::size_t>(bytes));
     return incoming.data();
+}
+
+// Opens the saved game handed over, from the file `name`; one that cannot be read is refused
+// in a box and the game goes on. `problem`, when not empty, says why the file could not be read.
+EMSCRIPTEN_KEEPALIVE void zarnith_open(const char* name, const char* why) {
+    if (!session)
+        return;
+    const std::string_view reason = why;
+    if (!reason.empty())
+        session->game.cannotOpen(name, reason);
+    else
+        session->game.openGame(incoming, name);
+    incoming.clear();
 }
 
 // Why `bytes` bytes cannot be a saved game, in the words of the files' reader, or empty.
@@ -432,23 +573,16 @@ EMSCRIPTEN_KEEPALIVE const char* zarnith_size_problem(double bytes) {
     return problem.c_str();
 }
 
-// Reads the saved game handed over: the reason it cannot be loaded, or empty. Nothing changes.
-EMSCRIPTEN_KEEPALIVE const char* zarnith_check() {
-    readIncoming();
-    return problem.c_str();
-}
-
-// Replaces the run with a fresh one restored from the saved game handed over, with no greeting
-// and no box open: the page redraws it whole (zarnith_changes(-1)). A saved game that cannot be
-// read leaves the run as it was; the reason comes back, or empty once the run is replaced.
-EMSCRIPTEN_KEEPALIVE const char* zarnith_load() {
-    const auto snapshot = readIncoming();
-    if (!snapshot)
-        return problem.c_str();
-    auto fresh = std::make_unique<Session>(session ? session->host.opened() : 0);
-    restore(fresh->run, *snapshot);
-    session = std::move(fresh);
-    return problem.c_str();
+// The run's saved game for the hint's module (Help > Hint, web/hint.cpp): {"text", "problem"},
+// the text empty with the reason in problem when the run cannot be saved now.
+EMSCRIPTEN_KEEPALIVE const char* zarnith_hint_state() {
+    reply.clear();
+    if (!session)
+        return "{}";
+    const std::string why = unsettledBecause(session->run());
+    reply.open('{').key("text").value(why.empty() ? saveText(session->run()) : std::string());
+    reply.key("problem").value(why).close('}');
+    return reply.text().c_str();
 }
 
 } // extern "C"

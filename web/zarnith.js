@@ -25,17 +25,10 @@
   };
   const ICON_SYMBOL = { error: "\u00d7", warning: "!", information: "i", question: "?" };
 
-  // Saved games live in the browser's localStorage, in the saved-games text of the desktop
-  // game: the autosave of the main menu, the one before it, and any autosave that could not be
-  // loaded, kept under a name of its own.
-  const AUTOSAVE = "zarnith.autosave";
-  const PREVIOUS_AUTOSAVE = "zarnith.autosave.previous";
-  const CORRUPT_AUTOSAVE = "zarnith.autosave.corrupt-";
-  const SAVE_FILE_NAME = "zarnith.zsave";
-  // Only the main menu is autosaved, so that a continued game always starts there.
-  const AUTOSAVED_SCREEN = "sel";
-  // The page's own entries in the game's menus, as the desktop adds them: they belong to the
-  // view, and the game's screens keep their controls.
+  // Saved games are the engine's session's: it keeps them through web/storage.js in the
+  // browser's localStorage and asks its questions in the page's boxes. The page's own entries in
+  // the game's menus, as the desktop adds them: they belong to the view, and the game's screens
+  // keep their controls. An entry with no `before` goes last, after a separator.
   const VIEW_ENTRIES = {
     "sel.File": {
       before: "Exit",
@@ -44,9 +37,23 @@
         { name: "openGame", caption: "Open Game...", key: "o", act: () => openGame() },
       ],
     },
-    // Help > Hint (F2): the solver's next step, in a box of the page's own.
-    "sel.hel": { entries: [{ name: "hint", caption: "Hint", act: () => showHint() }] },
+    // Help > Hint (F2): the solver's next step, in a box of the page's own; and the recording.
+    "sel.hel": {
+      entries: [
+        { name: "hint", caption: "Hint", act: () => showHint() },
+        {
+          name: "saveRecording",
+          caption: "Save a Recording of This Game...",
+          act: () => saveRecording(),
+        },
+      ],
+    },
   };
+  // The classes of the answers that the desktop gives the toolkit's own buttons.
+  const ANSWER_CLASS = { OK: "box-ok", Yes: "box-answer box-yes", No: "box-answer box-no" };
+
+  // What a screen reader is handed (web/access.js): names, roles, the real focus and the news.
+  const access = window.ZarnithAccess;
 
   let engine = null; // the Emscripten module
   let screens = []; // one view per declared screen, by screen number
@@ -54,19 +61,15 @@
   let dialogs = []; // the open boxes' dialogs, innermost last
   let stacking = 0; // grows each time a window comes to the front
   let ended = false;
-  let notes = []; // the page's own boxes about saved games, innermost last
-  let noteSerial = 0;
+  let notes = []; // the boxes of the session's questions, innermost last
+  let asked = 0; // the serial of the session's question on show
   let picker = null; // the file input of Open Game
-  // asked: the start-up question has been asked (or there was none to ask); asking: it is open,
-  // and the autosave waits for its answer; last: the autosave last written or loaded.
-  const saves = { asked: false, asking: false, last: "" };
   const clock = { running: false, last: 0 };
   // Figures for the tests and for anyone curious: see window.zarnith.
   // loadMs: from the start of the navigation to the greeting on show; busyMs: time spent in
   // frames that ran rounds.
-  // saveBytes: the size of the last saved game written or loaded; restoreMs: how long the last
-  // saved game loaded took to read and draw.
-  const stats = { rounds: 0, frames: 0, busyMs: 0, loadMs: 0, saveBytes: 0, restoreMs: 0 };
+  // restoreMs: how long the last saved game loaded took to read and draw.
+  const stats = { rounds: 0, frames: 0, busyMs: 0, loadMs: 0, restoreMs: 0 };
   // guarded: the clicks that the guard kept from a screen or box that appeared under them.
   stats.guarded = 0;
   // hintMs: how long the last hint took, with the loading of the hint's module the first time.
@@ -92,9 +95,24 @@
     if (ended) return;
     guard(() => {
       call();
-      sync();
+      afterEngine();
     });
     wake();
+  }
+
+  // After every call into the engine: a run that the session replaced is drawn whole, its
+  // questions are shown, and Another File... opens the file picker.
+  function afterEngine() {
+    const news = engine._zarnith_after_call();
+    if (news & 1) {
+      const start = performance.now();
+      redrawAll();
+      stats.restoreMs = performance.now() - start;
+    } else {
+      sync();
+    }
+    if (news & 2) picker.click();
+    showQuestion();
   }
 
   // A throw inside the engine is a fault of the game: the page says so and stops, rather than
@@ -130,10 +148,10 @@
   }
 
   function place(node, [left, top, width, height]) {
-    node.style.left = `${pixels(left)}px`;
-    node.style.top = `${pixels(top)}px`;
-    node.style.width = `${pixels(width)}px`;
-    node.style.height = `${pixels(height)}px`;
+    node.style.left = access.length(pixels(left));
+    node.style.top = access.length(pixels(top));
+    node.style.width = access.length(pixels(width));
+    node.style.height = access.length(pixels(height));
   }
 
   function paint(colour) {
@@ -157,8 +175,8 @@
     if (backColour) node.style.setProperty("--back", backColour);
     const font = look.font;
     node.style.fontFamily = `"${font.face}", "Liberation Sans", Arial, sans-serif`;
-    node.style.fontSize = `${font.points}pt`;
-    node.style.lineHeight = `${lineSpacing(font.points)}px`;
+    node.style.fontSize = access.length(font.points, "pt");
+    node.style.lineHeight = access.length(lineSpacing(font.points));
     if (font.bold) node.style.fontWeight = "bold";
     if (font.italic) node.style.fontStyle = "italic";
     if (look.border) node.classList.add("sunken");
@@ -167,7 +185,7 @@
   const builders = {
     label(view) {
       const node = element("div", "control label");
-      view.captionNode = node;
+      view.captionNode = node.appendChild(element("span", "caption"));
       return node;
     },
     button(view) {
@@ -278,10 +296,11 @@
     node.type = "button";
     node.tabIndex = -1;
     node.id = `${screen.decl.name}.${item.decl.name}`;
+    node.choose = () => send(() => engine._zarnith_click(screen.id, item.index));
     node.addEventListener("click", (event) => {
       closeMenus();
       if (isKeyboardClick(event)) return;
-      send(() => engine._zarnith_click(screen.id, item.index));
+      node.choose();
     });
     item.node = node;
     item.captionNode = node;
@@ -293,10 +312,13 @@
     node.type = "button";
     node.tabIndex = -1;
     node.id = `${screen.decl.name}.${entry.name}`;
+    node.choose = () => {
+      if (!ended) entry.act();
+    };
     node.addEventListener("click", (event) => {
       closeMenus();
-      if (isKeyboardClick(event) || ended) return;
-      entry.act();
+      if (isKeyboardClick(event)) return;
+      node.choose();
     });
     return node;
   }
@@ -316,12 +338,13 @@
     const menuBar = buildMenuBar(screen);
     if (menuBar) node.appendChild(menuBar);
     const client = node.appendChild(element("div", "client"));
-    client.style.width = `${pixels(decl.client[2])}px`;
-    client.style.height = `${pixels(decl.client[3])}px`;
+    client.style.width = access.length(pixels(decl.client[2]));
+    client.style.height = access.length(pixels(decl.client[3]));
     screen.node = node;
     screen.client = client;
     placeControls(screen);
     for (const view of screen.controls) applyControl(view, view.decl);
+    access.screenBuilt(screen);
     return screen;
   }
 
@@ -349,6 +372,7 @@
     view.node.classList.toggle("selected", Boolean(state.selected));
     if (view.decl.kind === "option")
       view.node.setAttribute("aria-checked", String(Boolean(state.selected)));
+    access.controlChanged(view, state);
     view.state = { ...state };
   }
 
@@ -370,7 +394,7 @@
     const border = view.decl.look.border ? 2 : 0;
     const height = pixels(view.decl.place[3]) - border;
     const oneLine = height < 2 * lineSpacing(view.decl.look.font.points);
-    const width = `${pixels(view.decl.place[2])}px`;
+    const width = access.length(pixels(view.decl.place[2]));
     node.classList.toggle("one-line", oneLine);
     node.style.width = oneLine ? "max-content" : width;
     node.style.minWidth = oneLine ? width : "";
@@ -380,6 +404,7 @@
     const screen = screens[change.id];
     for (const [index, caption, enabled, visible, selected] of change.controls)
       applyControl(screen.controls[index], { caption, enabled, visible, selected });
+    access.screenChanged(screen, change);
     screen.client.classList.toggle("black", change.black);
     if (change.visible !== screen.shown) showScreen(screen, change.visible);
     if (change.focus !== screen.focus) moveFocus(screen, change.focus);
@@ -395,6 +420,7 @@
     screen.stack = ++stacking;
     screen.node.style.zIndex = String(screen.stack);
     closeMenus();
+    access.focusMoved(screen);
   }
 
   function moveFocus(screen, index) {
@@ -403,6 +429,7 @@
     screen.focus = index;
     const after = screen.controls[index];
     if (after && after.node) after.node.classList.add("focused");
+    access.focusMoved(screen);
   }
 
   function shownScreen() {
@@ -438,6 +465,7 @@
     // Escape answers the box, as on the desktop, rather than closing the dialog behind the
     // engine's back.
     dialog.addEventListener("cancel", (event) => event.preventDefault());
+    access.dialogBuilt(dialog);
     return dialog;
   }
 
@@ -461,6 +489,7 @@
       ZarnithLayout.boxShown(dialog);
       dialogs.push(dialog);
     }
+    access.boxesChanged();
   }
 
   function sync() {
@@ -471,6 +500,7 @@
     for (const change of changes.screens) applyScreen(change);
     applyBoxes(changes.boxes);
     if (changes.ended) endRun();
+    access.listen();
   }
 
   // A run that replaced the one on show: every window goes back to its declarations, with no box
@@ -505,7 +535,7 @@
 
   // A click that the browser makes from a key press: the key handler has sent the key itself.
   function isKeyboardClick(event) {
-    return event.detail === 0;
+    return access.isKeyClick(event);
   }
 
   // Windows and boxes note when they appeared, for the guard below (and for the tests).
@@ -578,6 +608,7 @@
 
   function onKeyDown(event) {
     if (ended) return;
+    access.keyTaken();
     if (notes.length > 0) return noteKey(event);
     if (event.key === "F2" && !event.repeat) {
       event.preventDefault();
@@ -622,8 +653,9 @@
 
   // ---- The page's own boxes ----------------------------------------------------------------
 
-  // The solver is a module of its own (hint.js, hint.wasm), loaded the first time it is asked:
-  // it gets the run's saved game and works the hint out in a run restored from it.
+  // Help > Hint: the solver's next step, in a box with one OK button. The solver is a module of
+  // its own (hint.js, hint.wasm), loaded the first time: it gets the run's saved game, once the
+  // clock has stopped (a few seconds at most), and works the hint out in a run restored from it.
   let hinter = null;
   function loadHinter() {
     hinter ??= new Promise((resolve, reject) => {
@@ -642,46 +674,46 @@
   async function showHint() {
     if (!engine) return;
     const started = performance.now();
-    // The saved game is of a run at rest: the hint waits for the clock to stop (a few seconds
-    // at most), and for the module the first time.
     while (clock.running && performance.now() - started < HINT_WAIT_MS)
       await new Promise((resolve) => setTimeout(resolve, 10));
-    const save = saveOfRun();
-    let message = `No hint now: ${save.problem}.`;
-    if (save.text) {
+    const state = JSON.parse(text(engine._zarnith_hint_state()));
+    let hint = `No hint now: ${state.problem}.`;
+    if (state.text) {
       try {
         const module = await loadHinter();
-        const bytes = new TextEncoder().encode(save.text);
+        const bytes = new TextEncoder().encode(state.text);
         const place = module._zarnith_hint_incoming(bytes.length);
         if (!place) throw new Error("the saved game is too large");
         module.writeArrayToMemory(bytes, place);
-        message = module.UTF8ToString(module._zarnith_hint());
+        hint = module.UTF8ToString(module._zarnith_hint());
       } catch (error) {
-        message = `No hint now: ${error.message}.`;
+        hint = `No hint now: ${error.message}.`;
       }
     }
     stats.hintMs = performance.now() - started;
-    note("information", message);
+    note({ serial: "hint", kind: "information", text: hint, answers: ["OK"] });
   }
 
-  // A box of the page's own, with the game's title, as the desktop's boxes about saved games:
-  // `answers` are its buttons, [label, className]; Enter and Space press the focused one (first
-  // the default), Escape the last. It resolves to the label of the button pressed.
-  function note(icon, message, answers = [["OK", "box-ok"]], preferred = 0) {
+  // The box of a session's question, with the game's title, as the desktop shows it: one
+  // button an answer (a long list of them one under another); Enter and Space press the focused
+  // one (first the default), Escape the last. It resolves to the index of the button pressed.
+  function note(question, preferred = 0) {
     return new Promise((resolve) => {
       const dialog = buildDialog({
-        serial: `page-${++noteSerial}`,
-        icon,
+        serial: `question-${question.serial}`,
+        icon: question.kind,
         title: text(engine._zarnith_title()),
-        text: message,
+        text: question.text,
       });
+      const answers = question.answers.map((label) => [label, ANSWER_CLASS[label] || "box-answer"]);
       const holder = dialog.querySelector(".box-buttons");
       holder.replaceChildren();
+      if (answers.length > 3) holder.classList.add("box-list");
       dialog.answer = (button) => {
         notes = notes.filter((one) => one !== dialog);
         dialog.close();
         dialog.remove();
-        resolve(button.textContent);
+        resolve(dialog.buttons.indexOf(button));
       };
       dialog.buttons = answers.map(([label, className], index) => {
         const button = holder.appendChild(element("button", className, label));
@@ -718,158 +750,38 @@
     buttons[dialog.chosen].classList.add("focused");
   }
 
-  function error(message) {
-    return note("error", message);
-  }
-
   // ---- Saved games ---------------------------------------------------------------------------
 
-  // localStorage may be missing, full or refused: then nothing is kept, and the game goes on.
-  function stored(key) {
-    try {
-      return window.localStorage.getItem(key);
-    } catch {
-      return null;
+  // The session's innermost question, once: its answer goes back to the engine, which may ask
+  // another or replace the run.
+  function showQuestion() {
+    const serial = engine._zarnith_question_serial();
+    if (serial === asked) return;
+    asked = serial;
+    for (const dialog of notes) {
+      dialog.close();
+      dialog.remove();
     }
-  }
-
-  function store(key, value) {
-    try {
-      window.localStorage.setItem(key, value);
-      return true;
-    } catch {
-      return false;
-    }
-  }
-
-  function unstore(key) {
-    try {
-      window.localStorage.removeItem(key);
-      return true;
-    } catch {
-      return false;
-    }
-  }
-
-  // The run's saved game, {text, problem, shown}: text is empty when it cannot be saved now.
-  function saveOfRun() {
-    return JSON.parse(text(engine._zarnith_save()));
-  }
-
-  // Hands the bytes of a saved game to the engine; yields why they cannot be one, or "".
-  function handOver(bytes) {
-    const place = engine._zarnith_incoming(bytes.length);
-    if (!place) return text(engine._zarnith_size_problem(bytes.length));
-    engine.writeArrayToMemory(bytes, place);
-    return "";
-  }
-
-  function checkSave(bytes) {
-    return handOver(bytes) || text(engine._zarnith_check());
-  }
-
-  // Replaces the run with the saved game's and draws it whole; yields why it cannot, and the
-  // run then goes on as it was.
-  function loadSave(bytes) {
-    const start = performance.now();
-    const problem = handOver(bytes) || text(engine._zarnith_load());
-    if (problem) return problem;
-    redrawAll();
-    stats.restoreMs = performance.now() - start;
-    stats.saveBytes = bytes.length;
-    wake();
-    return "";
-  }
-
-  // On every rest of the run: the first one after the greeting brings the start-up question;
-  // every later one may autosave.
-  function rested() {
-    if (ended) return;
-    if (!saves.asked) {
-      if (!screens.some((screen) => screen.shown) || dialogs.length > 0) return;
-      startup();
-    }
-    autosave();
-  }
-
-  // Writes the autosave when the run is settled on the main menu, keeping the autosave before it
-  // as the previous one.
-  function autosave() {
-    if (!saves.asked || saves.asking || ended || dialogs.length > 0) return;
-    const menu = screens.find((screen) => screen.decl.name === AUTOSAVED_SCREEN);
-    if (!menu || !menu.shown) return;
-    const save = saveOfRun();
-    if (!save.text || save.shown !== AUTOSAVED_SCREEN || save.text === saves.last) return;
-    const previous = stored(AUTOSAVE);
-    if (previous && previous !== save.text) store(PREVIOUS_AUTOSAVE, previous);
-    if (store(AUTOSAVE, save.text)) {
-      saves.last = save.text;
-      stats.saveBytes = new TextEncoder().encode(save.text).length;
-    }
-  }
-
-  // Once the greeting has been answered: the question whether to continue the game of the
-  // autosave. An autosave that cannot be loaded is kept under a new name.
-  function startup() {
-    saves.asked = true;
-    const saved = stored(AUTOSAVE);
-    if (saved === null) return;
-    const bytes = new TextEncoder().encode(saved);
-    const problem = checkSave(bytes);
-    if (problem) {
-      keepCorrupt(saved, problem);
-      return;
-    }
-    saves.asking = true;
-    const answers = [
-      ["Yes", "box-answer box-yes"],
-      ["No", "box-answer box-no"],
-    ];
-    note("question", "Continue the last game?", answers).then((answer) => {
-      saves.asking = false;
-      guard(() => {
-        if (answer === "Yes" && !loadSave(bytes)) saves.last = saveOfRun().text;
-      });
-      wake();
+    notes = [];
+    if (!serial) return;
+    note(JSON.parse(text(engine._zarnith_question()))).then((choice) => {
+      if (asked === serial) asked = 0;
+      send(() => engine._zarnith_answer(serial, choice));
     });
   }
 
-  function keepCorrupt(saved, reason) {
-    const two = (n) => String(n).padStart(2, "0");
-    const now = new Date();
-    const stamp =
-      `${now.getFullYear()}${two(now.getMonth() + 1)}${two(now.getDate())}-` +
-      `${two(now.getHours())}${two(now.getMinutes())}${two(now.getSeconds())}`;
-    let kept = `${CORRUPT_AUTOSAVE}${stamp}`;
-    for (let n = 2; stored(kept) !== null; ++n) kept = `${CORRUPT_AUTOSAVE}${stamp}-${n}`;
-    const renamed = store(kept, saved) && unstore(AUTOSAVE);
-    error(
-      `The last game, saved in ${AUTOSAVE}, cannot be loaded: ${reason}\n` +
-        `${renamed ? `The file is kept as ${kept}. ` : ""}A new game starts.`,
-    );
-  }
-
-  // Save Game...: the saved game as a file that the browser downloads.
+  // Save Game...: the browser downloads the game, and the session says under which name.
   function saveGame() {
-    const save = saveOfRun();
-    if (!save.text) {
-      error(`The game cannot be saved now: ${save.problem}.`);
-      return;
-    }
-    const file = new Blob([save.text], { type: "application/octet-stream" });
-    const address = URL.createObjectURL(file);
-    const link = document.body.appendChild(element("a"));
-    link.href = address;
-    link.download = SAVE_FILE_NAME;
-    link.hidden = true;
-    link.click();
-    link.remove();
-    setTimeout(() => URL.revokeObjectURL(address), 60000);
-    stats.saveBytes = new TextEncoder().encode(save.text).length;
+    send(() => engine._zarnith_save_game());
   }
 
-  // Open Game...: a saved game that the player picks; one that cannot be read leaves the game
-  // as it was.
+  // Help > Save a Recording of This Game...: the game so far as a console script, downloaded.
+  function saveRecording() {
+    guard(() => engine._zarnith_save_recording());
+  }
+
+  // Open Game...: the session lists the games kept in this browser beside Another File..., which
+  // opens the file picker; a file that cannot be read leaves the game as it was.
   function buildPicker() {
     picker = document.body.appendChild(element("input", "file-picker"));
     picker.type = "file";
@@ -884,7 +796,7 @@
   }
 
   function openGame() {
-    picker.click();
+    send(() => engine._zarnith_choose_game());
   }
 
   async function openFile(file) {
@@ -898,10 +810,15 @@
       }
     }
     if (ended) return;
-    guard(() => {
-      if (bytes) problem = loadSave(bytes);
+    send(() => {
+      if (bytes) engine.writeArrayToMemory(bytes, engine._zarnith_incoming(bytes.length));
+      engine.ccall("zarnith_open", null, ["string", "string"], [file.name, problem]);
     });
-    if (problem) error(`Cannot open the saved game ${file.name}: ${problem}`);
+  }
+
+  // A page hidden or closed keeps the game as it rests.
+  function keepOnLeaving() {
+    if (!ended && engine) guard(() => engine._zarnith_keep());
   }
 
   // ---- The clock ---------------------------------------------------------------------------
@@ -927,13 +844,13 @@
     clock.last = start;
     guard(() => {
       stats.rounds += engine._zarnith_rounds(owed, FRAME_BUDGET_MS);
-      sync();
+      afterEngine();
     });
     stats.frames += 1;
     stats.busyMs += performance.now() - start;
     if (engine._zarnith_settled() || ended) {
       clock.running = false;
-      guard(rested);
+      guard(access.listen);
       return;
     }
     schedule();
@@ -948,25 +865,48 @@
     window.addEventListener("dblclick", onClickCapture, true);
     window.addEventListener("keydown", onKeyDown);
     document.getElementById("again").addEventListener("click", () => location.reload());
+    window.addEventListener("pagehide", keepOnLeaving);
+    document.addEventListener("visibilitychange", () => {
+      if (document.hidden) keepOnLeaving();
+    });
     buildPicker();
   }
 
-  // A new run with its greeting; once the greeting is answered, the question whether to continue
-  // the last game hands the autosave to the engine (see startup).
+  // A new run with its greeting; once the greeting is answered, the session asks whether to
+  // continue the last game.
   function startRun() {
     engine._zarnith_start();
-    sync();
+    afterEngine();
     wake();
   }
 
   async function main() {
     engine = await createZarnith();
     Object.assign(fromEngine, JSON.parse(text(engine._zarnith_numbers())));
+    access.start({
+      engine,
+      shown: shownScreen,
+      dialogs: () => dialogs,
+      notes: () => notes,
+      ended: () => ended,
+    });
     const desk = document.getElementById("desk");
-    screens = declarations().map(buildScreen);
+    const declared = declarations();
+    access.fitMinimumFont(declared);
+    screens = declared.map(buildScreen);
     for (const screen of screens) desk.appendChild(screen.node);
     document.getElementById("status").remove();
     listen();
+    // The game's lock, before the session asks for it; news from the other tabs reaches the
+    // engine at once.
+    await ZarnithStorage.start(() => {
+      if (ended || !engine) return;
+      guard(() => {
+        engine._zarnith_poll();
+        afterEngine();
+      });
+      wake();
+    });
     startRun();
     stats.loadMs = performance.now();
     // actsFrom: when a press on the node will act, past the guard.

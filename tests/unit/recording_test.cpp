@@ -6,7 +6,7 @@
 #include "screens/savegame.hpp"
 #include "tools/monkey/signature.hpp"
 #include "tools/script/console.hpp"
-#include "tools/script/recording.hpp"
+#include "session/recording.hpp"
 #include "tools/script/words.hpp"
 
 #include <gtest/gtest.h>

@@ -519,7 +519,8 @@ TEST(SavedGame, SummaryNamesTheElementAndProgress) {
     const std::string summary = "summary \"fire " + caption("Stats.FX") + " water " +
                                 caption("Stats.WX") + " wind " + caption("Stats.AX") +
                                 ", campaign level " + caption("camp.lv") + ", tower floor " +
-                                caption("towr.l") + ", money " + caption("sel.money") + "\"";
+                                caption("towr.l") + ", money " + caption("sel.money") +
+                                ", on the Main Menu screen\"";
     EXPECT_EQ(lines[2], summary);
     EXPECT_EQ(caption("Stats.EX"), "0") << "earth is left out of the summary while at 0";
 }

@@ -1,7 +1,7 @@
 # --help and --version answer on standard output and exit with status 0 before any window system
 # is opened (no display: opening one would end the game with status 1); a saved game that can be
-# read goes on to the window; any other argument prints the usage on standard error and exits
-# with status 2.
+# read goes on to the window, and so does one that cannot (the game refuses it in a box); any
+# option it does not take prints the usage on standard error and exits with status 2.
 function(run)
     execute_process(
         COMMAND ${CMAKE_COMMAND} -E env --unset=DISPLAY --unset=WAYLAND_DISPLAY QT_QPA_PLATFORM=xcb
@@ -34,7 +34,7 @@ if(NOT out MATCHES "^Usage: zarnith " OR NOT out MATCHES "--help" OR NOT out MAT
 endif()
 set(usage "${out}")
 
-foreach(wrong --bogus -platform battle --version=2)
+foreach(wrong --bogus -platform --version=2)
     run(${wrong})
     expect(${wrong} 2)
     if(NOT err MATCHES "^zarnith: [^\n]*'${wrong}'\n" OR NOT out STREQUAL "")
@@ -53,4 +53,14 @@ run(${SAVED})
 expect("a saved game" 1)
 if(NOT err MATCHES "cannot open a window")
     message(FATAL_ERROR "a saved game: expected the game to go on to its window, got: ${err}")
+endif()
+
+# A saved game that cannot be read is no longer refused before the window: it is named on
+# standard error, and the game goes on to its window (where a box refuses it, and the start goes
+# on as without it).
+run(/nonexistent.zsave)
+expect("a missing saved game" 1)
+if(NOT err MATCHES "zarnith: cannot read the saved game '/nonexistent.zsave': No such file"
+   OR NOT err MATCHES "cannot open a window")
+    message(FATAL_ERROR "a missing saved game: expected it named, then the window, got: ${err}")
 endif()

@@ -66,6 +66,7 @@ private slots:
     void blackMapReadsItsOwnWay();
     void choiceInTheViewMenuIsKept();
     void darkDesktopKeepsTheGameLight();
+    void focusFrameIsTwoPixelsAtThreeToOne();
 
 private:
     QuietHost quiet_;
@@ -172,11 +173,15 @@ void TestContrast::captionsOnTheWindows() {
     screen.show();
     QVERIFY(QTest::qWaitForWindowExposed(&screen));
     QWidget& widget = *screen.widgetFor(caption.toStdString());
-    QVERIFY2(drawnContrast(widget) < 2, qPrintable(QString::number(drawnContrast(widget))));
+    const double declared = drawnContrast(widget);
+    QVERIFY2(declared < 2, qPrintable(QString::number(declared)));
     if (caption == "Label2" || caption == "earth")
         save(screen, QStringLiteral("declared-") + screen.objectName());
     screen.setReadableColours(true);
-    QVERIFY2(drawnContrast(widget) >= 4, qPrintable(QString::number(drawnContrast(widget))));
+    const double readable = drawnContrast(widget);
+    QVERIFY2(readable >= 4, qPrintable(QString::number(readable)));
+    qInfo("%s.%s drawn at %.2f:1, readable %.2f:1", qPrintable(screen.objectName()),
+          qPrintable(caption), declared, readable);
     for (ControlWidget* control : screen.controlWidgets()) {
         const QColor text =
             control->widget().palette().color(QPalette::Active, control->widget().foregroundRole());
@@ -270,6 +275,34 @@ void TestContrast::darkDesktopKeepsTheGameLight() {
         save(menu, QStringLiteral("dark-desktop-sel"));
     }
     QApplication::setPalette(desktop);
+}
+
+// The focused button and option button are framed in 2 pixels of the highlight colour, which
+// reads at 3:1 or better against the grey around it (and against black, where the map turns).
+void TestContrast::focusFrameIsTwoPixelsAtThreeToOne() {
+    ScreenWindow start(run_.screen(ScreenId::Start));
+    start.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&start));
+    const QColor highlight = start.palette().color(QPalette::Active, QPalette::Highlight);
+    QVERIFY(contrastRatio(highlight, window) >= 3);
+    QVERIFY(contrastRatio(highlight, Qt::black) >= 3);
+    for (const char* name : {"ok", "water"}) {
+        QWidget& widget = *start.widgetFor(name);
+        widget.setFocus(Qt::OtherFocusReason);
+        QTRY_VERIFY(widget.hasFocus());
+        const QImage picture = widget.grab().toImage();
+        // Along a line through the middle, the frame's two pixels on the left and the right.
+        const int y = picture.height() / 2;
+        int left = -1;
+        for (int x = 0; x < picture.width() / 2 && left < 0; ++x) {
+            if (picture.pixelColor(x, y) == highlight)
+                left = x;
+        }
+        QVERIFY2(left >= 0, name);
+        QCOMPARE(picture.pixelColor(left + 1, y), highlight);
+        QVERIFY2(contrastRatio(picture.pixelColor(left + 2, y), highlight) >= 3, name);
+    }
+    save(start, QStringLiteral("focus-frame-Start"));
 }
 
 QTEST_MAIN(TestContrast)

@@ -175,7 +175,7 @@ void TestDesktopHost::mainMenu() {
             items << QString(item->text()).remove(u'&');
         bar << QString(entry->text()).remove(u'&') + ": " + items.join(", ");
     }
-    QCOMPARE(bar, QStringList({"File: Exit", "View: Readable Colours",
+    QCOMPARE(bar, QStringList({"File: Exit", "View: Readable Colours, Zoom",
                                "Help: About Zarnith, How to play Zarnith, Credits"}));
     QCOMPARE(menu->screen().find("File")->caption(), "File");
     QCOMPARE(menu->screen().find("Exit")->caption(), "Exit");

@@ -1,12 +1,17 @@
-// Saved games in the desktop game, on its real windows: the File menu's entries and their
-// dialogs, the autosave on the main menu and on Exit, the question whether to continue at
-// start-up, a corrupt autosave kept and reported, and a game named on the command line.
+// Saved games in the desktop game, on its real windows and files: the File menu's entries and
+// their dialogs, the autosave at every rest and on Exit, the question whether to continue at
+// start-up and the game kept on No, a corrupt autosave kept and reported, a game named on the
+// command line, and a data folder that cannot be made.
 
 #include "boxanswerer.h"
 #include "desktophost.h"
+#include "model/files.hpp"
+#include "questionbox.h"
 #include "savegames.h"
 #include "screens/savegame.hpp"
 #include "screenwindow.h"
+#include "session/folder_storage.hpp"
+#include "session/texts.hpp"
 
 #include <QAction>
 #include <QApplication>
@@ -23,6 +28,7 @@
 #include <QTest>
 
 #include <memory>
+#include <optional>
 
 using zarnith::DesktopHost;
 using zarnith::SaveGames;
@@ -37,15 +43,17 @@ private slots:
     void init();
     void cleanup();
     void fileMenuEntries();
-    void autosaveOnTheMainMenu();
+    void autosaveAtEveryRest();
     void continueYesLoadsTheLastGame();
-    void continueNoStartsAnew();
+    void continueNoKeepsTheLastGame();
     void corruptAutosaveIsKeptAndReported();
     void saveAndOpenThroughTheMenu();
     void openGameThatFailsSaysWhy();
-    void exitKeepsTheMainMenusAutosave_data();
-    void exitKeepsTheMainMenusAutosave();
+    void exitKeepsTheGameWhereItRests_data();
+    void exitKeepsTheGameWhereItRests();
     void fileNamedAtStartOpens();
+    void badFileNamedAtStartIsRefused();
+    void aFolderThatCannotBeMadeKeepsNothing();
 
 private:
     // A new game to the start screen (and the question, if one comes); with `toMenu`, on to
@@ -56,12 +64,16 @@ private:
     bool shown(ScreenId id) const { return window(id) != nullptr && window(id)->isVisible(); }
     void click(ScreenId id, const char* name);
     QString caption(ScreenId id, const char* name) const;
-    QMessageBox* question() const;
+    zarnith::QuestionBox* question() const;
+    static QString autosavePath();
+    static QString previousAutosavePath();
     static QByteArray contents(const QString& path);
+    static std::optional<zarnith::Snapshot> readSavedGame(const QString& path, QString& reason);
     static QString deepSave();
     QFileDialog* dialogOf(const char* action);
 
     std::unique_ptr<QTemporaryDir> data_;
+    std::unique_ptr<zarnith::FolderStorage> storage_;
     std::unique_ptr<DesktopHost> host_;
     std::unique_ptr<SaveGames> saves_;
     BoxAnswerer* answerer_ = nullptr;
@@ -89,6 +101,23 @@ void TestSaveGames::cleanup() {
         modal->close();
     saves_.reset();
     host_.reset();
+    storage_.reset();
+}
+
+QString TestSaveGames::autosavePath() {
+    return QDir(SaveGames::folder()).filePath(QStringLiteral("autosave.zsave"));
+}
+
+QString TestSaveGames::previousAutosavePath() {
+    return QDir(SaveGames::folder()).filePath(QStringLiteral("autosave.previous.zsave"));
+}
+
+std::optional<zarnith::Snapshot> TestSaveGames::readSavedGame(const QString& path,
+                                                              QString& reason) {
+    std::string problem;
+    auto snapshot = zarnith::loadGame(QFile::encodeName(path).toStdString(), problem);
+    reason = QString::fromStdString(problem);
+    return snapshot;
 }
 
 QString TestSaveGames::deepSave() {
@@ -101,10 +130,16 @@ QByteArray TestSaveGames::contents(const QString& path) {
 }
 
 void TestSaveGames::launch(const QString& startFile) {
-    host_ = std::make_unique<DesktopHost>();
+    storage_ = std::make_unique<zarnith::FolderStorage>(
+        QFile::encodeName(SaveGames::folder()).toStdString());
+    host_ = std::make_unique<DesktopHost>(nullptr, storage_.get());
     saves_ = std::make_unique<SaveGames>(*host_);
-    if (!startFile.isEmpty())
-        saves_->openAtStart(startFile);
+    if (!startFile.isEmpty()) {
+        std::string bytes;
+        const std::string path = QFile::encodeName(startFile).toStdString();
+        const std::string failed = zarnith::readWholeFile(path, zarnith::saveSizeLimit, bytes);
+        host_->session().openAtStart(bytes, path, failed);
+    }
     host_->start();
     QTRY_VERIFY(shown(ScreenId::Start) || shown(ScreenId::sel));
 }
@@ -118,10 +153,12 @@ void TestSaveGames::toMainMenu() {
 }
 
 void TestSaveGames::click(ScreenId id, const char* name) {
+    // An answered question reaches the session once its box has gone.
+    QTRY_VERIFY(host_->session().questions().empty());
     QWidget* target = window(id) == nullptr ? nullptr : window(id)->widgetFor(name);
     QVERIFY2(target != nullptr && target->isVisible() && target->isEnabled(), name);
     QTest::mouseClick(target, Qt::LeftButton);
-    QTRY_VERIFY(!answerer_->anyOpen());
+    QTRY_VERIFY(!answerer_->anyOpen() && host_->session().questions().empty());
 }
 
 QString TestSaveGames::caption(ScreenId id, const char* name) const {
@@ -131,9 +168,10 @@ QString TestSaveGames::caption(ScreenId id, const char* name) const {
                               : QString::fromStdString(control->caption());
 }
 
-QMessageBox* TestSaveGames::question() const {
-    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-    return box != nullptr && box->objectName() == QLatin1String("continueQuestion") ? box : nullptr;
+// The session's question with more than one answer that is open, if any.
+zarnith::QuestionBox* TestSaveGames::question() const {
+    auto* box = qobject_cast<zarnith::QuestionBox*>(QApplication::activeModalWidget());
+    return box != nullptr && box->answerButtons().size() > 1 ? box : nullptr;
 }
 
 QFileDialog* TestSaveGames::dialogOf(const char* action) {
@@ -141,6 +179,15 @@ QFileDialog* TestSaveGames::dialogOf(const char* action) {
     if (entry == nullptr)
         return nullptr;
     entry->trigger();
+    // Open Game... lists the kept games first, beside Another File...
+    if (QByteArray(action) == "openGame" && question() != nullptr) {
+        zarnith::QuestionBox* list = question();
+        const auto& buttons = list->answerButtons();
+        if (buttons.size() < 3 || buttons[buttons.size() - 2]->text() != "Another File...")
+            return nullptr;
+        QAbstractButton* another = buttons[buttons.size() - 2];
+        QTest::mouseClick(another, Qt::LeftButton);
+    }
     QFileDialog* dialog = nullptr;
     const bool opened = QTest::qWaitFor(
         [&] { return (dialog = window(ScreenId::sel)->findChild<QFileDialog*>()); });
@@ -171,42 +218,42 @@ void TestSaveGames::fileMenuEntries() {
     }
 }
 
-void TestSaveGames::autosaveOnTheMainMenu() {
+void TestSaveGames::autosaveAtEveryRest() {
     launch();
     QVERIFY(question() == nullptr);
-    QVERIFY(!QFile::exists(SaveGames::autosavePath()));
+    QVERIFY(!QFile::exists(autosavePath()));
     toMainMenu();
-    QTRY_VERIFY(QFile::exists(SaveGames::autosavePath()));
+    QTRY_VERIFY(QFile::exists(autosavePath()));
     QString reason;
-    auto saved = zarnith::readSavedGame(SaveGames::autosavePath(), reason);
+    auto saved = readSavedGame(autosavePath(), reason);
     QVERIFY2(saved.has_value(), qPrintable(reason));
-    const QByteArray first = contents(SaveGames::autosavePath());
-    QVERIFY(first.contains("summary \"fire 5, campaign level 1, tower floor 1, money 10\""));
-    QVERIFY(!QFile::exists(SaveGames::previousAutosavePath()));
+    const QByteArray first = contents(autosavePath());
+    QVERIFY(first.contains(
+        "summary \"fire 5, campaign level 1, tower floor 1, money 10, on the Main Menu screen\""));
+    QVERIFY(!QFile::exists(previousAutosavePath()));
 
-    // A herb bought in the shop, and back on the main menu: a new autosave, the old one kept.
+    // A herb bought in the shop: kept there at once, the one before beside it.
     click(ScreenId::sel, "sh");
-    QTest::qWait(20);
+    QTRY_VERIFY(contents(autosavePath()).contains("on the Shop screen"));
     click(ScreenId::Shop, "Command1");
-    QTest::qWait(20);
-    QCOMPARE(contents(SaveGames::autosavePath()), first);
-    click(ScreenId::Shop, "Command5");
-    QTRY_VERIFY(contents(SaveGames::autosavePath()).contains("money 5\""));
-    QCOMPARE(contents(SaveGames::previousAutosavePath()), first);
-    saved = zarnith::readSavedGame(SaveGames::autosavePath(), reason);
+    QTRY_VERIFY(contents(autosavePath()).contains("money 5, on the Shop screen\""));
+    QVERIFY(contents(previousAutosavePath()).contains("money 10, on the Shop screen\""));
+    saved = readSavedGame(autosavePath(), reason);
     QVERIFY2(saved.has_value(), qPrintable(reason));
+    QCOMPARE(contents(autosavePath()).toStdString(), zarnith::saveText(host_->run()));
 }
 
 void TestSaveGames::continueYesLoadsTheLastGame() {
-    QVERIFY(QFile::copy(deepSave(), SaveGames::autosavePath()));
+    QVERIFY(QFile::copy(deepSave(), autosavePath()));
     QString reason;
-    const auto saved = zarnith::readSavedGame(deepSave(), reason);
+    const auto saved = readSavedGame(deepSave(), reason);
     QVERIFY2(saved.has_value(), qPrintable(reason));
     launch();
     QTRY_VERIFY(question() != nullptr);
     QMessageBox* box = question();
     QCOMPARE(box->windowTitle(), QStringLiteral("Zarnith(v1.3)"));
-    QCOMPARE(box->text(), QStringLiteral("Continue the last game?"));
+    QCOMPARE(box->text(),
+             QString::fromStdString(zarnith::texts::continueLast(zarnith::summaryOf(*saved))));
     QCOMPARE(box->standardButtons(), QMessageBox::Yes | QMessageBox::No);
     QCOMPARE(box->defaultButton(), box->button(QMessageBox::Yes));
     QDir().mkpath(QStringLiteral(ZARNITH_SHOTS));
@@ -233,32 +280,42 @@ void TestSaveGames::continueYesLoadsTheLastGame() {
             file.contains("Stats.F1 \"Flare\" enabled"));
     // The game goes on from there: its watchers settle, and the autosave is the loaded game.
     QTRY_VERIFY(!host_->driver().isTicking());
-    QCOMPARE(contents(SaveGames::autosavePath()), file);
+    QString again;
+    QCOMPARE(readSavedGame(autosavePath(), again), saved);
 }
 
-void TestSaveGames::continueNoStartsAnew() {
-    QVERIFY(QFile::copy(deepSave(), SaveGames::autosavePath()));
-    const QByteArray old = contents(SaveGames::autosavePath());
+void TestSaveGames::continueNoKeepsTheLastGame() {
+    QVERIFY(QFile::copy(deepSave(), autosavePath()));
+    const QByteArray old = contents(autosavePath());
     launch();
     QTRY_VERIFY(question() != nullptr);
+    answerer_->take();
     QTest::mouseClick(question()->button(QMessageBox::No), Qt::LeftButton);
-    QTRY_VERIFY(question() == nullptr);
-    QTest::qWait(20);
+    QTRY_COMPARE(answerer_->seen().size(), 1u);
+    const QStringList kept =
+        QDir(SaveGames::folder()).entryList({QStringLiteral("autosave.kept-*.zsave")});
+    QCOMPARE(kept.size(), 1);
+    const QString path = QDir(SaveGames::folder()).filePath(kept[0]);
+    QCOMPARE(answerer_->seen().back().text,
+             QString::fromStdString(zarnith::texts::keptAs(QFile::encodeName(path).toStdString())));
+    QCOMPARE(contents(path), old);
+    QTRY_VERIFY(!answerer_->anyOpen());
     QVERIFY(shown(ScreenId::Start));
     QVERIFY(host_->run().existing(ScreenId::camp) == nullptr);
-    // The last game is kept until the new one's first autosave, then as the previous one.
-    QCOMPARE(contents(SaveGames::autosavePath()), old);
+    // The new game's autosaves, twice on the main menu, leave the kept game alone.
     toMainMenu();
-    QTRY_VERIFY(contents(SaveGames::autosavePath()) != old);
-    QVERIFY(contents(SaveGames::autosavePath()).contains("money 10\""));
-    QCOMPARE(contents(SaveGames::previousAutosavePath()), old);
+    click(ScreenId::sel, "sta");
+    QTRY_VERIFY(contents(autosavePath()).contains("on the Status screen"));
+    click(ScreenId::Stats, "back");
+    QTRY_VERIFY(contents(previousAutosavePath()).contains("on the Status screen"));
+    QCOMPARE(contents(path), old);
 }
 
 void TestSaveGames::corruptAutosaveIsKeptAndReported() {
     QByteArray damaged = contents(deepSave());
     damaged[damaged.indexOf("sel.money \"") + 11] = '9';
     {
-        QFile file(SaveGames::autosavePath());
+        QFile file(autosavePath());
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.write(damaged);
     }
@@ -268,10 +325,10 @@ void TestSaveGames::corruptAutosaveIsKeptAndReported() {
     QVERIFY(question() == nullptr);
     const SeenBox error = answerer_->seen().back();
     QCOMPARE(error.icon, QMessageBox::Critical);
-    QVERIFY2(error.text.contains(SaveGames::autosavePath()), qPrintable(error.text));
+    QVERIFY2(error.text.contains(autosavePath()), qPrintable(error.text));
     QVERIFY2(error.text.contains(QStringLiteral("the checksum does not match")),
              qPrintable(error.text));
-    QVERIFY(!QFile::exists(SaveGames::autosavePath()));
+    QVERIFY(!QFile::exists(autosavePath()));
     const QStringList kept =
         QDir(SaveGames::folder()).entryList({QStringLiteral("autosave.corrupt-*.zsave")});
     QCOMPARE(kept.size(), 1);
@@ -280,7 +337,7 @@ void TestSaveGames::corruptAutosaveIsKeptAndReported() {
     // A new game.
     QVERIFY(shown(ScreenId::Start));
     toMainMenu();
-    QTRY_VERIFY(QFile::exists(SaveGames::autosavePath()));
+    QTRY_VERIFY(QFile::exists(autosavePath()));
 }
 
 void TestSaveGames::saveAndOpenThroughTheMenu() {
@@ -289,9 +346,16 @@ void TestSaveGames::saveAndOpenThroughTheMenu() {
     const QString path = QDir(SaveGames::folder()).filePath(QStringLiteral("before-the-shop"));
     QFileDialog* dialog = dialogOf("saveGame");
     QVERIFY(dialog != nullptr);
+    // The name suggested: the element and the date.
+    QVERIFY2(dialog->selectedFiles().value(0).contains(QStringLiteral("/fire-")),
+             qPrintable(dialog->selectedFiles().value(0)));
     dialog->selectFile(path);
+    answerer_->take();
     static_cast<QDialog*>(dialog)->accept();
     QTRY_VERIFY(QFile::exists(path + ".zsave"));
+    QTRY_COMPARE(answerer_->seen().size(), 1u);
+    QCOMPARE(answerer_->seen().back().text,
+             QStringLiteral("The game is saved in %1.zsave.").arg(path));
     const std::string before = zarnith::saveText(host_->run());
     QCOMPARE(contents(path + ".zsave").toStdString(), before);
 
@@ -302,11 +366,12 @@ void TestSaveGames::saveAndOpenThroughTheMenu() {
     QTRY_VERIFY(caption(ScreenId::sel, "money") == QStringLiteral("5"));
     QTRY_VERIFY(!host_->driver().isTicking());
 
-    dialog = dialogOf("openGame");
-    QVERIFY(dialog != nullptr);
-    dialog->selectFile(path + ".zsave");
-    static_cast<QDialog*>(dialog)->accept();
+    // The game the autosave holds is set aside as the other one opens, and the player told.
+    answerer_->take();
+    saves_->openFrom(path + ".zsave");
     QTRY_COMPARE(caption(ScreenId::sel, "money"), QStringLiteral("10"));
+    QTRY_COMPARE(answerer_->seen().size(), 1u);
+    QVERIFY(answerer_->seen()[0].text.startsWith(QStringLiteral("The last game is kept as")));
     QCOMPARE(zarnith::saveText(host_->run()), before);
     QVERIFY(shown(ScreenId::sel));
     QCOMPARE(qobject_cast<QLabel*>(window(ScreenId::sel)->widgetFor("money"))->text(),
@@ -327,10 +392,8 @@ void TestSaveGames::openGameThatFailsSaysWhy() {
     }
     const std::string before = zarnith::saveText(host_->run());
     answerer_->take();
-    QFileDialog* dialog = dialogOf("openGame");
-    QVERIFY(dialog != nullptr);
-    dialog->selectFile(path);
-    static_cast<QDialog*>(dialog)->accept();
+    // The file as the dialog gives it (fileMenuEntries opens the dialog itself).
+    saves_->openFrom(path);
     QTRY_COMPARE(answerer_->seen().size(), 1u);
     const SeenBox error = answerer_->seen().back();
     QCOMPARE(error.icon, QMessageBox::Critical);
@@ -345,23 +408,20 @@ void TestSaveGames::openGameThatFailsSaysWhy() {
     QTRY_VERIFY(shown(ScreenId::Stats));
 }
 
-void TestSaveGames::exitKeepsTheMainMenusAutosave_data() {
+void TestSaveGames::exitKeepsTheGameWhereItRests_data() {
     QTest::addColumn<int>("where");
     QTest::newRow("on the main menu") << static_cast<int>(ScreenId::sel);
     QTest::newRow("in the shop") << static_cast<int>(ScreenId::Shop);
     QTest::newRow("in a battle") << static_cast<int>(ScreenId::Bat);
 }
 
-// Exit, from a close box: the autosave is the main menu's, taken on the main menu, so that a
-// continued game starts there; in the shop or in the middle of a battle it stays the one taken
-// on the main menu before.
-void TestSaveGames::exitKeepsTheMainMenusAutosave() {
+// Exit, from a close box: the autosave is the game as it rests there, in the shop or in the
+// middle of a battle as on the main menu.
+void TestSaveGames::exitKeepsTheGameWhereItRests() {
     QFETCH(int, where);
     const auto screen = static_cast<ScreenId>(where);
     launch();
     toMainMenu();
-    QTRY_VERIFY(QFile::exists(SaveGames::autosavePath()));
-    const QByteArray menu = contents(SaveGames::autosavePath());
     if (screen == ScreenId::Bat) {
         click(ScreenId::sel, "cam");
         QTRY_VERIFY(shown(ScreenId::camp));
@@ -379,25 +439,67 @@ void TestSaveGames::exitKeepsTheMainMenusAutosave() {
     window(screen)->close();
     QTRY_COMPARE(finished.count(), 1);
     QCOMPARE(answerer_->seen().back().text, QStringLiteral("Thanks for playing Zarnith!"));
-    QCOMPARE(contents(SaveGames::autosavePath()), menu);
-    QCOMPARE(menu.toStdString() == before, screen == ScreenId::sel);
+    QCOMPARE(contents(autosavePath()).toStdString(), before);
     QString reason;
-    const auto saved = zarnith::readSavedGame(SaveGames::autosavePath(), reason);
+    const auto saved = readSavedGame(autosavePath(), reason);
     QVERIFY2(saved.has_value(), qPrintable(reason));
 }
 
 void TestSaveGames::fileNamedAtStartOpens() {
-    // An autosave is there too, but the game named on the command line wins, unasked.
+    // An autosave is there too: the game named on the command line opens unasked, and the
+    // autosave's game is set aside and named.
     launch();
     toMainMenu();
-    QTRY_VERIFY(QFile::exists(SaveGames::autosavePath()));
+    QTRY_VERIFY(QFile::exists(autosavePath()));
+    const QByteArray last = contents(autosavePath());
     host_.reset();
     answerer_->take();
     launch(deepSave());
     QTRY_VERIFY(shown(ScreenId::sel));
     QVERIFY(question() == nullptr);
-    QCOMPARE(zarnith::saveText(host_->run()), contents(deepSave()).toStdString());
-    QCOMPARE(answerer_->seen().size(), 1u); // the greeting
+    QString reason;
+    QCOMPARE(zarnith::snapshotOf(host_->run()), readSavedGame(deepSave(), reason));
+    QTRY_COMPARE(answerer_->seen().size(), 2u); // the greeting, then where the last game is
+    QVERIFY(answerer_->seen().back().text.startsWith(QStringLiteral("The last game is kept as")));
+    const QStringList kept =
+        QDir(SaveGames::folder()).entryList({QStringLiteral("autosave.kept-*.zsave")});
+    QCOMPARE(kept.size(), 1);
+    QCOMPARE(contents(QDir(SaveGames::folder()).filePath(kept[0])), last);
+}
+
+// A file named at the start that cannot be read is refused in a box, and the question whether
+// to continue the autosave follows.
+void TestSaveGames::badFileNamedAtStartIsRefused() {
+    launch();
+    toMainMenu();
+    host_.reset();
+    answerer_->take();
+    launch(QStringLiteral("/nonexistent.zsave"));
+    QTRY_VERIFY(question() != nullptr);
+    QCOMPARE_GE(answerer_->seen().size(), 2u);
+    QCOMPARE(answerer_->seen()[1].text,
+             QStringLiteral("Cannot open the saved game /nonexistent.zsave: No such file or "
+                            "directory"));
+    QVERIFY(question()->text().startsWith(QStringLiteral("Continue the last game?")));
+}
+
+// A file where the data folder should be: the game says at the start that nothing will be kept,
+// and goes on.
+void TestSaveGames::aFolderThatCannotBeMadeKeepsNothing() {
+    QVERIFY(QDir(SaveGames::folder()).removeRecursively());
+    {
+        QFile file(SaveGames::folder());
+        QVERIFY(file.open(QIODevice::WriteOnly));
+    }
+    launch();
+    QTRY_COMPARE(answerer_->seen().size(), 2u);
+    QVERIFY2(answerer_->seen()[1].text.startsWith(QStringLiteral("No game will be kept here: ")),
+             qPrintable(answerer_->seen()[1].text));
+    QCOMPARE(answerer_->seen()[1].icon, QMessageBox::Critical);
+    toMainMenu();
+    click(ScreenId::sel, "sta");
+    QTRY_VERIFY(shown(ScreenId::Stats));
+    QCOMPARE(answerer_->seen().size(), 2u);
 }
 
 QTEST_MAIN(TestSaveGames)

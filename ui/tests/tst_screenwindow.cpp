@@ -2,6 +2,7 @@
 
 #include "controlwidgets.h"
 #include "geometry.h"
+#include "screens/access.hpp"
 #include "screens/battle/bat.hpp"
 #include "screens/camp.hpp"
 #include "screens/game_screen.hpp"
@@ -68,7 +69,12 @@ void TestScreenWindow::everyControlAtItsPlace() {
         QVERIFY2(widget != nullptr, qPrintable(name));
         ++built;
         // A one-line label may be wider than its box where the stand-in face is wider.
-        const QRect place = toPixels(control->decl().place);
+        // A control that the game's table places in a frame it is declared beside sits in the
+        // frame, at the same place on the screen.
+        const Control* frame = holderOf(*control);
+        QRect place = toPixels(control->decl().place);
+        if (frame != nullptr && frame != control->parent())
+            place.translate(-toPixels(frame->decl().place).topLeft());
         if (kind == Kind::Label) {
             QCOMPARE(widget->pos(), place.topLeft());
             QCOMPARE(widget->height(), place.height());
@@ -77,9 +83,7 @@ void TestScreenWindow::everyControlAtItsPlace() {
         } else {
             QCOMPARE(widget->geometry(), place);
         }
-        QWidget* holder = control->parent() == nullptr
-                              ? window.client()
-                              : window.widgetFor(control->parent()->name());
+        QWidget* holder = frame == nullptr ? window.client() : window.widgetFor(frame->name());
         QCOMPARE(widget->parentWidget(), holder);
         QCOMPARE(widget->isHidden(), !control->visible());
         QCOMPARE(widget->isEnabled(), control->enabled());

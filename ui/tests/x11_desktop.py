@@ -190,31 +190,36 @@ key("ctrl+q")
 answer(TITLE, "Ctrl+Q on the status screen")
 check(game.end() == 0, "the game ended with status 0")
 autosave = os.path.join(home, "data", "Zarnith", "autosave.zsave")
-check(os.path.exists(autosave), "the autosave of the main menu")
+check(os.path.exists(autosave), "the autosave of the status screen, where the game rested")
 saved = os.path.join(home, "saved.zsave")
 shutil.copy(autosave, saved)
 
-# Continued: Yes to the question; the main menu opens where the start screen was.
+# Continued: Yes to the question; the status screen, where the game rested, opens where the
+# start screen was.
 game = new_game()
 wait_for("Starting the game")
 answer(TITLE, "the continue question")
-menu = require(wait_for("Main Menu"), "the main menu")
+status = require(wait_for("Status"), "the status screen")
 settle()
-check(frame(menu) == start_frame, f"the continued game opens where the start screen was {frame(menu)}")
+check(frame(status) == start_frame,
+      f"the continued game opens where the start screen was {frame(status)}")
 key("ctrl+q")
-answer(TITLE, "Ctrl+Q on the main menu")
+answer(TITLE, "Ctrl+Q on the status screen")
 check(game.end() == 0, "the continued game ended with status 0")
 
-# Opened from the command line: the same.
+# Opened from the command line: the same, once the box has said where the autosave's game is
+# kept.
 game = Game(GAME, home, saved)
 games.append(game)
 wait_for(TITLE)
 settle()
 key("Return")
-menu = require(wait_for("Main Menu"), "the main menu")
+answer(TITLE, "where the last game is kept")
+status = require(wait_for("Status"), "the status screen")
 settle()
-check(frame(menu) == start_frame, f"the opened game opens where the start screen was {frame(menu)}")
+check(frame(status) == start_frame,
+      f"the opened game opens where the start screen was {frame(status)}")
 key("ctrl+q")
-answer(TITLE, "Ctrl+Q on the opened game's main menu")
+answer(TITLE, "Ctrl+Q on the opened game's status screen")
 check(game.end() == 0, "the opened game ended with status 0")
 finish()

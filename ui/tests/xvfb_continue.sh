@@ -50,7 +50,7 @@ for _ in $(seq 50); do [ -f "$autosave" ] && break; sleep 0.1; done
 [ -f "$autosave" ] || fail "no autosave on the main menu"
 shot xvfb-main-menu
 saved=$(cat "$autosave")
-grep -q '^summary "fire 5, campaign level 1, tower floor 1, money 10"$' "$autosave" ||
+grep -q '^summary "fire 5, campaign level 1, tower floor 1, money 10, on the Main Menu screen"$' "$autosave" ||
     fail "the autosave is not the new game's main menu"
 
 # Exit with the close box: the farewell, then the end.

@@ -23,8 +23,11 @@ SCREENSHOTS = os.environ.get("ZARNITH_SCREENSHOTS", "build/web/screenshots")
 GUARD_SECONDS = 0.4
 
 
-def chromium():
+def chromium(minimum_font_size=None):
     options = webdriver.ChromeOptions()
+    if minimum_font_size:
+        options.add_experimental_option(
+            "prefs", {"webkit.webprefs.minimum_font_size": minimum_font_size})
     options.binary_location = "/usr/bin/chromium"
     profile = tempfile.mkdtemp(prefix="zarnith-chromium-")
     for argument in (

@@ -204,7 +204,8 @@ class Redraw(PageTest):
     SNAPSHOT = """
         const state = {};
         for (const node of document.querySelectorAll('#desk [id]'))
-            state[node.id] = [node.textContent, node.className, node.hidden, node.disabled];
+            state[node.id] = [node.textContent, node.className, node.hidden, node.disabled,
+                              node.getAttribute('aria-label')];
         return state;"""
 
     def test_a_purchase_touches_only_the_controls_it_changes(self):

@@ -1,23 +1,41 @@
-"""Saved games in the browser: the autosave in localStorage, the question at start-up, a corrupt
-autosave kept aside, and Open Game with a file that is not a saved game."""
+"""Saved games in the browser, kept by the engine's session in localStorage: the autosave where the
+game rests, the question at start-up and the game kept on No, a corrupt autosave and the one
+before it, Save Game and Open Game, a recording downloaded, two tabs, and a storage that is full
+or refused."""
 
 import os
 import shutil
+import subprocess
 import sys
 import tempfile
 
 from selenium.webdriver.common.by import By
 from selenium.webdriver.common.keys import Keys
 
-from test_page import GREETING, PageTest, number
+from test_page import GREETING, PageTest
 
 AUTOSAVE = "zarnith.autosave"
+PREVIOUS = "zarnith.autosave.previous"
 TITLE = GREETING[1]
-QUESTION = ("question", TITLE, "Continue the last game?")
+NATIVE = os.environ.get("ZARNITH_NATIVE_SIGNATURE", "")
 
 LABELS = """
     return Object.fromEntries([...document.querySelectorAll(`#${arguments[0]} .label`)]
-        .map(node => [node.id, node.textContent]));"""
+        .map(node => [node.id, node.querySelector('.caption').textContent]));"""
+
+# A localStorage that the browser refuses, as with site data blocked.
+BLOCKED = """
+    Object.defineProperty(window, 'localStorage', {
+        get() { throw new DOMException('The operation is insecure.', 'SecurityError'); }
+    });"""
+
+# Fills localStorage to the brim, so that the next write of a saved game fails.
+FILL = """
+    let chunk = 'x'.repeat(1 << 20);
+    for (let n = 0; chunk.length > 0; ++n) {
+        try { localStorage.setItem('filler-' + n, chunk); }
+        catch (error) { chunk = chunk.slice(0, chunk.length >> 1); }
+    }"""
 
 
 class Saves(PageTest):
@@ -31,6 +49,15 @@ class Saves(PageTest):
         self.assertEqual(self.page.wait_box("the greeting"), GREETING)
         self.page.ok()
 
+    def answer(self, label):
+        """Presses the innermost box's button with this label."""
+        page = self.page
+        button = self.driver.find_elements(
+            By.XPATH, f"//dialog[@open]//div[contains(@class,'box-buttons')]"
+                      f"/button[text()={label!r}]")[-1]
+        page.settle_guard(button)
+        button.click()
+
     def buy_a_herb(self):
         page = self.page
         self.leave_for("sel.sh", "Shop")
@@ -38,93 +65,126 @@ class Saves(PageTest):
         money = page.caption("Shop.mon")
         page.click("Shop.Command1")
         page.wait(lambda: page.caption("Shop.mon") != money, "the herb paid")
-        self.leave_for("Shop.Command5", "sel")
 
-    def autosaved(self):
-        """The autosave, once the page has written the main menu's on show."""
+    def autosaved(self, containing=""):
+        """The autosave once the clock has stopped, holding the words given."""
         page = self.page
         page.wait(page.idle, "the clock to stop")
-        page.wait(lambda: AUTOSAVE in self.storage(), "the autosave")
+        page.wait(lambda: containing in self.storage().get(AUTOSAVE, "\0"), "the autosave")
         return self.storage()[AUTOSAVE]
 
-    def test_yes_to_the_question_goes_on_with_the_autosaved_game(self):
+    def downloads(self):
+        folder = tempfile.mkdtemp(prefix="zarnith-downloads-")
+        self.addCleanup(shutil.rmtree, folder, True)
+        self.driver.execute_cdp_cmd("Browser.setDownloadBehavior",
+                                    {"behavior": "allow", "downloadPath": folder})
+        return folder
+
+    def test_a_tab_closed_in_the_shop_goes_on_in_the_shop(self):
         page = self.page
         self.to_main_menu("Start.fire")
-        fresh = number(page.caption("sel.money"))
-        first = self.autosaved()
         self.buy_a_herb()
-        page.wait(lambda: self.autosaved() != first, "the autosave of the herb bought")
-        herb = self.autosaved()
-        menu = self.labels("sel")
-        self.assertNotEqual(number(menu["sel.money"]), fresh)
-        self.leave_for("sel.sta", "Stats")
-        status = self.labels("Stats")
-        self.leave_for("Stats.back", "sel")
-        saved = self.autosaved()
-        self.assertTrue(saved.startswith("zarnith-save "), saved[:40])
-        # The autosave before the last is kept beside it.
-        self.assertEqual(self.storage().get(AUTOSAVE + ".previous"),
-                         first if saved == herb else herb)
-
+        saved = self.autosaved("on the Shop screen")
+        shop = self.labels("Shop")
+        self.driver.get("about:blank")  # the tab closed
         page.load()
         self.greeted()
-        self.assertEqual(page.wait_box("the question"), QUESTION)
-        self.assertEqual(page.shown(), ["Start"])
+        icon, title, text = page.wait_box("the question")
+        self.assertEqual((icon, title), ("question", TITLE))
+        self.assertTrue(text.startswith("Continue the last game?\nfire 5, campaign level 1"), text)
+        self.assertTrue(text.endswith(", on the Shop screen"), text)
         page.screenshot("box-continue")
         page.settle_guard(self.driver.find_element(By.CSS_SELECTOR, "dialog.box[open]"))
         page.key(Keys.ENTER)  # Yes is the default answer
-        page.wait_shown("sel")
-        self.assertEqual(self.labels("sel"), menu)
-        self.leave_for("sel.sta", "Stats")
-        self.assertEqual(self.labels("Stats"), status)
-        self.leave_for("Stats.back", "sel")
+        page.wait_shown("Shop")
+        self.assertEqual(self.labels("Shop"), shop)
         self.assertEqual(self.autosaved(), saved)
-        stats = page.stats()
-        print(f"\n  saved game: {stats['saveBytes']} bytes,"
-              f" read and drawn in {stats['restoreMs']:.1f} ms", file=sys.stderr)
+        print(f"\n  autosave: {len(saved)} bytes, read and drawn in "
+              f"{page.stats()['restoreMs']:.1f} ms", file=sys.stderr)
 
-    def test_no_to_the_question_starts_a_new_game(self):
+    def test_no_keeps_the_last_game_and_open_game_brings_it_back(self):
         page = self.page
         self.to_main_menu("Start.fire")
         self.buy_a_herb()
-        saved = self.autosaved()
+        self.leave_for("Shop.Command5", "sel")
+        saved = self.autosaved("on the Main Menu screen")
+        menu = self.labels("sel")
         page.load()
         self.greeted()
-        self.assertEqual(page.wait_box("the question"), QUESTION)
-        page.settle_guard(self.driver.find_element(By.CSS_SELECTOR, "dialog.box[open]"))
-        self.driver.find_element(By.CSS_SELECTOR, "dialog.box[open] .box-no").click()
-        page.wait_shown("Start")
-        page.click("Start.water")
-        page.click("Start.ok")
-        page.wait_shown("sel")
-        page.wait(lambda: self.autosaved() != saved, "the new game's autosave")
-        self.assertEqual(self.storage().get(AUTOSAVE + ".previous"), saved)
-
-    def test_a_corrupt_autosave_is_kept_and_a_new_game_starts(self):
-        page = self.page
-        bad = "zarnith-save 1\ngame \"Zarnith 1.3\"\nnot a line of a saved game\n"
-        self.driver.execute_script("localStorage.setItem(arguments[0], arguments[1])",
-                                   AUTOSAVE, bad)
-        page.load()
-        self.greeted()
-        icon, title, text = page.wait_box("the error")
-        page.screenshot("box-corrupt-autosave")
-        self.assertEqual((icon, title), ("error", TITLE))
-        kept = [key for key in self.storage() if key.startswith(AUTOSAVE + ".corrupt-")]
-        self.assertEqual(len(kept), 1, self.storage())
-        self.assertEqual(self.storage()[kept[0]], bad)
-        self.assertNotIn(AUTOSAVE, self.storage())
-        head = f"The last game, saved in {AUTOSAVE}, cannot be loaded: "
-        tail = f"\nThe file is kept as {kept[0]}. A new game starts."
-        self.assertTrue(text.startswith(head) and text.endswith(tail), text)
-        self.assertGreater(len(text), len(head) + len(tail), "the error gives no reason")
+        page.wait_box("the question")
+        self.answer("No")
+        icon, _, text = page.wait(lambda: page.box()[0] == "information" and page.box(),
+                                  "where the game is kept")
+        kept = [key for key in self.storage() if key.startswith(AUTOSAVE + ".kept-")]
+        self.assertEqual(len(kept), 1, self.storage().keys())
+        self.assertEqual(text, f"The last game is kept as {kept[0]}; Open Game... brings it back.")
+        page.screenshot("box-kept")
         page.ok()
         page.wait_shown("Start")
         page.click("Start.water")
         page.click("Start.ok")
         page.wait_shown("sel")
-        self.assertTrue(self.autosaved().startswith("zarnith-save "))
+        self.leave_for("sel.sta", "Stats")
+        self.leave_for("Stats.back", "sel")
+        self.autosaved("water 5")
+        self.assertEqual(self.storage()[kept[0]], saved)
+        # Open Game... lists the kept games, the new game's first.
+        page.menu("sel.File", "sel.openGame")
+        page.wait_box("the list of kept games")
+        answers = self.driver.execute_script(
+            "return [...document.querySelectorAll('dialog[open] .box-buttons button')]"
+            ".map(b => b.textContent)")
+        page.screenshot("box-open-game")
+        self.assertTrue(answers[0].startswith("water 5"), answers)
+        self.assertEqual(answers[-2:], ["Another File...", "Cancel"])
+        old = [answer for answer in answers if answer.startswith("fire 5")]
+        self.assertGreaterEqual(len(old), 1, answers)
+        self.answer(old[0])
+        page.wait(lambda: self.labels("sel") == menu, "the kept game back")
+
+    def test_a_corrupt_autosave_offers_the_one_before_it(self):
+        page = self.page
+        self.to_main_menu("Start.fire")
+        self.leave_for("sel.sta", "Stats")
+        self.autosaved("on the Status screen")
+        before = self.storage()[PREVIOUS]
+        bad = "zarnith-save 1\ngame \"Zarnith 1.3\"\nnot a line of a saved game\n"
+        self.driver.execute_script("localStorage.setItem(arguments[0], arguments[1])",
+                                   AUTOSAVE, bad)
+        page.load()
+        self.greeted()
+        icon, _, text = page.wait_box("the question")
+        page.screenshot("box-corrupt-autosave")
+        self.assertEqual(icon, "question")
+        kept = [key for key in self.storage() if key.startswith(AUTOSAVE + ".corrupt-")]
+        self.assertEqual(len(kept), 1, self.storage().keys())
         self.assertEqual(self.storage()[kept[0]], bad)
+        self.assertTrue(text.startswith(f"The last game, saved in {AUTOSAVE}, cannot be loaded: "),
+                        text)
+        self.assertIn(f"The file is kept as {kept[0]}.\nContinue the game saved before it?\n",
+                      text)
+        self.answer("Yes")
+        page.wait_shown("sel")
+        self.assertEqual(self.storage()[PREVIOUS], before)
+
+    def test_when_neither_loads_a_new_game_starts_and_both_stay(self):
+        page = self.page
+        self.driver.execute_script(
+            "localStorage.setItem(arguments[0], 'one'); localStorage.setItem(arguments[1], 'two')",
+            AUTOSAVE, PREVIOUS)
+        page.load()
+        self.greeted()
+        icon, _, text = page.wait_box("the error")
+        self.assertEqual(icon, "error")
+        self.assertTrue(text.endswith("A new game starts."), text)
+        page.ok()
+        page.wait_shown("Start")
+        page.click("Start.ok")
+        page.wait_shown("sel")
+        self.leave_for("sel.sta", "Stats")
+        self.autosaved("on the Status screen")
+        values = sorted(value for key, value in self.storage().items() if ".corrupt-" in key)
+        self.assertEqual(values, ["one", "two"])
 
     def test_open_game_with_a_bad_file_says_why_and_the_game_goes_on(self):
         page = self.page
@@ -157,30 +217,138 @@ class Saves(PageTest):
 
     def test_save_game_downloads_the_file_that_open_game_opens(self):
         page = self.page
-        folder = tempfile.mkdtemp(prefix="zarnith-downloads-")
-        self.addCleanup(shutil.rmtree, folder, True)
-        self.driver.execute_cdp_cmd("Browser.setDownloadBehavior",
-                                    {"behavior": "allow", "downloadPath": folder})
+        folder = self.downloads()
         self.to_main_menu("Start.fire")
         self.buy_a_herb()
-        saved = self.autosaved()
+        self.leave_for("Shop.Command5", "sel")
+        saved = self.autosaved("on the Main Menu screen")
         menu = self.labels("sel")
         page.menu("sel.File", "sel.saveGame")
-        path = os.path.join(folder, "zarnith.zsave")
+        _, _, text = page.wait_box("where the game went")
+        prefix = "The game is saved in the browser's downloads as "
+        self.assertTrue(text.startswith(prefix + "fire-"), text)
+        name = text[len(prefix):-1]
+        page.ok()
+        path = os.path.join(folder, name)
         page.wait(lambda: os.path.exists(path) and os.path.getsize(path) > 0, "the download")
         with open(path, encoding="utf-8") as file:
             self.assertEqual(file.read(), saved)
 
         page.load()
         self.greeted()
-        self.assertEqual(page.wait_box("the question"), QUESTION)
+        page.wait_box("the question")
         page.key(Keys.ESCAPE)  # No, as on the desktop
+        page.wait_box("where the game is kept")
+        page.ok()
         page.wait_shown("Start")
         page.click("Start.water")
         page.click("Start.ok")
         page.wait_shown("sel")
         self.assertNotEqual(self.labels("sel"), menu)
         self.driver.find_element(By.CSS_SELECTOR, "input.file-picker").send_keys(path)
+        page.wait_box("where the new game is kept")
+        page.ok()
         page.wait(lambda: self.labels("sel") == menu, "the opened game's main menu")
         self.assertEqual(page.shown(), ["sel"])
-        self.assertEqual(self.autosaved(), saved)
+
+    def test_a_recording_downloaded_replays_in_the_console(self):
+        page = self.page
+        folder = self.downloads()
+        self.to_main_menu("Start.fire")
+        self.buy_a_herb()
+        self.leave_for("Shop.Command5", "sel")
+        page.wait(page.idle, "the clock to stop")
+        page.menu("sel.hel", "sel.saveRecording")
+        path = os.path.join(folder, "zarnith-recording.zs")
+        page.wait(lambda: os.path.exists(path) and os.path.getsize(path) > 0, "the recording")
+        with open(path, encoding="utf-8") as file:
+            recording = file.read()
+        self.assertTrue(recording.startswith("# A game of Zarnith 1.3, recorded "), recording[:80])
+        self.assertIn("\nclick Start.ok\n", recording)
+        self.assertIn("\nclick Shop.Command1\n", recording)
+        if NATIVE:
+            done = subprocess.run([NATIVE, path], capture_output=True, text=True, timeout=60)
+            self.assertEqual(done.returncode, 0, done.stdout + done.stderr)
+
+    def test_a_second_tab_takes_the_game_over(self):
+        page = self.page
+        self.to_main_menu("Start.fire")
+        self.buy_a_herb()
+        first = self.driver.current_window_handle
+        self.driver.switch_to.new_window("tab")
+        page.load()
+        self.greeted()
+        _, _, text = page.wait_box("the game open elsewhere")
+        self.assertTrue(text.startswith("This game is open in another window of Zarnith."), text)
+        page.screenshot("box-open-elsewhere")
+        self.answer("Take Over")
+        _, _, text = page.wait_box("the question")
+        self.assertTrue(text.endswith("on the Shop screen"), text)
+        second = self.driver.current_window_handle
+        self.driver.switch_to.window(first)
+        _, _, text = page.wait_box("why the first tab stops")
+        self.assertTrue(text.startswith("This game has been taken over"), text)
+        page.ok()
+        page.wait(lambda: self.driver.find_element(By.ID, "ended").is_displayed(), "the end")
+        self.driver.switch_to.window(second)
+        self.answer("Yes")
+        page.wait_shown("Shop")
+
+    def test_a_second_tab_may_play_without_autosaves(self):
+        page = self.page
+        self.to_main_menu("Start.fire")
+        saved = self.autosaved("on the Main Menu screen")
+        self.driver.switch_to.new_window("tab")
+        page.load()
+        self.greeted()
+        page.wait_box("the game open elsewhere")
+        self.answer("Play Without Autosaves")
+        page.wait_shown("Start")
+        page.click("Start.water")
+        page.click("Start.ok")
+        page.wait_shown("sel")
+        self.leave_for("sel.sta", "Stats")
+        page.wait(page.idle, "the clock to stop")
+        self.assertEqual(self.storage()[AUTOSAVE], saved)
+
+    def test_a_full_storage_says_so_once_and_the_game_goes_on(self):
+        page = self.page
+        self.to_main_menu("Start.fire")
+        kept = self.autosaved("on the Main Menu screen")
+        self.driver.execute_script(FILL)
+        page.click("sel.sta")
+        icon, _, text = page.wait_box("the failed write")
+        page.screenshot("box-storage-full")
+        self.assertEqual(icon, "error")
+        self.assertEqual(text, "The game cannot be kept here: the browser's storage is full. "
+                               "File > Save Game... can save it elsewhere.")
+        page.ok()
+        page.wait_shown("Stats")
+        self.leave_for("Stats.back", "sel")
+        page.wait(page.idle, "the clock to stop")
+        self.assertEqual(page.boxes(), [])
+        self.assertEqual(self.storage()[AUTOSAVE], kept)
+        # Room again: the next rest is kept, and nothing is said.
+        self.driver.execute_script(
+            "for (const key of Object.keys(localStorage)) "
+            "if (key.startsWith('filler-')) localStorage.removeItem(key)")
+        self.leave_for("sel.sta", "Stats")
+        self.autosaved("on the Status screen")
+        self.assertEqual(page.boxes(), [])
+
+    def test_a_storage_refused_says_at_the_start_that_nothing_is_kept(self):
+        page = self.page
+        self.driver.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument", {"source": BLOCKED})
+        page.load()
+        self.greeted()
+        icon, _, text = page.wait_box("that nothing is kept")
+        page.screenshot("box-storage-refused")
+        self.assertEqual(icon, "error")
+        self.assertEqual(text, "No game will be kept here: the browser refuses its storage. "
+                               "File > Save Game... can save the game elsewhere.")
+        page.ok()
+        page.wait_shown("Start")
+        page.click("Start.ok")
+        page.wait_shown("sel")
+        self.leave_for("sel.sta", "Stats")
+        self.assertEqual(page.boxes(), [])

@@ -1,11 +1,11 @@
-#include "tools/script/recording.hpp"
+#include "session/recording.hpp"
 
 #include "model/flags.hpp"
-#include "tools/script/words.hpp"
+#include "model/words.hpp"
 
 #include <ctime>
 
-namespace zarnith::script {
+namespace zarnith {
 namespace {
 
 std::string target(const Control& control) {
@@ -164,4 +164,4 @@ std::string Recording::snapshot() const {
            stateExpectations(*run_);
 }
 
-} // namespace zarnith::script
+} // namespace zarnith

@@ -12,7 +12,7 @@
 #include <string>
 #include <string_view>
 
-namespace zarnith::script {
+namespace zarnith {
 
 // The state of a run as console expectations, one a line: for each of the nine screens whether
 // it exists and, if it does, its background, every control's caption and flags and its focused
@@ -70,4 +70,4 @@ private:
     bool finished_ = false;
 };
 
-} // namespace zarnith::script
+} // namespace zarnith

@@ -1,0 +1,196 @@
+// A session: one game's life under a front end, from the greeting to the end. It owns the run and
+// its recording, and every rule about saved games:
+// - The autosave is written at every rest of the run after a change (a settled run, no box or
+//   question open, past the start screen) and when the player exits, only when its text changed;
+//   the autosave before it is kept as the previous autosave.
+// - Once the greeting is answered, it asks whether to continue the last game. A game the player
+//   does not continue is set aside under a name of its own and never overwritten; a corrupt
+//   autosave is set aside too, and the previous autosave offered in its place.
+// - A write that fails says so once, and the game goes on; one copy of the game at a time holds
+//   the storage's lock, and a second copy may take the game over or play without autosaves.
+// - Open Game... lists the games kept (the autosave, the previous one, those set aside).
+// It talks to the player only through questions (session/question.hpp) that the front end shows
+// as the game's own boxes, and to the storage through session/storage.hpp.
+#pragma once
+
+#include "model/run.hpp"
+#include "session/question.hpp"
+#include "session/recording.hpp"
+#include "session/storage.hpp"
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace zarnith {
+
+struct Snapshot;
+
+// What a front end hears of a session besides the run's own notices.
+class SessionHost : public Host {
+public:
+    // The run is about to be replaced by a loaded one: drop what shows the old run.
+    virtual void runReplacing() {}
+    // The run has been replaced; its screens have been created (Host::screenCreated).
+    virtual void runReplaced() {}
+    // The session asks or tells the player something: the innermost of Session::questions().
+    // The front end shows it and calls Session::answer() with the button chosen.
+    virtual void asked(const Question&) {}
+    // Open Game...'s Another File...: the front end lets the player choose a file, then calls
+    // Session::openGame() with its bytes.
+    virtual void chooseFile() {}
+};
+
+// A game kept in the storage, as Open Game... lists it.
+struct KeptGame {
+    std::string name;    // the storage's name
+    std::string summary; // the summary line of the game it holds
+    std::int64_t time = 0;
+};
+
+// The storage's names of the autosaves.
+inline constexpr std::string_view autosaveName = "autosave";
+inline constexpr std::string_view previousAutosaveName = "autosave.previous";
+
+class Session final : private Host {
+public:
+    // A session without storage (a replay) keeps nothing and asks nothing.
+    Session(SessionHost& host, Storage* storage, ScreenFactory factory);
+    Session(const Session&) = delete;
+    Session& operator=(const Session&) = delete;
+    ~Session() override;
+
+    Run& run() { return *run_; }
+    const Run& run() const { return *run_; }
+    Recording& recording() { return recording_; }
+
+    // Starts the run: the greeting.
+    void start();
+    // A saved game to open once the greeting has been answered, in place of the question: its
+    // bytes, or the reason it could not be read. One that cannot be opened is refused in a box,
+    // and the start goes on as without it. The autosave's game is set aside, as No would.
+    void openAtStart(std::string bytes, std::string where, std::string reason = {});
+
+    // The player's inputs, through the recording; refused while a question is open. Exit and a
+    // close box keep the game before the run hears of them.
+    Refusal click(Control& control);
+    Refusal secondClick(Control& control);
+    Refusal key(Screen& screen, Key key);
+    Refusal close(Screen& screen);
+    Refusal dismiss();
+
+    // One tick round of the run; a round that changes nothing is a rest, where the session
+    // asks its start-up question or writes the autosave. Returns whether the round changed
+    // anything.
+    bool tick();
+
+    // The open questions, innermost last, and the player's answer to the innermost: the index
+    // of the button chosen.
+    const std::vector<Question>& questions() const { return questions_; }
+    void answer(std::size_t choice);
+
+    // Hears the other copies of the game: the lock this copy waits for, or a take-over asked of
+    // it. A front end calls it now and then (a few times a second) and when the storage says
+    // that something came.
+    void poll();
+
+    // Writes the autosave now if the game can be kept and has changed: the game ends from
+    // outside (SIGTERM), or the page is hidden or closed.
+    void keep();
+
+    // Whether the session writes the autosave.
+    bool autosaving() const { return autosaving_; }
+    // Whether the start-up question has been settled (answered, or there was none).
+    bool started() const { return stage_ == Stage::Playing || stage_ == Stage::Stopped; }
+
+    // Save Game...: the file name to suggest (the summary's element and the date), and the
+    // saving itself: `write` writes the text where the player chose and yields why it failed,
+    // or ""; the player is told where it went, or why not.
+    std::string suggestedFileName() const;
+    void saveGame(const std::function<std::string(std::string_view text)>& write,
+                  std::string_view where);
+    // Open Game...: the kept games, most recent first, and the question that lists them
+    // beside Another File... (straight to SessionHost::chooseFile() when none is kept).
+    std::vector<KeptGame> keptGames();
+    void chooseGame();
+    // Opens a saved game's bytes that the player chose; `where` names it in what is said, and
+    // in the recording, which starts again from it. A reason instead of bytes says why the
+    // file could not be read. One that cannot be opened leaves the game as it was.
+    void openGame(std::string_view bytes, std::string_view where);
+    void cannotOpen(std::string_view where, std::string_view reason);
+    // Replaces the run with one restored from the snapshot (no box open); the recording starts
+    // again from `where`.
+    void load(const Snapshot& snapshot, std::string_view where);
+
+    // Figures: the rests heard, the autosaves written at them, and the storage's writes (an
+    // autosave is two: the previous autosave, then the autosave).
+    struct Figures {
+        std::uint64_t rests = 0;
+        std::uint64_t autosaves = 0;
+        std::uint64_t writes = 0;
+        std::size_t bytes = 0; // the size of the last autosave written
+    };
+    const Figures& figures() const { return figures_; }
+
+private:
+    enum class Stage : std::uint8_t {
+        Greeting, // until the first rest after the greeting
+        Waiting,  // the start-up question or the take-over is under way
+        Playing,
+        Stopped, // taken over by another copy
+    };
+    using Then = std::function<void(std::size_t)>;
+
+    // Host: the run's notices, passed on.
+    void screenCreated(Screen& screen) override { host_.screenCreated(screen); }
+    void boxOpened(const Box& box) override { host_.boxOpened(box); }
+    void runEnded() override;
+
+    void rest();
+    void startUp();
+    void locked();
+    void begin();
+    void offerLast();
+    void offer(std::string_view name, const Snapshot& snapshot, std::string text);
+    void setAsideAll(std::string_view why);
+    std::string setAside(std::string_view name, std::string_view why);
+    void play();
+    void autosave();
+    void keepOlderPrevious();
+    void writeFailed(const std::string& reason);
+    void ask(Question::Kind kind, std::string text, std::vector<std::string_view> answers,
+             Then then = {});
+    void tell(Question::Kind kind, std::string text, Then then = {});
+    std::string stamp() const;
+
+    SessionHost& host_;
+    Storage* storage_;
+    ScreenFactory factory_;
+    std::unique_ptr<Run> run_;
+    Recording recording_;
+    std::vector<Question> questions_;
+    std::vector<Then> thens_; // beside questions_
+    std::uint64_t asked_ = 0;
+    Stage stage_ = Stage::Greeting;
+    bool autosaving_ = false;
+    bool failing_ = false;         // the last write failed, and the player has been told
+    bool previousChecked_ = false; // the previous autosave has been looked at once
+    std::string lastAutosave_;     // the text of the autosave as it stands, written or loaded
+    // The run and revision at which the autosave was last found to hold the run's text.
+    const Run* lookedAt_ = nullptr;
+    std::uint64_t lookedAtRevision_ = 0;
+    Figures figures_;
+    struct StartFile {
+        std::string bytes, where, reason;
+    };
+    std::optional<StartFile> startFile_;
+};
+
+// The summary line of a saved game's text, or "" when it has none.
+std::string summaryLine(std::string_view text);
+
+} // namespace zarnith

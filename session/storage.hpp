@@ -1,0 +1,61 @@
+// Where a session keeps its saved games: a few named texts (the autosave, the previous autosave,
+// the games set aside), and the lock that lets one copy of the game at a time write them. Each
+// front end implements it (files in the data folder, the browser's localStorage); the session
+// decides what is written when. A name is a plain word such as "autosave.previous"; the storage
+// maps it to a file or a key of its own.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace zarnith {
+
+struct StoredGame {
+    std::string name;
+    std::int64_t time = 0; // when it was last written, in seconds since 1970 (UTC)
+};
+
+enum class LockState : std::uint8_t {
+    Held,      // this copy holds the lock: it may write
+    Elsewhere, // another copy of the game holds it
+};
+
+class Storage {
+public:
+    virtual ~Storage() = default;
+
+    // Why nothing can be kept here at all (no folder can be made, the browser refuses its
+    // storage), or the empty text.
+    virtual std::string unavailable() = 0;
+
+    // The text stored under the name, as its bytes were written; nothing when there is none,
+    // with the reason in `reason` when there is one that cannot be read.
+    virtual std::optional<std::string> read(std::string_view name, std::string& reason) = 0;
+    // Replaces the text under the name at once: a failure or a crash at any moment leaves the
+    // old text or the new one, never a part of either. Yields the reason it failed, or "".
+    virtual std::string write(std::string_view name, std::string_view text) = 0;
+    // Moves the text under `from` to `to`, which must not exist yet. Yields the reason, or "".
+    virtual std::string setAside(std::string_view from, std::string_view to) = 0;
+    // Every name stored, with its time.
+    virtual std::vector<StoredGame> list() = 0;
+    // Where a name is, in the player's words: a file's path, a key of the browser's storage.
+    virtual std::string where(std::string_view name) const = 0;
+
+    // Takes the game's lock if no other copy holds it; once held, asking again says Held.
+    virtual LockState lock() = 0;
+    virtual void unlock() = 0;
+    // Asks the copy that holds the lock to give it up (it saves and stops).
+    virtual void askToTakeOver() = 0;
+    // Whether another copy has asked this one, which holds the lock, to give it up.
+    virtual bool takeOverAsked() = 0;
+    // Removes what an interrupted write left behind; called while this copy holds the lock.
+    virtual void sweep() = 0;
+
+    // The time now, in seconds since 1970 (UTC): for the names of the games set aside.
+    virtual std::int64_t now() = 0;
+};
+
+} // namespace zarnith

@@ -1,0 +1,72 @@
+#include "session/texts.hpp"
+
+namespace zarnith::texts {
+namespace {
+
+std::string join(std::initializer_list<std::string_view> parts) {
+    std::string text;
+    for (std::string_view part : parts)
+        text += part;
+    return text;
+}
+
+std::string keptLine(std::string_view kept) {
+    return kept.empty() ? std::string() : join({"The file is kept as ", kept, ".\n"});
+}
+
+} // namespace
+
+std::string continueLast(std::string_view summary) {
+    return join({"Continue the last game?\n", summary});
+}
+
+std::string continueBefore(std::string_view summary) {
+    return join({"Continue the game saved before it?\n", summary});
+}
+
+std::string cannotLoadLast(std::string_view where, std::string_view reason, std::string_view kept) {
+    return join(
+        {"The last game, saved in ", where, ", cannot be loaded: ", reason, "\n", keptLine(kept)});
+}
+
+std::string cannotLoadBefore(std::string_view where, std::string_view reason,
+                             std::string_view kept) {
+    return join({"The game before it, saved in ", where, ", cannot be loaded either: ", reason,
+                 "\n", keptLine(kept)});
+}
+
+std::string keptAs(std::string_view where) {
+    return join({"The last game is kept as ", where, "; Open Game... brings it back."});
+}
+
+std::string cannotKeep(std::string_view reason) {
+    return join(
+        {"The game cannot be kept here: ", reason, ". File > Save Game... can save it elsewhere."});
+}
+
+std::string nothingKept(std::string_view reason) {
+    return join({"No game will be kept here: ", reason,
+                 ". File > Save Game... can save the game elsewhere."});
+}
+
+std::string cannotSaveNow(std::string_view reason) {
+    return join({"The game cannot be saved now: ", reason, "."});
+}
+
+std::string cannotSaveTo(std::string_view where, std::string_view reason) {
+    return join({"Cannot save the game to ", where, ": ", reason});
+}
+
+std::string savedIn(std::string_view where) {
+    return join({"The game is saved in ", where, "."});
+}
+
+std::string cannotOpen(std::string_view where, std::string_view reason) {
+    return join({"Cannot open the saved game ", where, ": ", reason});
+}
+
+std::string keptGame(std::string_view summary, std::string_view date) {
+    return join({summary, " (", date, ")"});
+}
+
+} // namespace zarnith::texts

@@ -1,0 +1,47 @@
+// Everything the session says to the player, each sentence once, for every front end.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace zarnith::texts {
+
+inline constexpr std::string_view yes = "Yes";
+inline constexpr std::string_view no = "No";
+inline constexpr std::string_view ok = "OK";
+inline constexpr std::string_view takeOver = "Take Over";
+inline constexpr std::string_view withoutAutosaves = "Play Without Autosaves";
+inline constexpr std::string_view anotherFile = "Another File...";
+inline constexpr std::string_view cancel = "Cancel";
+
+// The start-up question, with the summary of the game it would bring back.
+std::string continueLast(std::string_view summary);
+// The same for the previous autosave, after the autosave could not be loaded.
+std::string continueBefore(std::string_view summary);
+// A saved game of the autosave's that cannot be loaded, and the name it is kept under (or "").
+std::string cannotLoadLast(std::string_view where, std::string_view reason, std::string_view kept);
+std::string cannotLoadBefore(std::string_view where, std::string_view reason,
+                             std::string_view kept);
+inline constexpr std::string_view newGameStarts = "A new game starts.";
+// A game the player did not continue, and where it is kept.
+std::string keptAs(std::string_view where);
+
+std::string cannotKeep(std::string_view reason);
+std::string nothingKept(std::string_view reason);
+
+inline constexpr std::string_view openElsewhere =
+    "This game is open in another window of Zarnith. Take it over here (the other window saves "
+    "it and stops), or play a new game here without autosaves?";
+inline constexpr std::string_view takenOver =
+    "This game has been taken over by another window of Zarnith: it is kept and goes on there. "
+    "This window stops now.";
+
+std::string cannotSaveNow(std::string_view reason);
+std::string cannotSaveTo(std::string_view where, std::string_view reason);
+std::string savedIn(std::string_view where);
+std::string cannotOpen(std::string_view where, std::string_view reason);
+inline constexpr std::string_view openWhich = "Which game do you want to open?";
+// A kept game in the list of Open Game...: its summary and when it was written.
+std::string keptGame(std::string_view summary, std::string_view date);
+
+} // namespace zarnith::texts
