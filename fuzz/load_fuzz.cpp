@@ -2,8 +2,8 @@
 // the seeds are real saves (fuzz/load_seeds/), taken as they are. A mutated file rarely keeps its
 // checksum, so an input that does not begin as a saved game does ("z") gives its first byte as
 // a flag: when it is odd the checksum line of the rest is written anew before loading, and such
-// inputs reach the checks behind it. A file that loads must restore into a fresh run that saves as a file
-// that loads back to the same state, and must be a game that play can go on with: the monkey
+// inputs reach the checks behind it. A file that loads must restore into a fresh run that saves as
+// a file that loads back to the same state, and must be a game that play can go on with: the monkey
 // player (seeded by the input) plays on from it keeping every rule of the monkey's invariants,
 // and in the loaded game, left to its tick rounds alone, the close box of the shown screen, Exit,
 // is taken within a few rounds and ends the run. Anything else, a crash or a sanitizer report

@@ -7,8 +7,8 @@
 //
 // The rules, each in the words of the game:
 // - a flag that no handler writes (most buttons' enabled flags, most controls' visible flags)
-//   is as declared, and the watchers that no handler switches off are on; an element's, maximum HP's or MP's
-//   watcher and its Give EXP button are off exactly when its value reads "100%";
+//   is as declared, and the watchers that no handler switches off are on; an element's, maximum
+//   HP's or MP's watcher and its Give EXP button are off exactly when its value reads "100%";
 // - the spells follow their element levels (5, 20 and 35 for the first three, the complete
 //   element and its key for the fourth); Death comes with the Black Key, Life with the cleared
 //   tower, and a battle's spell buttons with the spells learned;

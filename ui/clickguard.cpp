@@ -5,6 +5,7 @@
 #include <QWindow>
 
 #include <algorithm>
+#include <chrono>
 
 namespace zarnith {
 
@@ -18,9 +19,14 @@ bool guarded(const QWidget& widget) {
     return type == Qt::Window || type == Qt::Dialog;
 }
 
+qint64 steadyMs() {
+    using namespace std::chrono;
+    return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
+}
+
 } // namespace
 
-ClickGuard::ClickGuard(QObject* parent) : QObject(parent) {
+ClickGuard::ClickGuard(QObject* parent) : QObject(parent), clock_(steadyMs) {
     qApp->installEventFilter(this);
 }
 
@@ -47,7 +53,7 @@ const ClickGuard::Fresh* ClickGuard::freshFor(const QWidget* window) const {
 }
 
 bool ClickGuard::young(const Fresh& fresh) const {
-    return fresh.held || fresh.shown.elapsed() < QApplication::doubleClickInterval();
+    return fresh.held || clock_() - fresh.shownAt < QApplication::doubleClickInterval();
 }
 
 bool ClickGuard::settled(const QWidget* window) const {
@@ -59,8 +65,8 @@ void ClickGuard::appeared(QWidget* window) {
     std::erase_if(fresh_, [](const Fresh& fresh) { return fresh.window.isNull(); });
     Fresh* fresh = freshFor(window);
     if (fresh == nullptr)
-        fresh = &fresh_.emplace_back(Fresh{window, {}, false, false});
-    fresh->shown.start();
+        fresh = &fresh_.emplace_back(Fresh{window, 0, false, false});
+    fresh->shownAt = clock_();
     fresh->held = buttons_ != Qt::NoButton;
     fresh->swallowing = false;
 }

@@ -3,12 +3,12 @@
 // window that has just appeared out of reach of the mouse for a moment.
 #pragma once
 
-#include <QElapsedTimer>
 #include <QEvent>
 #include <QObject>
 #include <QPointer>
 #include <QWidget>
 
+#include <functional>
 #include <vector>
 
 class QWindow;
@@ -29,13 +29,19 @@ public:
     // Whether a press on the window (a screen or a box) would reach it now.
     bool settled(const QWidget* window) const;
 
+    // The clock that tells how long a window has been on show, in milliseconds: a steady clock,
+    // unless a test sets one of its own, so that "at once" and "later" are the moments the test
+    // chooses however slowly the machine runs.
+    using Clock = std::function<qint64()>;
+    void setClock(Clock clock) { clock_ = std::move(clock); }
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     struct Fresh {
         QPointer<QWidget> window;
-        QElapsedTimer shown;
+        qint64 shownAt = 0;
         bool held = false;       // a button was down as it appeared and is still down
         bool swallowing = false; // a press was dropped; its release goes too
     };
@@ -47,6 +53,7 @@ private:
     void appeared(QWidget* window);
     bool mouse(QWindow* receiver, QEvent::Type type, Qt::MouseButtons buttons);
 
+    Clock clock_;
     std::vector<Fresh> fresh_;
     Qt::MouseButtons buttons_; // the buttons down after the last mouse event seen
 };

@@ -20,6 +20,12 @@ namespace zarnith {
 
 namespace {
 
+// The run decides where the keyboard focus is, and a click moves it there once the click has
+// landed. A press that took the focus itself would lose it again to the next round that draws
+// the run's focus while the button is still down, and a button that loses the focus lets go of
+// its press: the click would be lost.
+constexpr Qt::FocusPolicy runsFocus = Qt::TabFocus;
+
 // Faces close to the game's sans-serif when it is missing, nearest in width first.
 QString family(std::string_view face) {
     static QHash<QString, QString> chosen;
@@ -214,7 +220,7 @@ ButtonWidget::ButtonWidget(Control& control, QWidget* parent)
     : QPushButton(parent), ControlWidget(control) {
     build(QPalette::ButtonText, QPalette::Button);
     setText(QString::fromStdString(control.caption()));
-    setFocusPolicy(Qt::StrongFocus);
+    setFocusPolicy(runsFocus);
     setAutoDefault(false);
     sync();
 }
@@ -249,7 +255,7 @@ OptionWidget::OptionWidget(Control& control, QWidget* parent)
     build(QPalette::WindowText, QPalette::Window);
     setAutoExclusive(false);
     setText(QString::fromStdString(control.caption()));
-    setFocusPolicy(Qt::StrongFocus);
+    setFocusPolicy(runsFocus);
     sync();
 }
 

@@ -51,6 +51,7 @@ public:
 
     // The window of a screen, once the screen exists.
     ScreenWindow* window(ScreenId id) const { return windows_[static_cast<std::size_t>(id)].get(); }
+    ClickGuard& clickGuard() { return guard_; }
     const ClickGuard& clickGuard() const { return guard_; }
 
     // View > Readable Colours, on every window; the choice is kept for the next game.

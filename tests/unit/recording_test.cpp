@@ -4,9 +4,9 @@
 #include "screens/catalogue.hpp"
 #include "screens/game_screen.hpp"
 #include "screens/savegame.hpp"
+#include "session/recording.hpp"
 #include "tools/monkey/signature.hpp"
 #include "tools/script/console.hpp"
-#include "session/recording.hpp"
 #include "tools/script/words.hpp"
 
 #include <gtest/gtest.h>

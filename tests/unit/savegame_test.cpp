@@ -516,11 +516,10 @@ TEST(SavedGame, SummaryNamesTheElementAndProgress) {
         return line.substr(from, line.find('"', from) - from);
     };
     EXPECT_EQ(caption("Stats.FX"), "5");
-    const std::string summary = "summary \"fire " + caption("Stats.FX") + " water " +
-                                caption("Stats.WX") + " wind " + caption("Stats.AX") +
-                                ", campaign level " + caption("camp.lv") + ", tower floor " +
-                                caption("towr.l") + ", money " + caption("sel.money") +
-                                ", on the Main Menu screen\"";
+    const std::string summary =
+        "summary \"fire " + caption("Stats.FX") + " water " + caption("Stats.WX") + " wind " +
+        caption("Stats.AX") + ", campaign level " + caption("camp.lv") + ", tower floor " +
+        caption("towr.l") + ", money " + caption("sel.money") + ", on the Main Menu screen\"";
     EXPECT_EQ(lines[2], summary);
     EXPECT_EQ(caption("Stats.EX"), "0") << "earth is left out of the summary while at 0";
 }

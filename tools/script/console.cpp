@@ -10,7 +10,6 @@
 
 #include <algorithm>
 #include <charconv>
-#include <new>
 #include <istream>
 #include <new>
 #include <optional>

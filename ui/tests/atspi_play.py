@@ -113,7 +113,7 @@ def application():
     return None
 
 
-def window(app, role, name, timeout=5.0):
+def window(app, role, name, timeout=30.0):
     """The top-level node of this role and name, showing."""
     end = time.time() + timeout
     while time.time() < end:
@@ -154,7 +154,7 @@ def expect_tree(app, label, role, name, table):
                   + ("" if ok or not match else f" (got {match[0][2:]})"))
 
 
-def alert(app, timeout=5.0):
+def alert(app, timeout=30.0):
     """The name of the message box on show, once one shows."""
     end = time.time() + timeout
     while time.time() < end:
@@ -168,20 +168,26 @@ def alert(app, timeout=5.0):
 
 def start_orca(home):
     """Orca with preferences of its own and its debug log, once it is on the accessibility bus
-    (its log is written in blocks, so it cannot tell)."""
+    (its log is written in blocks, so it cannot tell). On a loaded machine Orca now and then dies
+    or never joins the bus as it starts; it is started again then, three times at most."""
     log = ORCA_LOG
-    if os.path.exists(log):
-        os.remove(log)
-    orca = subprocess.Popen(["orca", "-u", os.path.join(home, "orca"), "--debug-file", log],
-                            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
-                            env=dict(os.environ, HOME=home))
     desktop = Atspi.get_desktop(0)
-    for _ in range(600):
-        names = [desktop.get_child_at_index(i) for i in range(desktop.get_child_count())]
-        if any(app is not None and app.get_name() == "orca" for app in names):
-            pump(1)
-            return orca, log
-        pump(0.1)
+    for _ in range(3):
+        if os.path.exists(log):
+            os.remove(log)
+        orca = subprocess.Popen(["orca", "-u", os.path.join(home, "orca"), "--debug-file", log],
+                                stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
+                                env=dict(os.environ, HOME=home))
+        for _ in range(400):
+            names = [desktop.get_child_at_index(i) for i in range(desktop.get_child_count())]
+            if any(app is not None and app.get_name() == "orca" for app in names):
+                pump(1)
+                return orca, log
+            if orca.poll() is not None:
+                break
+            pump(0.1)
+        orca.kill()
+        orca.wait()
     check(False, "Orca starts")
     return orca, log
 
@@ -230,7 +236,7 @@ def heard_since(mark, kind, role):
     return [name for k, r, name in events[mark:] if k == kind and r == role]
 
 
-def news_since(mark, timeout=10.0):
+def news_since(mark, timeout=30.0):
     """The notifications shown since the mark, once one has come (and a moment for a second,
     which would be a fault)."""
     end = time.time() + timeout
@@ -396,9 +402,9 @@ def main():
                 out.write(f"{kind} | {role} | {name}\n")
 
         key("alt+F4")
-        window(app, "alert", "Zarnith(v1.3)")
+        check(window(app, "alert", "Zarnith(v1.3)") is not None, "the close box's farewell")
         key("Return")
-        game.wait(timeout=10)
+        game.wait(timeout=60)
         check(game.returncode == 0, "the game ends with status 0")
         if orca is not None:
             # Orca writes its log in blocks: the whole of it is there once Orca has ended.

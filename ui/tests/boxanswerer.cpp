@@ -2,9 +2,17 @@
 
 #include <QAbstractButton>
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QTest>
 #include <QWindow>
+
+void passTimerRounds(int times) {
+    QTimer timer;
+    timer.setTimerType(Qt::PreciseTimer);
+    int fired = 0;
+    QObject::connect(&timer, &QTimer::timeout, [&fired] { ++fired; });
+    timer.start(1);
+    QTRY_VERIFY_WITH_TIMEOUT(fired >= times, 60'000);
+}
 
 void doubleClick(QWidget* widget) {
     QTest::mouseClick(widget, Qt::LeftButton);
@@ -14,10 +22,6 @@ void doubleClick(QWidget* widget) {
 }
 
 void WindowMouse::send(QWidget* target, bool down) {
-    // Real time, well clear of the stamps that QTest gives its own events.
-    static QElapsedTimer clock;
-    if (!clock.isValid())
-        clock.start();
     QWidget* top = target->window();
     QWindow* window = top->windowHandle();
     QVERIFY(window != nullptr);
@@ -25,7 +29,7 @@ void WindowMouse::send(QWidget* target, bool down) {
     qt_handleMouseEvent(window, local, window->mapToGlobal(local),
                         down ? Qt::LeftButton : Qt::NoButton, Qt::LeftButton,
                         down ? QEvent::MouseButtonPress : QEvent::MouseButtonRelease, {},
-                        1'000'000'000 + static_cast<int>(clock.elapsed()));
+                        static_cast<int>(now_));
     QCoreApplication::processEvents();
 }
 
@@ -53,6 +57,8 @@ void BoxAnswerer::poll() {
         seen_.push_back({box->icon(), box->windowTitle(), box->text(),
                          static_cast<int>(box->buttons().size())});
     }
+    if (ready_ && !ready_())
+        return;
     if (hold_) {
         if (!hold_())
             return;

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # The desktop game under an address-space limit (prlimit --as), on a real X server: below the
 # room it needs it says "out of memory" and exits with status 1 at once; above it, it starts and
-# SIGTERM ends it (status 0; 143 when the signal comes before the game watches it; 1 from the
-# watchdog if the game could not get back to its event loop). It never hangs or crashes.
+# SIGTERM, sent once the game watches it, ends it (status 0; 1 from the watchdog if the game could
+# not get back to its event loop). It never hangs or crashes.
 # Usage: low_memory.sh GAME (run inside xvfb-run).
 set -u
 game=$1
@@ -24,9 +24,13 @@ for megabytes in 90 100 110 120 130 200 383 384 450 600; do
     err=$(mktemp)
     prlimit --as=$((megabytes * 1024 * 1024)) "$game" >/dev/null 2>"$err" &
     pid=$!
-    # Either it gives up by itself, or it reaches its window and handles SIGTERM there.
-    for _ in $(seq 30); do
-        kill -0 "$pid" 2>/dev/null || break
+    # Either it gives up by itself, or it comes to watch SIGTERM (its bit in SigCgt) and handles
+    # it there: wait for one or the other, however slowly a busy machine starts it.
+    for _ in $(seq 600); do
+        state=$(awk '/^State:/ {print $2}' "/proc/$pid/status" 2>/dev/null)
+        mask=$(awk '/^SigCgt:/ {print $2}' "/proc/$pid/status" 2>/dev/null)
+        [[ -z $state || $state == Z || -z $mask ]] && break
+        (( (16#$mask >> (15 - 1)) & 1 )) && break
         sleep 0.1
     done
     kill -TERM "$pid" 2>/dev/null
@@ -39,7 +43,7 @@ for megabytes in 90 100 110 120 130 200 383 384 450 600; do
     status=$?
     if [[ $status == 1 ]] && grep -q 'out of memory\|did not end after the signal' "$err"; then
         echo "ok: ${megabytes} MB: status 1, $(grep -m1 'zarnith:' "$err")"
-    elif [[ $status == 0 || $status == 143 ]] && ((megabytes >= 384)); then
+    elif [[ $status == 0 ]] && ((megabytes >= 384)); then
         echo "ok: ${megabytes} MB: the game started and SIGTERM ended it"
     else
         echo "FAIL ${megabytes} MB: status $status: $(head -c 400 "$err")"

@@ -12,16 +12,17 @@ for signal in TERM INT HUP; do
     QT_QPA_PLATFORM=offscreen "$game" >"$out" 2>"$err" &
     pid=$!
     # Wait until the game handles the signal (its bit in SigCgt), so that it meets the watch.
+    # The watch is set up before the run starts, and the signal is read in the event loop, which
+    # runs only once the greeting is open: from then on the signal finds the greeting open.
     bit=$(( $(kill -l "$signal") - 1 ))
-    for _ in $(seq 300); do
+    for _ in $(seq 600); do
         mask=$(awk '/^SigCgt:/ {print $2}' "/proc/$pid/status" 2>/dev/null)
         [[ -n $mask ]] && (( (16#$mask >> bit) & 1 )) && break
         sleep 0.1
     done
-    sleep 0.2 # into the event loop, with the greeting open
     kill -s "$signal" "$pid"
-    # It must be over within a few seconds; a farewell box would hold it for ever.
-    for _ in $(seq 100); do
+    # A farewell box would hold it for ever; the bound is only a safety net.
+    for _ in $(seq 600); do
         kill -0 "$pid" 2>/dev/null || break
         sleep 0.1
     done

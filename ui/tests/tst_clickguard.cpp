@@ -1,6 +1,8 @@
 // Clicks that fall through: the second half of a quick double click on a button that changes
 // the screen, or on a box's OK, must not act on the screen or box that appears under it. Every
-// event here goes through the window system's path (the window, then its widgets).
+// event here goes through the window system's path (the window, then its widgets). The guard
+// reads the test mouse's clock, so "at once" and "later" are what the test says, not what a
+// busy machine makes of them; every other wait is for the game's own state.
 
 #include "boxanswerer.h"
 #include "desktophost.h"
@@ -37,8 +39,10 @@ private:
     static QMessageBox* openBox() {
         return qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
     }
-    // Waits until a press on the window would reach it.
-    void settle(QWidget* window) const;
+    // Lets the guard's interval pass; a press on the window reaches it then.
+    void settle(QWidget* window);
+    // Waits until the run is at rest, so that whatever an input would do has been done.
+    void atRest() const;
     // Waits for a box, then answers it once it has settled.
     void answer();
     // From the main menu into the first campaign battle, its taunt answered.
@@ -54,8 +58,13 @@ QWidget* TestClickGuard::widget(ScreenId id, const char* name) const {
     return window == nullptr ? nullptr : window->widgetFor(name);
 }
 
-void TestClickGuard::settle(QWidget* window) const {
-    QTRY_VERIFY(host_->clickGuard().settled(window));
+void TestClickGuard::settle(QWidget* window) {
+    mouse_.wait(QApplication::doubleClickInterval());
+    QVERIFY(host_->clickGuard().settled(window));
+}
+
+void TestClickGuard::atRest() const {
+    QTRY_VERIFY(!host_->driver().isTicking());
 }
 
 void TestClickGuard::answer() {
@@ -87,12 +96,10 @@ void TestClickGuard::retreat() {
 
 void TestClickGuard::initTestCase() {
     QStandardPaths::setTestModeEnabled(true);
-    // A loaded machine (the tests run side by side, under the sanitizers too) may take a while
-    // between two events; a longer interval keeps "at once" at once.
-    QApplication::setDoubleClickInterval(1500);
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     QApplication::setQuitOnLastWindowClosed(false);
     host_ = new DesktopHost(this);
+    host_->clickGuard().setClock([this] { return mouse_.now(); });
     host_->start();
     answer();
     QVERIFY(shown(ScreenId::Start));
@@ -135,7 +142,7 @@ void TestClickGuard::secondClickOnTheNextScreen() {
     settle(host_->window(screen));
     mouse_.doubleClick(widget(screen, qPrintable(back)), widget(ScreenId::sel, qPrintable(under)));
     QVERIFY(shown(ScreenId::sel));
-    QTest::qWait(20);
+    atRest();
     QVERIFY(host_->run().boxes().empty());
     QVERIFY(shown(ScreenId::sel));
     QVERIFY(openBox() == nullptr);
@@ -165,6 +172,7 @@ void TestClickGuard::secondClickOnTheScreenAfterABox() {
     settle(box);
     mouse_.doubleClick(box->button(QMessageBox::Ok), widget(ScreenId::sel, "sta"));
     QVERIFY(shown(ScreenId::sel));
+    atRest();
     QVERIFY(!shown(ScreenId::Stats));
     settle(host_->window(ScreenId::sel));
     mouse_.click(widget(ScreenId::sel, "sta"));
@@ -185,11 +193,12 @@ void TestClickGuard::secondClickOnTheNextBox() {
     QVERIFY(cast->text().startsWith(QStringLiteral("Casted")));
     settle(cast);
     mouse_.click(cast->button(QMessageBox::Ok));
-    QTRY_VERIFY(openBox() != nullptr && openBox() != cast);
+    // By its title: the answered box is gone, and the next may take its place in memory.
+    QTRY_VERIFY(openBox() != nullptr &&
+                openBox()->windowTitle() == QStringLiteral("Opponent attacks"));
     QMessageBox* attack = openBox();
-    QCOMPARE(attack->windowTitle(), QStringLiteral("Opponent attacks"));
     mouse_.click(attack->button(QMessageBox::Ok));
-    QTest::qWait(20);
+    atRest();
     QCOMPARE(openBox(), attack);
     QCOMPARE(host_->run().boxes().size(), 1u);
     answer();
@@ -209,7 +218,7 @@ void TestClickGuard::pressHeldAsTheBoxAppears() {
     mouse_.press(level);
     QTRY_VERIFY(openBox() != nullptr && openBox()->isVisible());
     QMessageBox* taunt = openBox();
-    QTest::qWait(QApplication::doubleClickInterval() + 50);
+    mouse_.wait(10 * QApplication::doubleClickInterval());
     QVERIFY(!host_->clickGuard().settled(taunt));
     mouse_.release(taunt->button(QMessageBox::Ok));
     QVERIFY(host_->clickGuard().settled(taunt));

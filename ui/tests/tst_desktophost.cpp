@@ -194,7 +194,7 @@ void TestDesktopHost::mainMenu() {
     QVERIFY(window(ScreenId::camp) == nullptr);
     QTRY_VERIFY(!host_->driver().isTicking());
     const auto rounds = host_->run().rounds();
-    QTest::qWait(50);
+    passTimerRounds();
     QCOMPARE(host_->run().rounds(), rounds);
     save(ScreenId::sel, QStringLiteral("sel"));
 }

@@ -83,6 +83,7 @@ class TestRecording : public QObject {
 
 private slots:
     void initTestCase();
+    void cleanup() { answerer_->answerWhen(nullptr); }
     void commandLine_data();
     void commandLine();
     void recordsALevel1Battle();
@@ -187,6 +188,8 @@ void TestRecording::recordsALevel1Battle() {
     const QString path = QDir(folder_).filePath(QStringLiteral("level1.zs"));
     QFile::remove(path);
     DesktopHost host;
+    // The rounds between two inputs are then the same in every run: the tests below change them.
+    answerer_->answerWhen([&host] { return !host.driver().isTicking(); });
     zarnith::Recorder recorder(host);
     QString error;
     QVERIFY2(recorder.recordTo(path, error), qPrintable(error));
@@ -200,9 +203,10 @@ void TestRecording::recordsALevel1Battle() {
     QTRY_VERIFY(shown(host, ScreenId::sel));
     click(host, ScreenId::sel, "cam");
     QTRY_VERIFY(shown(host, ScreenId::camp));
-    // The two halves of the double click on Level1 come with rounds between them.
+    // The two halves of the double click on Level1 come with rounds between them: the click
+    // wakes the clock, which stops only after a round.
     click(host, ScreenId::camp, "Option1");
-    QTest::qWait(20);
+    QTRY_VERIFY(!host.driver().isTicking());
     QWidget* level1 = widget(host, ScreenId::camp, "Option1");
     QTest::mousePress(level1, Qt::LeftButton);
     QTest::mouseDClick(level1, Qt::LeftButton);
@@ -286,7 +290,8 @@ void TestRecording::viewerCannotPlayAlong() {
     answerer_->take();
     QTest::keyClick(host.window(ScreenId::sel), Qt::Key_Q, Qt::ControlModifier);
     QTest::keyClick(host.window(ScreenId::sel), Qt::Key_F1);
-    QTest::qWait(20);
+    // Either would have acted at once (the farewell box, the instructions); no event has been
+    // handled since, so the replay has not moved on either.
     QVERIFY(shown(host, ScreenId::sel));
     QVERIFY(host.run().boxes().empty());
 
@@ -299,7 +304,8 @@ void TestRecording::viewerCannotPlayAlong() {
     QCOMPARE(finished.at(0).at(0).toInt(), 1);
     QVERIFY2(replayer.report().startsWith(QStringLiteral("The replay was stopped at line ")),
              qPrintable(replayer.report()));
-    QTest::qWait(50);
+    passTimerRounds();
+    QVERIFY(host.run().boxes().empty());
     QVERIFY(answerer_->seen().empty());
     QVERIFY(!host.run().ended());
     QVERIFY(host.window(ScreenId::sel)->isVisible());
@@ -312,11 +318,11 @@ void TestRecording::replayStopsWhereTheGameDiffers_data() {
     QTest::addColumn<int>("reportedAfter"); // the report's line, counted from the changed one
     QTest::addColumn<QString>("report");
     QTest::addColumn<int>("status");
-    // Too few rounds for the opponent's strike: its box is not open yet. The replay stops at the
-    // FAIL line; the console goes on past it, to more FAIL lines or to an `ok` with no box open
-    // (as the rounds recorded after it fall), and its status is the replay's (-1 here).
+    // Too few rounds for the opponent's strike, which takes two: its box is not open yet. The
+    // replay stops at the FAIL line; the console goes on past it, to more FAIL lines or to an `ok`
+    // with no box open, and its status is the replay's (-1 here).
     QTest::newRow("fewer rounds") << R"(expect box warning "Spell" "Casted Bubble")"
-                                  << "tick 2"
+                                  << "tick 3"
                                   << "tick 1" << 1 << "FAIL" << -1;
     // A spell that a water wizard does not have.
     QTest::newRow("another spell") << "secondclick camp.Option1"

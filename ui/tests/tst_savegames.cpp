@@ -321,7 +321,7 @@ void TestSaveGames::corruptAutosaveIsKeptAndReported() {
     }
     launch();
     QTRY_VERIFY(answerer_->seen().size() >= 2);
-    QTest::qWait(20);
+    QTRY_VERIFY(!host_->driver().isTicking());
     QVERIFY(question() == nullptr);
     const SeenBox error = answerer_->seen().back();
     QCOMPARE(error.icon, QMessageBox::Critical);
@@ -360,7 +360,7 @@ void TestSaveGames::saveAndOpenThroughTheMenu() {
     QCOMPARE(contents(path + ".zsave").toStdString(), before);
 
     click(ScreenId::sel, "sh");
-    QTest::qWait(20);
+    QTRY_VERIFY(!host_->driver().isTicking());
     click(ScreenId::Shop, "Command1");
     click(ScreenId::Shop, "Command5");
     QTRY_VERIFY(caption(ScreenId::sel, "money") == QStringLiteral("5"));
@@ -425,12 +425,12 @@ void TestSaveGames::exitKeepsTheGameWhereItRests() {
     if (screen == ScreenId::Bat) {
         click(ScreenId::sel, "cam");
         QTRY_VERIFY(shown(ScreenId::camp));
-        QTest::qWait(20);
+        QTRY_VERIFY(!host_->driver().isTicking());
         doubleClick(window(ScreenId::camp)->widgetFor("Option1"));
         QTRY_VERIFY(shown(ScreenId::Bat));
     } else if (screen == ScreenId::Shop) {
         click(ScreenId::sel, "sh");
-        QTest::qWait(20);
+        QTRY_VERIFY(!host_->driver().isTicking());
         click(ScreenId::Shop, "Command1");
     }
     QTRY_VERIFY(!answerer_->anyOpen() && !host_->driver().isTicking());

@@ -1,5 +1,6 @@
 #include "screenwindow.h"
 
+#include "boxanswerer.h"
 #include "controlwidgets.h"
 #include "geometry.h"
 #include "screens/access.hpp"
@@ -35,6 +36,7 @@ private slots:
     void backgroundTurnsBlack();
     void battleHasItsOwnIcon();
     void closeBoxIsReported();
+    void aRoundDuringAPressKeepsTheClick();
 
 private:
     QuietHost host_;
@@ -91,7 +93,7 @@ void TestScreenWindow::everyControlAtItsPlace() {
             QCOMPARE(label->text().toStdString(), control->caption());
         if (auto* button = qobject_cast<QAbstractButton*>(widget))
             QCOMPARE(button->text().toStdString(), control->caption());
-        QCOMPARE(widget->focusPolicy() == Qt::StrongFocus, control->decl().focus >= 0);
+        QCOMPARE(widget->focusPolicy() != Qt::NoFocus, control->decl().focus >= 0);
     }
     QVERIFY(built > 0);
     QVERIFY(!window.windowIcon().pixmap(32).isNull());
@@ -210,6 +212,34 @@ void TestScreenWindow::closeBoxIsReported() {
     window.allowClose();
     QVERIFY(window.close());
     QCOMPARE(requests.count(), 1);
+}
+
+// A round may run between a press and its release (on a busy machine, or while the turn comes
+// to rest after a box), and each round that changes something draws the run's focus again. The
+// button keeps its press through it, and the release is a click.
+void TestScreenWindow::aRoundDuringAPressKeepsTheClick() {
+    Screen& menu = run_.screen(ScreenId::sel);
+    ScreenWindow window(menu);
+    menu.show();
+    run_.key(menu, Key::Tab);
+    QCOMPARE(menu.focused()->name(), "cam");
+    window.show();
+    window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    window.syncFocus();
+    QTRY_VERIFY(window.widgetFor("cam")->hasFocus());
+    QStringList clicked;
+    connect(&window, &ScreenWindow::clicked, this,
+            [&clicked](Control& control) { clicked << QString::fromUtf8(control.name().data()); });
+    auto* shop = qobject_cast<QAbstractButton*>(window.widgetFor("sh"));
+    WindowMouse mouse;
+    mouse.press(shop);
+    QVERIFY(shop->isDown());
+    window.syncFocus();
+    QVERIFY(shop->isDown());
+    mouse.release(shop);
+    QCOMPARE(clicked, QStringList{QStringLiteral("sh")});
+    menu.hide();
 }
 
 QTEST_MAIN(TestScreenWindow)

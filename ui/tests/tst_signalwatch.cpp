@@ -96,7 +96,7 @@ void TestSignalWatch::endsTheRunWithoutTheFarewell() {
     QVERIFY(host.run().ended());
     QVERIFY(host.run().boxes().empty());
     QVERIFY(!host.window(ScreenId::Start)->isVisible());
-    QTest::qWait(50);
+    passTimerRounds();
     for (const SeenBox& box : answerer.seen())
         QCOMPARE(box.text, QStringLiteral("Welcome to Zarnith, a Quelbo Production"));
     QVERIFY(!answerer.anyOpen());

@@ -1,3 +1,4 @@
+#include "boxanswerer.h"
 #include "tickdriver.h"
 
 #include <QTest>
@@ -22,7 +23,7 @@ void TestTickDriver::fallsIdleAfterARoundWithoutChange() {
     QVERIFY(driver.isTicking());
     QTRY_COMPARE(rounds, 5);
     QTRY_VERIFY(!driver.isTicking());
-    QTest::qWait(30);
+    passTimerRounds();
     QCOMPARE(rounds, 5);
 }
 
@@ -41,7 +42,7 @@ void TestTickDriver::wakesForTheNextInput() {
     changing = false;
     QTRY_VERIFY(!driver.isTicking());
     const int settled = rounds;
-    QTest::qWait(20);
+    passTimerRounds();
     QCOMPARE(rounds, settled);
 }
 
@@ -54,7 +55,7 @@ void TestTickDriver::stopsForGood() {
     const int stopped = rounds;
     driver.wake();
     QVERIFY(!driver.isTicking());
-    QTest::qWait(20);
+    passTimerRounds();
     QCOMPARE(rounds, stopped);
 }
 

@@ -22,7 +22,7 @@ import time
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from x11tools import (Game, check, click, differing_pixels, finish, frame, geometry, key,
                       maximised, pointer_away, require, settle, shot, title_bar_double_click,
-                      wait_active, wait_for, windows)
+                      until, wait_active, wait_for, windows)
 
 GAME, SHOTS = sys.argv[1], sys.argv[2]
 os.makedirs(SHOTS, exist_ok=True)
@@ -73,7 +73,8 @@ print("start screen frame at", start_frame)
 key("Tab", "Return")
 menu = require(wait_for("Main Menu"), "the main menu")
 settle()
-check(frame(menu) == start_frame, f"the main menu opens where the start screen was {frame(menu)}")
+check(until(lambda: frame(menu) == start_frame),
+      f"the main menu opens where the start screen was {frame(menu)}")
 bar = geometry(menu)[0][3] - 440  # the menu bar above the declared client area
 menu_frame = frame(menu)
 
@@ -94,32 +95,37 @@ answer("About...", "About from F10")
 key("alt+h", "c")
 answer(TITLE, "Credits from Alt+H")
 key("alt+f", "Escape", "alt+v", "Escape", "Escape")
-time.sleep(0.5)
-shot(menu, after)
-changed = differing_pixels(before, after, (0, bar, 459, 440))
-check(changed == 0, f"after the menus the focus frame is back where it was ({changed} pixels differ)")
+changed = None
+
+
+def unchanged():
+    global changed
+    shot(menu, after)
+    changed = differing_pixels(before, after, (0, bar, 459, 440))
+    return changed == 0
+
+
+check(until(unchanged), f"after the menus the focus frame is back where it was ({changed} pixels differ)")
 
 # Maximised from its title bar, through the shop and back, then restored: the main menu is
 # back at its place, and the screens after it open there, not maximised.
 title_bar_double_click(menu)
-time.sleep(0.8)
-check(maximised(menu), "the main menu maximised from its title bar")
+check(until(lambda: maximised(menu)), "the main menu maximised from its title bar")
 click(menu, 248 + 44, bar + 184 + 24)  # Shop
 shop = require(wait_for("Shop"), "the shop")
 settle()
-check(maximised(shop), "the shop opens maximised after a maximised menu")
+check(until(lambda: maximised(shop)), "the shop opens maximised after a maximised menu")
 click(shop, 40 + 30, 320 + 12)  # <<Back
 menu = require(wait_for("Main Menu"), "the main menu")
 settle()
-check(maximised(menu), "the main menu maximised again")
+check(until(lambda: maximised(menu)), "the main menu maximised again")
 title_bar_double_click(menu)
-time.sleep(0.8)
-check(not maximised(menu) and frame(menu) == menu_frame,
+check(until(lambda: not maximised(menu) and frame(menu) == menu_frame),
       f"restored, the main menu is back at its place {frame(menu)}")
 click(menu, 248 + 44, bar + 184 + 24)
 shop = require(wait_for("Shop"), "the shop again")
 settle()
-check(not maximised(shop) and frame(shop) == menu_frame,
+check(until(lambda: not maximised(shop) and frame(shop) == menu_frame),
       f"then the shop opens there, not maximised {frame(shop)}")
 shot(shop, os.path.join(SHOTS, "x11-desktop-shop-restored.png"))
 
@@ -130,7 +136,7 @@ settle()
 click(inst, 24 + 30, 368 + 16)  # <<Back
 menu = require(wait_for("Main Menu"), "the main menu")
 settle()
-check(frame(menu) == menu_frame, f"the main menu still at its place {frame(menu)}")
+check(until(lambda: frame(menu) == menu_frame), f"the main menu still at its place {frame(menu)}")
 
 # The campaign's Level1; a click on the battle screen behind the taunt leaves the keyboard
 # with the taunt.
@@ -201,7 +207,7 @@ wait_for("Starting the game")
 answer(TITLE, "the continue question")
 status = require(wait_for("Status"), "the status screen")
 settle()
-check(frame(status) == start_frame,
+check(until(lambda: frame(status) == start_frame),
       f"the continued game opens where the start screen was {frame(status)}")
 key("ctrl+q")
 answer(TITLE, "Ctrl+Q on the status screen")
@@ -217,7 +223,7 @@ key("Return")
 answer(TITLE, "where the last game is kept")
 status = require(wait_for("Status"), "the status screen")
 settle()
-check(frame(status) == start_frame,
+check(until(lambda: frame(status) == start_frame),
       f"the opened game opens where the start screen was {frame(status)}")
 key("ctrl+q")
 answer(TITLE, "Ctrl+Q on the opened game's status screen")

@@ -46,6 +46,17 @@ def wait_for(title, present=True, timeout=10.0):
     return None
 
 
+def until(condition, timeout=30.0):
+    """Whether the condition comes to hold within the timeout, a safety net only: a busy
+    machine may take its time over a window manager's move or a repaint."""
+    end = time.time() + timeout
+    while not condition():
+        if time.time() >= end:
+            return False
+        time.sleep(0.05)
+    return True
+
+
 def active_title():
     window = xdo("getactivewindow").strip()
     return xdo("getwindowname", window).rstrip("\n") if window else ""

@@ -12,28 +12,42 @@ trap 'rm -rf "$data"; kill $(jobs -p) 2>/dev/null || true' EXIT
 export XDG_DATA_HOME=$data
 autosave=$data/Zarnith/autosave.zsave
 
-openbox >/dev/null 2>&1 &
-sleep 1
+fail() {
+    echo "FAIL: $*" >&2
+    exit 1
+}
 
-# Waits for a shown window with this title; the window system gives it the focus. A search may
-# meet a window that goes away under it, so it is tried again.
-window() {
-    for _ in $(seq 100); do
-        if xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -1 | grep -q .; then
-            sleep 0.2
-            return 0
-        fi
+# Every wait below is for a state of the X server; its bound (a minute) is only a safety net.
+# Waits until the command succeeds.
+until_true() {
+    for _ in $(seq 600); do
+        "$@" && return 0
         sleep 0.1
     done
-    fail "no window \"$1\""
+    return 1
+}
+
+# The window manager is up once it has named its window on the root window.
+openbox >/dev/null 2>&1 &
+until_true eval 'xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id"' ||
+    fail "openbox did not start"
+
+# window TITLE [EXCEPT]: waits for a shown window with this title, other than the window EXCEPT,
+# to have the keyboard focus, and prints its id. A search may meet a window that goes away
+# under it, so it is tried again.
+window() {
+    local found
+    focused() {
+        found=$(xdotool getactivewindow 2>/dev/null) &&
+            [ "$found" != "${2:-}" ] &&
+            xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | grep -qx "$found"
+    }
+    until_true focused "$@" || fail "no window \"$1\" with the focus"
+    echo "$found"
 }
 shot() {
     sleep 0.3
     import -window root "$shots/$1.png"
-}
-fail() {
-    echo "FAIL: $*" >&2
-    exit 1
 }
 
 # A new game: the greeting, the start screen (water has the focus; Down chooses fire, the next
@@ -46,8 +60,7 @@ xdotool key Return
 window 'Starting the game' >/dev/null
 xdotool key Down Tab Return
 window 'Main Menu' >/dev/null
-for _ in $(seq 50); do [ -f "$autosave" ] && break; sleep 0.1; done
-[ -f "$autosave" ] || fail "no autosave on the main menu"
+until_true test -f "$autosave" || fail "no autosave on the main menu"
 shot xvfb-main-menu
 saved=$(cat "$autosave")
 grep -q '^summary "fire 5, campaign level 1, tower floor 1, money 10, on the Main Menu screen"$' "$autosave" ||
@@ -63,10 +76,9 @@ wait $first || fail "the first run did not end cleanly"
 # Again: the greeting, then the question; Enter answers Yes.
 "$game" &
 second=$!
-window 'Zarnith\(v1.3\)' >/dev/null
+greeting=$(window 'Zarnith\(v1.3\)')
 xdotool key Return
-sleep 0.5
-window 'Zarnith\(v1.3\)' >/dev/null
+window 'Zarnith\(v1.3\)' "$greeting" >/dev/null
 shot xvfb-continue-question
 xdotool key Return
 window 'Main Menu' >/dev/null

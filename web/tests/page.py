@@ -65,6 +65,15 @@ class Page:
         """Whether the game's clock has stopped: the last round changed nothing."""
         return not self.driver.execute_script("return window.zarnith.clock.running")
 
+    def pass_frames(self, count=30):
+        """Lets the page draw this many animation frames: the clock's rounds run on them, so a
+        clock still going has shown itself by then, however slow the machine."""
+        self.driver.execute_async_script(
+            "const done = arguments[arguments.length - 1];"
+            "let left = arguments[0];"
+            "const next = () => (--left > 0 ? requestAnimationFrame(next) : done());"
+            "requestAnimationFrame(next);", count)
+
     def errors(self):
         return [entry for entry in self.driver.get_log("browser")
                 if entry["level"] in ("SEVERE", "ERROR")]

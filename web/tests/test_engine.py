@@ -4,6 +4,7 @@ The console and the signature tool are compiled twice, natively and with Emscrip
 both must print the same for every script under tests/scripts/, signature included.
 """
 
+import concurrent.futures
 import os
 import pathlib
 import re
@@ -44,9 +45,13 @@ class SameGame(unittest.TestCase):
     def test_every_script_plays_the_same_in_both_builds(self):
         scripts = sorted((ROOT / "tests/scripts").rglob("*.zs"))
         self.assertGreater(len(scripts), 10)
-        for script in scripts:
-            with self.subTest(script=str(script.relative_to(ROOT))):
-                self.assertEqual(play(WASM, script), play(NATIVE, script))
+        # Side by side, one play on each processor this may use.
+        with concurrent.futures.ThreadPoolExecutor(len(os.sched_getaffinity(0))) as pool:
+            wasm = pool.map(lambda script: play(WASM, script), scripts)
+            native = pool.map(lambda script: play(NATIVE, script), scripts)
+            for script, in_wasm, in_native in zip(scripts, wasm, native):
+                with self.subTest(script=str(script.relative_to(ROOT))):
+                    self.assertEqual(in_wasm, in_native)
 
 
 if __name__ == "__main__":

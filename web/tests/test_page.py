@@ -74,7 +74,7 @@ class Loading(PageTest):
         self.assertLess(stats["loadMs"], 3000)
         page.wait(page.idle, "the clock to stop")
         before = page.stats()["rounds"]
-        time.sleep(1)
+        page.pass_frames()
         self.assertEqual(page.stats()["rounds"], before, "an idle page kept ticking")
 
     def test_an_idle_game_costs_no_processor_time(self):
