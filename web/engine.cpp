@@ -13,7 +13,6 @@
 #include "screens/savegame.hpp"
 #include "session/session.hpp"
 #include "storage.hpp"
-#include "tools/solve/hint.hpp"
 
 #include <emscripten/emscripten.h>
 
@@ -574,12 +573,16 @@ EMSCRIPTEN_KEEPALIVE const char* zarnith_size_problem(double bytes) {
     return problem.c_str();
 }
 
-// The hint for the run as it is now (Help > Hint): the solver's next step, worked out on a copy
-// of the game, which does not change.
-EMSCRIPTEN_KEEPALIVE const char* zarnith_hint() {
-    static std::string hint;
-    hint = session ? solve::hintFor(session->run()) : std::string();
-    return hint.c_str();
+// The run's saved game for the hint's module (Help > Hint, web/hint.cpp): {"text", "problem"},
+// the text empty with the reason in problem when the run cannot be saved now.
+EMSCRIPTEN_KEEPALIVE const char* zarnith_hint_state() {
+    reply.clear();
+    if (!session)
+        return "{}";
+    const std::string why = unsettledBecause(session->run());
+    reply.open('{').key("text").value(why.empty() ? saveText(session->run()) : std::string());
+    reply.key("problem").value(why).close('}');
+    return reply.text().c_str();
 }
 
 } // extern "C"

@@ -11,6 +11,8 @@
   // most this long on them so that the page stays responsive.
   const FRAME_BUDGET_MS = 4;
   const MOST_ROUNDS_PER_FRAME = 250;
+  // The longest a hint waits for the clock to stop, since it is worked out on a run at rest.
+  const HINT_WAIT_MS = 5000;
 
   // The browser's keys that reach a screen, by the engine's names for them.
   const BROWSER_KEYS = {
@@ -70,6 +72,8 @@
   const stats = { rounds: 0, frames: 0, busyMs: 0, loadMs: 0, restoreMs: 0 };
   // guarded: the clicks that the guard kept from a screen or box that appeared under them.
   stats.guarded = 0;
+  // hintMs: how long the last hint took, with the loading of the hint's module the first time.
+  stats.hintMs = 0;
 
   // ---- The engine --------------------------------------------------------------------------
 
@@ -649,10 +653,44 @@
 
   // ---- The page's own boxes ----------------------------------------------------------------
 
-  // Help > Hint: the solver's next step, in a box with one OK button.
-  function showHint() {
+  // Help > Hint: the solver's next step, in a box with one OK button. The solver is a module of
+  // its own (hint.js, hint.wasm), loaded the first time: it gets the run's saved game, once the
+  // clock has stopped (a few seconds at most), and works the hint out in a run restored from it.
+  let hinter = null;
+  function loadHinter() {
+    hinter ??= new Promise((resolve, reject) => {
+      const script = document.createElement("script");
+      script.src = "hint.js";
+      script.onload = () => createZarnithHint().then(resolve, reject);
+      script.onerror = () => reject(new Error("hint.js could not be loaded"));
+      document.head.append(script);
+    }).catch((error) => {
+      hinter = null;
+      throw error;
+    });
+    return hinter;
+  }
+
+  async function showHint() {
     if (!engine) return;
-    const hint = text(engine._zarnith_hint());
+    const started = performance.now();
+    while (clock.running && performance.now() - started < HINT_WAIT_MS)
+      await new Promise((resolve) => setTimeout(resolve, 10));
+    const state = JSON.parse(text(engine._zarnith_hint_state()));
+    let hint = `No hint now: ${state.problem}.`;
+    if (state.text) {
+      try {
+        const module = await loadHinter();
+        const bytes = new TextEncoder().encode(state.text);
+        const place = module._zarnith_hint_incoming(bytes.length);
+        if (!place) throw new Error("the saved game is too large");
+        module.writeArrayToMemory(bytes, place);
+        hint = module.UTF8ToString(module._zarnith_hint());
+      } catch (error) {
+        hint = `No hint now: ${error.message}.`;
+      }
+    }
+    stats.hintMs = performance.now() - started;
     note({ serial: "hint", kind: "information", text: hint, answers: ["OK"] });
   }
 

@@ -34,9 +34,12 @@ const all = files(root);
 const sent = (file, suffix) => (suffix && fs.existsSync(file + suffix) ? size(file + suffix)
   : size(file));
 const total = (suffix) => all.reduce((sum, file) => sum + sent(file, suffix), 0);
-console.log(`engine.wasm: ${kb(size(path.join(root, "engine.wasm")))},` +
-  ` gzip ${kb(size(path.join(root, "engine.wasm.gz")))},` +
-  ` brotli ${kb(size(path.join(root, "engine.wasm.br")))}`);
+// The engine, on the way to the greeting, and the hint's module, loaded at the first hint.
+for (const name of ["engine.wasm", "hint.wasm"]) {
+  console.log(`${name}: ${kb(size(path.join(root, name)))},` +
+    ` gzip ${kb(size(path.join(root, name + ".gz")))},` +
+    ` brotli ${kb(size(path.join(root, name + ".br")))}`);
+}
 console.log(`all ${all.length} files: ${kb(total(""))}, gzip ${kb(total(".gz"))},` +
   ` brotli ${kb(total(".br"))}`);
 
