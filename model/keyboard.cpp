@@ -13,14 +13,17 @@ constexpr std::array<std::string_view, 8> keyNames = {"Tab", "Backtab", "Left", 
 
 // The controls that can take the focus now, in the screen's focus order.
 std::vector<Control*> focusOrder(const Screen& screen) {
+    // Each goes in after those of its focus number or less, so that controls of one number
+    // keep their declaration order.
     std::vector<Control*> order;
     for (Control* control : screen.controls()) {
-        if (control->takesFocus())
-            order.push_back(control);
+        if (!control->takesFocus())
+            continue;
+        const int focus = control->decl().focus;
+        order.insert(std::upper_bound(order.begin(), order.end(), focus,
+                                      [](int f, const Control* c) { return f < c->decl().focus; }),
+                     control);
     }
-    std::stable_sort(order.begin(), order.end(), [](const Control* a, const Control* b) {
-        return a->decl().focus < b->decl().focus;
-    });
     return order;
 }
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <initializer_list>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -30,6 +31,9 @@ std::string escaped(std::string_view text);
 // A text in double quotes, with quotes and backslashes escaped as the scripts write them;
 // splitWords reads it back as the same text.
 std::string quoted(std::string_view text);
+
+// The parts one after another, as a message is made of texts, names and numbers.
+std::string joined(std::initializer_list<std::string_view> parts);
 
 // A 64-bit number as sixteen lowercase hexadecimal digits, as saved games write their checksum
 // and the signature tool a signature.

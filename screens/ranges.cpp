@@ -14,15 +14,15 @@ public:
     const std::string& caption(std::size_t i) const { return *captions_[i]; }
 
     std::string reads(std::size_t i) const {
-        return std::string(screenName(rangedControls[i].screen)) + "." +
-               std::string(rangedControls[i].control) + " reads " + quoted(caption(i));
+        return joined({screenName(rangedControls[i].screen), ".", rangedControls[i].control,
+                       " reads ", quoted(caption(i))});
     }
 
     std::string notNumber(std::size_t i) const {
         if (!isNumber(caption(i)))
-            return reads(i) + ", which is not a number";
+            return joined({reads(i), ", which is not a number"});
         if (const std::string written = writeNumber(strictParse(caption(i))); written != caption(i))
-            return reads(i) + ", which the game writes as " + quoted(written);
+            return joined({reads(i), ", which the game writes as ", quoted(written)});
         return {};
     }
 
@@ -31,9 +31,9 @@ public:
         if (std::string broken = notNumber(i); !broken.empty())
             return broken;
         if (strictParse(caption(i)) < 0)
-            return reads(i) + ", below 0";
+            return joined({reads(i), ", below 0"});
         if (strictParse(caption(i)) > limit)
-            return reads(i) + ", above its limit of " + std::to_string(limit);
+            return joined({reads(i), ", above its limit of ", std::to_string(limit)});
         return {};
     }
 
@@ -43,8 +43,9 @@ public:
             return broken;
         const Number value = strictParse(caption(i));
         if (value < low || value > high || (value - low) % step != 0)
-            return reads(i) + ", outside " + std::to_string(low) + " to " + std::to_string(high) +
-                   (step == 1 ? "" : " in steps of " + std::to_string(step));
+            return joined({reads(i), ", outside ", std::to_string(low), " to ",
+                           std::to_string(high),
+                           (step == 1 ? "" : " in steps of " + std::to_string(step))});
         return {};
     }
 
@@ -75,14 +76,14 @@ std::string rangeBroken(const RangedCaptions& captions, bool settled) {
         if (std::string broken = check.notCount(exp, earningsLimit); !broken.empty())
             return broken;
         if (strictParse(check.caption(exp)) % 5 != 0)
-            return check.reads(exp) + ", not a multiple of 5";
+            return joined({check.reads(exp), ", not a multiple of 5"});
         // Element levels, and the EXP given to HP and MP: numbers up to their limit, which the
         // watcher turns into "100%" on its next tick.
         for (std::size_t i = firstLevel; i < firstLevel + 6; ++i) {
             if (sameText(check.caption(i), "100%"))
                 continue;
             if (!isNumber(check.caption(i)))
-                return check.reads(i) + ", neither a number nor \"100%\"";
+                return joined({check.reads(i), ", neither a number nor \"100%\""});
             if (std::string broken = check.outOfRange(i, 0, i < firstLevel + 4 ? 50 : 100, 5);
                 !broken.empty())
                 return broken;
@@ -97,7 +98,8 @@ std::string rangeBroken(const RangedCaptions& captions, bool settled) {
             if (std::string broken = check.notNumber(hp); !broken.empty())
                 return broken;
             if (strictParse(check.caption(hp)) > maxHpValue)
-                return check.reads(hp) + ", above the maximum HP " + std::to_string(maxHpValue);
+                return joined(
+                    {check.reads(hp), ", above the maximum HP ", std::to_string(maxHpValue)});
             if (std::string broken = check.outOfRange(mp, 0, maxMpValue); !broken.empty())
                 return broken;
         }
@@ -128,7 +130,8 @@ std::string rangeBroken(const RangedCaptions& captions, bool settled) {
             !broken.empty())
             return broken;
         if (strictParse(check.caption(money)) > earningsLimit)
-            return check.reads(money) + ", above its limit of " + std::to_string(earningsLimit);
+            return joined(
+                {check.reads(money), ", above its limit of ", std::to_string(earningsLimit)});
     }
     return {};
 }

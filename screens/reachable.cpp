@@ -53,7 +53,7 @@ private:
 };
 
 std::string named(ScreenId id, std::string_view control) {
-    return std::string(screenName(id)) + "." + std::string(control);
+    return joined({screenName(id), ".", control});
 }
 
 std::string onOff(bool on) {
@@ -99,8 +99,8 @@ std::string watchersOn(const Snapshot& snapshot) {
         for (std::size_t i = 0; i < controls.size(); ++i) {
             if (controls[i]->kind() == Kind::Timer && controls[i]->enabled() &&
                 !state.controls[i].enabled && !switchedOffInPlay(state.id, controls[i]->name()))
-                return named(state.id, controls[i]->name()) +
-                       " is disabled, a watcher that the game never switches off";
+                return joined({named(state.id, controls[i]->name()),
+                               " is disabled, a watcher that the game never switches off"});
         }
     }
     return {};
@@ -158,11 +158,12 @@ std::string flagsAsDeclared(const Snapshot& snapshot) {
                 continue;
             const ControlState& value = state.controls[i];
             if (value.enabled != control.enabled() && !written(state.id, control.name(), false))
-                return named(state.id, control.name()) + " is " + onOff(value.enabled) +
-                       ", and the game never changes that";
+                return joined({named(state.id, control.name()), " is ", onOff(value.enabled),
+                               ", and the game never changes that"});
             if (value.visible != control.visible() && !written(state.id, control.name(), true))
-                return named(state.id, control.name()) + " is " +
-                       (value.visible ? "shown" : "hidden") + ", and the game never changes that";
+                return joined({named(state.id, control.name()), " is ",
+                               value.visible ? "shown" : "hidden",
+                               ", and the game never changes that"});
         }
     }
     return {};
@@ -187,8 +188,9 @@ std::string watchedUntilComplete(const Saved& saved) {
         const bool complete = sameText(saved.caption(Stats, w.value), completeMark);
         for (std::string_view control : {w.watcher, w.give}) {
             if (saved.enabled(Stats, control) == complete)
-                return named(Stats, control) + " is " + onOff(complete) + " while " +
-                       named(Stats, w.value) + " reads " + quoted(saved.caption(Stats, w.value));
+                return joined({named(Stats, control), " is ", onOff(complete), " while ",
+                               named(Stats, w.value), " reads ",
+                               quoted(saved.caption(Stats, w.value))});
         }
     }
     return {};
@@ -205,30 +207,31 @@ std::string spellsFollowLevels(const Saved& saved) {
             const bool due = s < spellLevels.size() ? complete || value >= spellLevels[s]
                                                     : complete && saved.enabled(Stats, row.key);
             if (learned != due)
-                return named(Stats, row.spells[s]) + " is " + onOff(learned) + " with " +
-                       named(Stats, row.level) + " at " + quoted(level) +
-                       (s + 1 == row.spells.size() ? std::string(" and ") + named(Stats, row.key) +
-                                                         " " + onOff(saved.enabled(Stats, row.key))
-                                                   : std::string());
+                return joined({named(Stats, row.spells[s]), " is ", onOff(learned), " with ",
+                               named(Stats, row.level), " at ", quoted(level),
+                               s + 1 == row.spells.size()
+                                   ? joined({" and ", named(Stats, row.key), " ",
+                                             onOff(saved.enabled(Stats, row.key))})
+                                   : std::string()});
         }
     }
     const bool blackKey = saved.enabled(Stats, "bk");
     if (saved.visible(Stats, "death") != blackKey)
-        return std::string("Death is ") + (blackKey ? "not " : "") + "learned, and " +
-               named(Stats, "bk") + " is " + onOff(blackKey);
+        return joined({"Death is ", blackKey ? "not " : "", "learned, and ", named(Stats, "bk"),
+                       " is ", onOff(blackKey)});
     const bool cleared = sameText(saved.caption(towr, "l"), "100");
     if (saved.visible(Stats, "LIFE") != cleared)
-        return std::string("Life is ") + (cleared ? "not " : "") + "learned, and towr.l reads " +
-               quoted(saved.caption(towr, "l"));
+        return joined({"Life is ", cleared ? "not " : "", "learned, and towr.l reads ",
+                       quoted(saved.caption(towr, "l"))});
     if (!saved.exists(Bat))
         return {};
     // The battle shows a spell once it is learned, and never hides it.
     for (const ElementRow& row : elementRows) {
         for (std::string_view spell : row.spells) {
             if (saved.visible(Bat, spell) != saved.enabled(Stats, spell))
-                return named(Bat, spell) + " is " +
-                       (saved.visible(Bat, spell) ? "shown" : "hidden") + " and " +
-                       named(Stats, spell) + " " + onOff(saved.enabled(Stats, spell));
+                return joined({named(Bat, spell), " is ",
+                               (saved.visible(Bat, spell) ? "shown" : "hidden"), " and ",
+                               named(Stats, spell), " ", onOff(saved.enabled(Stats, spell))});
         }
     }
     if (saved.visible(Bat, "S1") != saved.visible(Stats, "LIFE") ||
@@ -246,21 +249,21 @@ std::string keysInOrder(const Saved& saved) {
         ++owned;
     for (std::size_t k = owned; k < keys.size(); ++k) {
         if (saved.enabled(Stats, keys[k]))
-            return named(Stats, keys[k]) + " is owned without " + named(Stats, keys[owned]) +
-                   ", which an earlier level gives";
+            return joined({named(Stats, keys[k]), " is owned without ", named(Stats, keys[owned]),
+                           ", which an earlier level gives"});
     }
     const Number level = saved.number(camp, "lv");
     const bool fits = static_cast<Number>(owned) == level - 1 || (level == 6 && owned == 6);
     if (!fits)
-        return "camp.lv reads " + quoted(saved.caption(camp, "lv")) + " with " +
-               std::to_string(owned) + " keys owned";
+        return joined({"camp.lv reads ", quoted(saved.caption(camp, "lv")), " with ",
+                       std::to_string(owned), " keys owned"});
     const bool whiteKey = owned > 0;
     if (saved.enabled(sel, "twr") != whiteKey)
-        return std::string("sel.twr is ") + onOff(saved.enabled(sel, "twr")) +
-               " and the White Key " + (whiteKey ? "owned" : "not owned");
+        return joined({"sel.twr is ", onOff(saved.enabled(sel, "twr")), " and the White Key ",
+                       whiteKey ? "owned" : "not owned"});
     if (saved.visible(sel, "me") != (owned == 6))
-        return "sel.me is " + std::string(saved.visible(sel, "me") ? "shown" : "hidden") +
-               " and the Black Key " + (owned == 6 ? "owned" : "not owned");
+        return joined({"sel.me is ", saved.visible(sel, "me") ? "shown" : "hidden",
+                       " and the Black Key ", owned == 6 ? "owned" : "not owned"});
     return {};
 }
 
@@ -270,12 +273,14 @@ std::string towerProgress(const Saved& saved) {
     const Number progress = saved.number(towr, "l");
     const auto open = [&](Number floor) { return progress == 100 || floor <= progress; };
     if (progress != 1 && !saved.enabled(Stats, "wk"))
-        return "towr.l reads " + quoted(saved.caption(towr, "l")) + " without the White Key";
+        return joined(
+            {"towr.l reads ", quoted(saved.caption(towr, "l")), " without the White Key"});
     for (Number floor = 1; floor <= 8; ++floor) {
         const std::string counter = "to" + std::to_string(floor);
         if (saved.number(towr, counter) > 0 && !open(floor + 1))
-            return named(towr, counter) + " reads " + quoted(saved.caption(towr, counter)) +
-                   ", victories on a floor below towr.l " + quoted(saved.caption(towr, "l"));
+            return joined({named(towr, counter), " reads ", quoted(saved.caption(towr, counter)),
+                           ", victories on a floor below towr.l ",
+                           quoted(saved.caption(towr, "l"))});
     }
     return {};
 }
@@ -289,23 +294,25 @@ std::string battleOpponent(const Saved& saved) {
     const std::string code = saved.caption(Bat, "OPP");
     const auto id = opponentByCode(code);
     if (!id)
-        return "a battle against Bat.OPP " + quoted(code) + ", which names no opponent";
+        return joined({"a battle against Bat.OPP ", quoted(code), ", which names no opponent"});
     const Opponent& against = opponent(*id);
     if (saved.caption(Bat, "ONA") != against.name)
-        return "a battle against " + quoted(code) + " named " + quoted(saved.caption(Bat, "ONA"));
+        return joined(
+            {"a battle against ", quoted(code), " named ", quoted(saved.caption(Bat, "ONA"))});
     const Number number = against.met.number;
     if (against.met.where == Where::Campaign) {
         if (saved.number(camp, "lv") != number)
-            return "a battle against " + std::string(against.name) + " (level " +
-                   std::to_string(number) + ") with camp.lv " + quoted(saved.caption(camp, "lv"));
+            return joined({"a battle against ", against.name, " (level ", std::to_string(number),
+                           ") with camp.lv ", quoted(saved.caption(camp, "lv"))});
         return {};
     }
     const Number progress = saved.number(towr, "l");
     if (!saved.enabled(sel, "twr") || (progress != 100 && number > progress))
-        return "a battle on floor " + std::to_string(number) + " of the tower with towr.l " +
-               quoted(saved.caption(towr, "l"));
+        return joined({"a battle on floor ", std::to_string(number), " of the tower with towr.l ",
+                       quoted(saved.caption(towr, "l"))});
     if (number <= 8 && saved.number(towr, "to" + std::to_string(number)) >= 10)
-        return "a battle on floor " + std::to_string(number) + ", which its ten victories closed";
+        return joined(
+            {"a battle on floor ", std::to_string(number), ", which its ten victories closed"});
     return {};
 }
 
@@ -327,14 +334,14 @@ std::string itemsGiven(const Saved& saved) {
             }
         }
         if (saved.number(inv, count) > given)
-            return named(inv, count) + " reads " + quoted(saved.caption(inv, count)) +
-                   ", more than the " + std::to_string(given) + " that the levels won give";
+            return joined({named(inv, count), " reads ", quoted(saved.caption(inv, count)),
+                           ", more than the ", std::to_string(given), " that the levels won give"});
     }
     const Number powder = saved.number(inv, "id");
     const bool sold = !saved.visible(Shop, "Command6");
     if (powder > 1 || (powder == 1 && !sold))
-        return "inv.id reads " + quoted(saved.caption(inv, "id")) +
-               ", and the shop sells one death powder";
+        return joined({"inv.id reads ", quoted(saved.caption(inv, "id")),
+                       ", and the shop sells one death powder"});
     if (saved.visible(Shop, "Label6") != !sold)
         return "Shop.Command6 and Shop.Label6 are hidden together";
     return {};
@@ -377,13 +384,13 @@ std::string focusTaken(const Snapshot& snapshot) {
         const Control& control = *screen.controls()[at];
         const ControlState& value = state.controls[at];
         if ((!value.enabled || !value.visible) && keptOn(state.id, control.name()))
-            return "the focus is on " + named(state.id, control.name()) + ", which is " +
-                   (value.enabled ? "hidden" : "disabled") + " and never was otherwise";
+            return joined({"the focus is on ", named(state.id, control.name()), ", which is ",
+                           value.enabled ? "hidden" : "disabled", " and never was otherwise"});
         const auto takes = [&](const Control* c) { return takesFocusIn(state, screen, *c); };
         if (state.visible && !takes(&control) &&
             std::any_of(screen.controls().begin(), screen.controls().end(), takes))
-            return "the focus is on " + named(state.id, control.name()) +
-                   ", which cannot take it, on the screen shown";
+            return joined({"the focus is on ", named(state.id, control.name()),
+                           ", which cannot take it, on the screen shown"});
     }
     return {};
 }
@@ -411,7 +418,7 @@ std::string notAtRest(const Snapshot& snapshot) {
         before = scratch.revision();
         scratch.tick();
     } catch (const std::exception& error) {
-        return std::string("the game cannot play it: ") + error.what();
+        return joined({"the game cannot play it: ", error.what()});
     }
     if (scratch.revision() == before)
         return {};
@@ -431,7 +438,7 @@ std::string notAtRest(const Snapshot& snapshot) {
     }
     if (changed.empty())
         changed = "moves the focus";
-    return "the game is not at rest: its next round " + changed;
+    return joined({"the game is not at rest: its next round ", changed});
 }
 
 } // namespace zarnith

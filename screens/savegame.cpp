@@ -102,16 +102,25 @@ struct LoadError : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
+std::string at(int line) {
+    return "line " + std::to_string(line) + ": ";
+}
+
+// Stops the reading at the first fault found, described by its parts joined; failAt puts the
+// number of the line it is on first.
+[[noreturn]] void fail(std::initializer_list<std::string_view> parts) {
+    throw LoadError(joined(parts));
+}
+
+[[noreturn]] void failAt(int line, std::initializer_list<std::string_view> parts) {
+    throw LoadError(at(line) + joined(parts));
+}
+
 // A flag word: `on` or `off`, nothing else.
 bool flagWord(const std::string& word, const FlagWords& words, int line) {
     if (const std::optional<bool> set = words.named(word))
         return *set;
-    throw LoadError("line " + std::to_string(line) + ": expected " + std::string(words.on) +
-                    " or " + std::string(words.off) + ", got " + quoted(word));
-}
-
-std::string at(int line) {
-    return "line " + std::to_string(line) + ": ";
+    failAt(line, {"expected ", words.on, " or ", words.off, ", got ", quoted(word)});
 }
 
 class Reader {
@@ -120,11 +129,11 @@ public:
 
     Snapshot read() {
         if (text_.empty())
-            throw LoadError("the file is empty");
+            fail({"the file is empty"});
         // Any other file fails here, before its lines are looked at: noise is not a saved game
         // cut short.
         if (!text_.starts_with(std::string(formatWord) + " "))
-            throw LoadError(notASave);
+            fail({notASave});
         splitLines();
         header();
         checksum();
@@ -146,7 +155,7 @@ private:
         while (from < text_.size()) {
             const auto end = text_.find('\n', from);
             if (end == std::string_view::npos)
-                throw LoadError("the file is cut short: its last line has no end");
+                fail({"the file is cut short: its last line has no end"});
             lines_.push_back(text_.substr(from, end - from));
             from = end + 1;
         }
@@ -154,19 +163,19 @@ private:
             for (char c : lines_[i]) {
                 const auto byte = static_cast<unsigned char>(c);
                 if ((byte < 0x20 && c != '\t' && c != '\r') || byte == 0x7f)
-                    throw LoadError(at(static_cast<int>(i) + 1) + "a control character (" +
-                                    std::to_string(byte) + ") in the text");
+                    failAt(static_cast<int>(i) + 1,
+                           {"a control character (", std::to_string(byte), ") in the text"});
             }
         }
         if (lines_.empty())
-            throw LoadError("the file is empty");
+            fail({"the file is empty"});
     }
 
     std::vector<std::string> words(std::size_t index) const {
         std::string problem;
         const auto split = splitWords(lines_[index], problem);
         if (!split)
-            throw LoadError(at(static_cast<int>(index) + 1) + "malformed line: " + problem);
+            failAt(static_cast<int>(index) + 1, {"malformed line: ", problem});
         std::vector<std::string> words;
         for (const Word& word : *split)
             words.push_back(word.text);
@@ -176,44 +185,42 @@ private:
     void header() {
         const auto first = words(0);
         if (first.size() != 2 || first[0] != formatWord)
-            throw LoadError(notASave);
+            fail({notASave});
         int version = 0;
         const auto [end, error] =
             std::from_chars(first[1].data(), first[1].data() + first[1].size(), version);
         if (error != std::errc{} || end != first[1].data() + first[1].size() || version < 1 ||
             std::to_string(version) != first[1])
-            throw LoadError("line 1: the format version " + quoted(first[1]) +
-                            " is not a number of 1 or more");
+            fail(
+                {"line 1: the format version ", quoted(first[1]), " is not a number of 1 or more"});
         if (version > saveFormat)
-            throw LoadError("line 1: format version " + first[1] +
-                            " is newer than this game reads (" + std::to_string(saveFormat) + ")");
+            fail({"line 1: format version ", first[1], " is newer than this game reads (",
+                  std::to_string(saveFormat), ")"});
     }
 
     void checksum() {
         const std::size_t last = lines_.size() - 1;
         const auto end = words(last);
         if (end.empty() || end[0] != "checksum")
-            throw LoadError("the file is cut short or has text after its end: its last line is "
-                            "not the checksum");
+            fail({"the file is cut short or has text after its end: its last line is not the "
+                  "checksum"});
         if (end.size() != 2 || end[1].size() != 16 ||
             end[1].find_first_not_of("0123456789abcdef") != std::string::npos)
-            throw LoadError(at(static_cast<int>(last) + 1) +
-                            "usage: checksum HEX (16 hexadecimal digits)");
+            failAt(static_cast<int>(last) + 1, {"usage: checksum HEX (16 hexadecimal digits)"});
         const std::size_t covered = static_cast<std::size_t>(lines_[last].data() - text_.data());
         const std::string want = hex64(checksumOf(text_.substr(0, covered)));
         if (end[1] != want)
-            throw LoadError(
-                "the checksum does not match: the file was damaged or edited (it says " + end[1] +
-                ", its text gives " + want + ")");
+            fail({"the checksum does not match: the file was damaged or edited (it says ", end[1],
+                  ", its text gives ", want, ")"});
     }
 
     // The line's one value after its keyword.
     std::string expectLine(int line, std::string_view keyword, const char* usage) const {
         if (lines_.size() < static_cast<std::size_t>(line) + 1)
-            throw LoadError(at(line) + "expected " + usage);
+            failAt(line, {"expected ", usage});
         const auto got = words(static_cast<std::size_t>(line) - 1);
         if (got.size() != 2 || got[0] != keyword)
-            throw LoadError(at(line) + "expected " + usage);
+            failAt(line, {"expected ", usage});
         return got[1];
     }
 
@@ -222,29 +229,29 @@ private:
     void gameLine() const {
         const std::string game = expectLine(2, "game", "game \"VERSION\"");
         if (!game.starts_with(gameName))
-            throw LoadError("line 2: the file was written by " + quoted(game) + ", not by " +
-                            std::string(gameName.substr(0, gameName.size() - 1)));
+            fail({"line 2: the file was written by ", quoted(game), ", not by ",
+                  gameName.substr(0, gameName.size() - 1)});
     }
 
     void screensLine() {
         if (lines_.size() < 5)
-            throw LoadError("line 4: expected screens NAME...");
+            fail({"line 4: expected screens NAME..."});
         const auto names = words(3);
         if (names.size() < 2 || names[0] != "screens")
-            throw LoadError("line 4: expected screens NAME...");
+            fail({"line 4: expected screens NAME..."});
         for (std::size_t i = 1; i < names.size(); ++i) {
             const auto id = screenByName(names[i]);
             if (!id)
-                throw LoadError("line 4: unknown screen " + quoted(names[i]));
+                fail({"line 4: unknown screen ", quoted(names[i])});
             auto& slot = index_[static_cast<std::size_t>(*id)];
             if (slot >= 0)
-                throw LoadError("line 4: the screen " + names[i] + " is listed twice");
+                fail({"line 4: the screen ", names[i], " is listed twice"});
             slot = static_cast<int>(snapshot_.screens.size());
             snapshot_.screens.push_back(declaredState(declared(*id)));
         }
         // Every run begins with the start screen and its greeting.
         if (snapshot_.screens.front().id != ScreenId::Start)
-            throw LoadError("line 4: the start screen is not the first screen");
+            fail({"line 4: the start screen is not the first screen"});
         controlSeen_.resize(snapshot_.screens.size());
         for (std::size_t i = 0; i < snapshot_.screens.size(); ++i)
             controlSeen_[i].resize(snapshot_.screens[i].controls.size());
@@ -253,32 +260,31 @@ private:
     ScreenState& stateFor(ScreenId id, std::string_view what, int line) {
         const int slot = index_[static_cast<std::size_t>(id)];
         if (slot < 0)
-            throw LoadError(at(line) + std::string(what) + " belongs to the screen " +
-                            std::string(screenName(id)) + ", which the screens line does not list");
+            failAt(line, {what, " belongs to the screen ", screenName(id),
+                          ", which the screens line does not list"});
         return snapshot_.screens[static_cast<std::size_t>(slot)];
     }
 
     void bodyLine(int line, const std::vector<std::string>& words) {
         if (words.empty())
-            throw LoadError(at(line) + "an empty line");
+            failAt(line, {"an empty line"});
         if (words[0] == "screen")
             return screenLine(line, words);
         const auto dot = words[0].find('.');
         if (dot == std::string::npos)
-            throw LoadError(at(line) + "expected screen or SCREEN.CONTROL, got " +
-                            quoted(words[0]));
+            failAt(line, {"expected screen or SCREEN.CONTROL, got ", quoted(words[0])});
         const auto id = screenByName(words[0].substr(0, dot));
         if (!id)
-            throw LoadError(at(line) + "unknown screen " + quoted(words[0].substr(0, dot)));
+            failAt(line, {"unknown screen ", quoted(words[0].substr(0, dot))});
         const Screen& declaredScreen = declared(*id);
         const int index = indexOf(declaredScreen, words[0].substr(dot + 1));
         if (index < 0)
-            throw LoadError(at(line) + "unknown control " + quoted(words[0]));
+            failAt(line, {"unknown control ", quoted(words[0])});
         ScreenState& state = stateFor(*id, words[0], line);
         const auto slot = static_cast<std::size_t>(index_[static_cast<std::size_t>(*id)]);
         auto seen = controlSeen_[slot][static_cast<std::size_t>(index)];
         if (seen)
-            throw LoadError(at(line) + words[0] + " appears twice");
+            failAt(line, {words[0], " appears twice"});
         controlSeen_[slot][static_cast<std::size_t>(index)] = true;
         const Control& declaration = *declaredScreen.controls()[static_cast<std::size_t>(index)];
         controlLine(line, words, declaration, state.controls[static_cast<std::size_t>(index)]);
@@ -291,16 +297,14 @@ private:
         ControlState read = value;
         if (kind == Kind::Timer) {
             if (words.size() != 2)
-                throw LoadError(at(line) + name + " is a timer: expected " + name +
-                                " enabled|disabled");
+                failAt(line, {name, " is a timer: expected ", name, " enabled|disabled"});
             read.enabled = flagWord(words[1], enabledWords, line);
         } else {
             const std::size_t wanted = kind == Kind::Option ? 5 : 4;
             if (words.size() != wanted)
-                throw LoadError(at(line) + name + " is " + std::string(kindNoun(kind)) +
-                                ": expected " + name +
-                                " \"CAPTION\" enabled|disabled visible|hidden" +
-                                (kind == Kind::Option ? " selected|unselected" : ""));
+                failAt(line, {name, " is ", kindNoun(kind), ": expected ", name,
+                              " \"CAPTION\" enabled|disabled visible|hidden",
+                              (kind == Kind::Option ? " selected|unselected" : "")});
             read.caption = words[1];
             read.enabled = flagWord(words[2], enabledWords, line);
             read.visible = flagWord(words[3], visibleWords, line);
@@ -310,26 +314,26 @@ private:
         const Changeable may = changeable(kind);
         const std::string what = at(line) + name + " is " + std::string(kindNoun(kind));
         if (!may.caption && read.caption != value.caption)
-            throw LoadError(what + ", whose caption never changes: it is " + quoted(value.caption) +
-                            ", not " + quoted(read.caption));
+            fail({what, ", whose caption never changes: it is ", quoted(value.caption), ", not ",
+                  quoted(read.caption)});
         if (!may.enabled && read.enabled != value.enabled)
-            throw LoadError(what + ", which is always " + std::string(enabledWords(value.enabled)));
+            fail({what, ", which is always ", enabledWords(value.enabled)});
         if (!may.visible && read.visible != value.visible)
-            throw LoadError(what + ", which is always " + std::string(visibleWords(value.visible)));
+            fail({what, ", which is always ", visibleWords(value.visible)});
         value = std::move(read);
     }
 
     void screenLine(int line, const std::vector<std::string>& words) {
         if (words.size() != 5 && words.size() != 7)
-            throw LoadError(at(line) + "usage: screen NAME shown|hidden seen|unseen default|black "
-                                       "[focus CONTROL]");
+            failAt(line,
+                   {"usage: screen NAME shown|hidden seen|unseen default|black [focus CONTROL]"});
         const auto id = screenByName(words[1]);
         if (!id)
-            throw LoadError(at(line) + "unknown screen " + quoted(words[1]));
+            failAt(line, {"unknown screen ", quoted(words[1])});
         ScreenState& state = stateFor(*id, "the screen line of " + words[1], line);
         auto& seen = screenSeen_[static_cast<std::size_t>(*id)];
         if (seen)
-            throw LoadError(at(line) + "a second screen line for " + words[1]);
+            failAt(line, {"a second screen line for ", words[1]});
         seen = true;
         state.visible = flagWord(words[2], shownWords, line);
         state.everShown = flagWord(words[3], seenWords, line);
@@ -338,25 +342,24 @@ private:
         state.focused = -1;
         if (words.size() == 7) {
             if (words[5] != "focus")
-                throw LoadError(at(line) + "expected focus CONTROL, got " + quoted(words[5]));
+                failAt(line, {"expected focus CONTROL, got ", quoted(words[5])});
             const Screen& declaredScreen = declared(*id);
             state.focused = indexOf(declaredScreen, words[6]);
             if (state.focused < 0)
-                throw LoadError(at(line) + "the focus is on an unknown control " +
-                                quoted(words[1] + "." + words[6]));
+                failAt(line,
+                       {"the focus is on an unknown control ", quoted(words[1] + "." + words[6])});
             const Control& focused =
                 *declaredScreen.controls()[static_cast<std::size_t>(state.focused)];
             if (focused.kind() != Kind::Button && focused.kind() != Kind::Option &&
                 focused.decl().focus < 0)
-                throw LoadError(at(line) + words[1] + "." + words[6] + " is " +
-                                std::string(kindNoun(focused.kind())) +
-                                ", which never takes the focus");
+                failAt(line, {words[1], ".", words[6], " is ", kindNoun(focused.kind()),
+                              ", which never takes the focus"});
             if (!state.everShown)
-                throw LoadError(at(line) + "the focus is on " + words[1] + "." + words[6] +
-                                ", but the screen was never shown");
+                failAt(line, {"the focus is on ", words[1], ".", words[6],
+                              ", but the screen was never shown"});
         }
         if (state.visible && !state.everShown)
-            throw LoadError(at(line) + "the screen " + words[1] + " is shown but was never shown");
+            failAt(line, {"the screen ", words[1], " is shown but was never shown"});
     }
 
     void wholeState() const {
@@ -372,20 +375,19 @@ private:
                 for (std::size_t j = i + 1; j < controls.size(); ++j) {
                     if (state.controls[j].selected &&
                         controls[j]->parent() == controls[i]->parent())
-                        throw LoadError(fullName(state.id, controls[i]->name()) + " and " +
-                                        fullName(state.id, controls[j]->name()) +
-                                        " are both selected, in one group of option buttons");
+                        fail({fullName(state.id, controls[i]->name()), " and ",
+                              fullName(state.id, controls[j]->name()),
+                              " are both selected, in one group of option buttons"});
                 }
             }
         }
         if (shown != 1)
-            throw LoadError(std::to_string(shown) +
-                            " screens are shown; a saved game shows exactly one");
+            fail({std::to_string(shown), " screens are shown; a saved game shows exactly one"});
         RangedCaptions captions{};
         for (std::size_t i = 0; i < rangedControls.size(); ++i)
             captions[i] = captionIn(snapshot_, rangedControls[i].screen, rangedControls[i].control);
         if (const std::string broken = rangeBroken(captions, true); !broken.empty())
-            throw LoadError("a value out of its range: " + broken);
+            fail({"a value out of its range: ", broken});
     }
 
     std::string_view text_;

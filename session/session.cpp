@@ -432,11 +432,14 @@ std::vector<KeptGame> Session::keptGames() {
         const std::optional<std::string> text = storage_->read(stored.name, reason);
         const std::optional<Snapshot> snapshot =
             text ? readSave(*text, reason) : std::optional<Snapshot>();
-        if (snapshot)
-            games.push_back({stored.name, summaryOf(*snapshot), stored.time});
+        if (!snapshot)
+            continue;
+        // Most recent first; games of one time keep the storage's order.
+        const auto after = std::upper_bound(
+            games.begin(), games.end(), stored.time,
+            [](std::int64_t time, const KeptGame& game) { return time > game.time; });
+        games.insert(after, {stored.name, summaryOf(*snapshot), stored.time});
     }
-    std::stable_sort(games.begin(), games.end(),
-                     [](const KeptGame& a, const KeptGame& b) { return a.time > b.time; });
     return games;
 }
 

@@ -16,6 +16,7 @@
 
 #include <emscripten/emscripten.h>
 
+#include <cmath>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -59,7 +60,20 @@ public:
     Json& value(bool on) { return number(on ? "true" : "false"); }
     Json& value(int n) { return number(std::to_string(n)); }
     Json& value(std::uint64_t n) { return number(std::to_string(n)); }
-    Json& value(double n) { return number(std::to_string(n)); }
+    // A font's size in points, which the game declares to a hundredth at most (8.25, 13.5):
+    // written without a double's std::to_string, which would bring formatted printing into
+    // the engine.
+    Json& points(double n) {
+        const long hundredths = std::lround(n * 100);
+        std::string text = std::to_string(hundredths / 100);
+        if (const long part = hundredths % 100; part != 0) {
+            text += '.';
+            text += static_cast<char>('0' + part / 10);
+            if (part % 10 != 0)
+                text += static_cast<char>('0' + part % 10);
+        }
+        return number(text);
+    }
 
 private:
     Json& number(std::string_view text) {
@@ -129,7 +143,7 @@ void writeLook(Json& json, const Look& look) {
     json.key("back");
     writePaint(json, look.back);
     json.key("font").open('{');
-    json.key("face").value(look.font.face).key("points").value(look.font.points);
+    json.key("face").value(look.font.face).key("points").points(look.font.points);
     json.key("bold").value(look.font.bold).key("italic").value(look.font.italic);
     json.close('}');
     json.key("border").value(look.border);
