@@ -66,12 +66,12 @@ class Loading(PageTest):
         self.assertTrue(page.has_class("Start.water", "focused"))
         self.assertFalse(page.has_class("Start.fire", "selected"))
 
-    def test_the_page_loads_quickly_and_falls_idle(self):
+    def test_the_page_greets_and_falls_idle(self):
         page = self.page
         page.wait_box()
+        # A figure, not a test: measure.mjs times the greeting on a slow link.
         stats = page.stats()
         print(f"\n  page load to the greeting: {stats['loadMs']:.0f} ms", file=sys.stderr)
-        self.assertLess(stats["loadMs"], 3000)
         page.wait(page.idle, "the clock to stop")
         before = page.stats()["rounds"]
         page.pass_frames()
@@ -99,13 +99,18 @@ class Loading(PageTest):
 
 class Input(PageTest):
     def press_too_soon(self, node):
-        """Clicks at once; skips the test if the browser was too slow to click too soon."""
-        node.click()
-        age = self.driver.execute_script(
-            "return performance.now() - Number(arguments[0].closest('.window, dialog')"
-            ".dataset.appearedAt)", node)
-        if age >= GUARD_SECONDS * 1000:
-            self.skipTest(f"the browser took {age:.0f} ms to press; too slow to press too soon")
+        """Presses the control as if 100 ms after its window or box appeared: Chromium dates the
+        press with the time it is given, so a slow machine presses too soon all the same."""
+        x, y, when = self.driver.execute_script("""
+            const node = arguments[0];
+            const appeared = Number(node.closest('.window, dialog').dataset.appearedAt);
+            const r = node.getBoundingClientRect();
+            return [r.x + r.width / 2, r.y + r.height / 2,
+                    (performance.timeOrigin + appeared + 100) / 1000];""", node)
+        for kind in ("mousePressed", "mouseReleased"):
+            self.driver.execute_cdp_cmd("Input.dispatchMouseEvent", {
+                "type": kind, "x": x, "y": y, "button": "left", "clickCount": 1,
+                "timestamp": when})
 
     def test_a_press_right_after_a_box_appears_is_ignored(self):
         page = self.page
