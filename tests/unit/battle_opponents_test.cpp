@@ -14,8 +14,8 @@ TEST(Opponents, EachCodeNamesItsOwnRecordAndNothingElseNamesOne) {
         SCOPED_TRACE(std::string(foe.code));
         ASSERT_EQ(opponentByCode(foe.code), foe.id);
         // The code is what the map of the opponent's place writes.
-        const std::string expected =
-            (foe.met.where == Where::Tower ? "t" : "") + std::to_string(foe.met.number);
+        std::string expected = foe.met.where == Where::Tower ? "t" : "";
+        expected += std::to_string(foe.met.number);
         EXPECT_EQ(foe.code, expected);
     }
     for (const char* other : {"", "0", "7", "01", " 1", "1 ", "T1", "t", "t0", "t01", "t11", "t100",
