@@ -16,6 +16,10 @@ Control::Control(Screen& screen, Kind kind, const Decl& decl)
     screen.add(*this);
 }
 
+std::string Control::fullName() const {
+    return zarnith::fullName(screen_.id(), name());
+}
+
 void Control::parseCaption() {
     const Parsed parsed = parseBoth(caption_);
     number_ = parsed.strict;

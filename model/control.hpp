@@ -92,6 +92,8 @@ public:
     Kind kind() const { return kind_; }
     const Decl& decl() const { return decl_; }
     std::string_view name() const { return decl_.name; }
+    // "SCREEN.CONTROL", as scripts and saved games name it.
+    std::string fullName() const;
     Screen& screen() const { return screen_; }
     // The frame or menu that holds this control, or none.
     Control* parent() const { return parent_; }

@@ -13,6 +13,13 @@ std::string_view screenName(ScreenId id) {
     return names[static_cast<std::size_t>(id)];
 }
 
+std::string fullName(ScreenId screen, std::string_view control) {
+    std::string name(screenName(screen));
+    name += '.';
+    name += control;
+    return name;
+}
+
 Screen::Screen(Run& run, const ScreenDecl& decl) : run_(run), decl_(decl) {}
 
 void Screen::add(Control& control) {

@@ -20,6 +20,8 @@ enum class ScreenId : std::uint8_t { Start, sel, Inst, Stats, inv, Shop, camp, t
 inline constexpr int screenCount = 9;
 
 std::string_view screenName(ScreenId id);
+// A control's full name, as scripts, saved games and messages write it: "Bat.OH".
+std::string fullName(ScreenId screen, std::string_view control);
 
 struct ScreenDecl {
     ScreenId id{};

@@ -14,8 +14,8 @@ public:
     const std::string& caption(std::size_t i) const { return *captions_[i]; }
 
     std::string reads(std::size_t i) const {
-        return joined({screenName(rangedControls[i].screen), ".", rangedControls[i].control,
-                       " reads ", quoted(caption(i))});
+        return joined({fullName(rangedControls[i].screen, rangedControls[i].control), " reads ",
+                       quoted(caption(i))});
     }
 
     std::string notNumber(std::size_t i) const {
@@ -45,7 +45,7 @@ public:
         if (value < low || value > high || (value - low) % step != 0)
             return joined({reads(i), ", outside ", std::to_string(low), " to ",
                            std::to_string(high),
-                           (step == 1 ? "" : " in steps of " + std::to_string(step))});
+                           step == 1 ? "" : " in steps of " + std::to_string(step)});
         return {};
     }
 

@@ -52,10 +52,6 @@ private:
     const Snapshot& snapshot_;
 };
 
-std::string named(ScreenId id, std::string_view control) {
-    return joined({screenName(id), ".", control});
-}
-
 std::string onOff(bool on) {
     return on ? "enabled" : "disabled";
 }
@@ -99,7 +95,7 @@ std::string watchersOn(const Snapshot& snapshot) {
         for (std::size_t i = 0; i < controls.size(); ++i) {
             if (controls[i]->kind() == Kind::Timer && controls[i]->enabled() &&
                 !state.controls[i].enabled && !switchedOffInPlay(state.id, controls[i]->name()))
-                return joined({named(state.id, controls[i]->name()),
+                return joined({fullName(state.id, controls[i]->name()),
                                " is disabled, a watcher that the game never switches off"});
         }
     }
@@ -158,10 +154,10 @@ std::string flagsAsDeclared(const Snapshot& snapshot) {
                 continue;
             const ControlState& value = state.controls[i];
             if (value.enabled != control.enabled() && !written(state.id, control.name(), false))
-                return joined({named(state.id, control.name()), " is ", onOff(value.enabled),
+                return joined({fullName(state.id, control.name()), " is ", onOff(value.enabled),
                                ", and the game never changes that"});
             if (value.visible != control.visible() && !written(state.id, control.name(), true))
-                return joined({named(state.id, control.name()), " is ",
+                return joined({fullName(state.id, control.name()), " is ",
                                value.visible ? "shown" : "hidden",
                                ", and the game never changes that"});
         }
@@ -188,8 +184,8 @@ std::string watchedUntilComplete(const Saved& saved) {
         const bool complete = sameText(saved.caption(Stats, w.value), completeMark);
         for (std::string_view control : {w.watcher, w.give}) {
             if (saved.enabled(Stats, control) == complete)
-                return joined({named(Stats, control), " is ", onOff(complete), " while ",
-                               named(Stats, w.value), " reads ",
+                return joined({fullName(Stats, control), " is ", onOff(complete), " while ",
+                               fullName(Stats, w.value), " reads ",
                                quoted(saved.caption(Stats, w.value))});
         }
     }
@@ -207,17 +203,17 @@ std::string spellsFollowLevels(const Saved& saved) {
             const bool due = s < spellLevels.size() ? complete || value >= spellLevels[s]
                                                     : complete && saved.enabled(Stats, row.key);
             if (learned != due)
-                return joined({named(Stats, row.spells[s]), " is ", onOff(learned), " with ",
-                               named(Stats, row.level), " at ", quoted(level),
+                return joined({fullName(Stats, row.spells[s]), " is ", onOff(learned), " with ",
+                               fullName(Stats, row.level), " at ", quoted(level),
                                s + 1 == row.spells.size()
-                                   ? joined({" and ", named(Stats, row.key), " ",
+                                   ? joined({" and ", fullName(Stats, row.key), " ",
                                              onOff(saved.enabled(Stats, row.key))})
                                    : std::string()});
         }
     }
     const bool blackKey = saved.enabled(Stats, "bk");
     if (saved.visible(Stats, "death") != blackKey)
-        return joined({"Death is ", blackKey ? "not " : "", "learned, and ", named(Stats, "bk"),
+        return joined({"Death is ", blackKey ? "not " : "", "learned, and ", fullName(Stats, "bk"),
                        " is ", onOff(blackKey)});
     const bool cleared = sameText(saved.caption(towr, "l"), "100");
     if (saved.visible(Stats, "LIFE") != cleared)
@@ -229,9 +225,9 @@ std::string spellsFollowLevels(const Saved& saved) {
     for (const ElementRow& row : elementRows) {
         for (std::string_view spell : row.spells) {
             if (saved.visible(Bat, spell) != saved.enabled(Stats, spell))
-                return joined({named(Bat, spell), " is ",
-                               (saved.visible(Bat, spell) ? "shown" : "hidden"), " and ",
-                               named(Stats, spell), " ", onOff(saved.enabled(Stats, spell))});
+                return joined({fullName(Bat, spell), " is ",
+                               saved.visible(Bat, spell) ? "shown" : "hidden", " and ",
+                               fullName(Stats, spell), " ", onOff(saved.enabled(Stats, spell))});
         }
     }
     if (saved.visible(Bat, "S1") != saved.visible(Stats, "LIFE") ||
@@ -249,8 +245,8 @@ std::string keysInOrder(const Saved& saved) {
         ++owned;
     for (std::size_t k = owned; k < keys.size(); ++k) {
         if (saved.enabled(Stats, keys[k]))
-            return joined({named(Stats, keys[k]), " is owned without ", named(Stats, keys[owned]),
-                           ", which an earlier level gives"});
+            return joined({fullName(Stats, keys[k]), " is owned without ",
+                           fullName(Stats, keys[owned]), ", which an earlier level gives"});
     }
     const Number level = saved.number(camp, "lv");
     const bool fits = static_cast<Number>(owned) == level - 1 || (level == 6 && owned == 6);
@@ -278,7 +274,7 @@ std::string towerProgress(const Saved& saved) {
     for (Number floor = 1; floor <= 8; ++floor) {
         const std::string counter = "to" + std::to_string(floor);
         if (saved.number(towr, counter) > 0 && !open(floor + 1))
-            return joined({named(towr, counter), " reads ", quoted(saved.caption(towr, counter)),
+            return joined({fullName(towr, counter), " reads ", quoted(saved.caption(towr, counter)),
                            ", victories on a floor below towr.l ",
                            quoted(saved.caption(towr, "l"))});
     }
@@ -334,7 +330,7 @@ std::string itemsGiven(const Saved& saved) {
             }
         }
         if (saved.number(inv, count) > given)
-            return joined({named(inv, count), " reads ", quoted(saved.caption(inv, count)),
+            return joined({fullName(inv, count), " reads ", quoted(saved.caption(inv, count)),
                            ", more than the ", std::to_string(given), " that the levels won give"});
     }
     const Number powder = saved.number(inv, "id");
@@ -384,12 +380,12 @@ std::string focusTaken(const Snapshot& snapshot) {
         const Control& control = *screen.controls()[at];
         const ControlState& value = state.controls[at];
         if ((!value.enabled || !value.visible) && keptOn(state.id, control.name()))
-            return joined({"the focus is on ", named(state.id, control.name()), ", which is ",
+            return joined({"the focus is on ", fullName(state.id, control.name()), ", which is ",
                            value.enabled ? "hidden" : "disabled", " and never was otherwise"});
         const auto takes = [&](const Control* c) { return takesFocusIn(state, screen, *c); };
         if (state.visible && !takes(&control) &&
             std::any_of(screen.controls().begin(), screen.controls().end(), takes))
-            return joined({"the focus is on ", named(state.id, control.name()),
+            return joined({"the focus is on ", fullName(state.id, control.name()),
                            ", which cannot take it, on the screen shown"});
     }
     return {};
@@ -433,7 +429,7 @@ std::string notAtRest(const Snapshot& snapshot) {
             changed = "changes the screen " + std::string(screen.name());
         for (const Control* control : screen.controls()) {
             if (changed.empty() && control->changedAt() > before)
-                changed = "changes " + named(screen.id(), control->name());
+                changed = "changes " + fullName(screen.id(), control->name());
         }
     }
     if (changed.empty())

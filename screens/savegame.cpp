@@ -53,10 +53,6 @@ Changeable changeable(Kind kind) {
     return {false, false, false, false};
 }
 
-std::string fullName(ScreenId screen, std::string_view control) {
-    return std::string(screenName(screen)) + "." + std::string(control);
-}
-
 int indexOf(const Screen& screen, std::string_view control) {
     const auto& controls = screen.controls();
     for (std::size_t i = 0; i < controls.size(); ++i) {

@@ -8,10 +8,6 @@
 namespace zarnith {
 namespace {
 
-std::string target(const Control& control) {
-    return std::string(control.screen().name()) + "." + std::string(control.name());
-}
-
 std::string utcNow() {
     const std::time_t now = std::time(nullptr);
     std::tm utc{};
@@ -43,7 +39,7 @@ std::string stateExpectations(const Run& run) {
         line("expect background " + name +
              (screen->background() == Background::Black ? " black" : " default"));
         for (const Control* control : screen->controls()) {
-            const std::string x = target(*control);
+            const std::string x = control->fullName();
             if (oneLine(control->caption()))
                 line("expect " + x + " = " + quoted(control->caption()));
             for (const ControlFlag& flag : controlFlags) {
@@ -52,7 +48,7 @@ std::string stateExpectations(const Run& run) {
             }
         }
         if (screen->focused() != nullptr)
-            line("expect focus " + target(*screen->focused()));
+            line("expect focus " + screen->focused()->fullName());
     }
     const Screen* shown = run.shown();
     line("expect shown" + (shown == nullptr ? std::string() : " " + std::string(shown->name())));
@@ -94,14 +90,14 @@ void Recording::setSink(Sink sink) {
 Refusal Recording::click(Control& control) {
     const Refusal refusal = run_->click(control);
     if (refusal == Refusal::None)
-        note("click " + target(control));
+        note("click " + control.fullName());
     return refusal;
 }
 
 Refusal Recording::secondClick(Control& control) {
     const Refusal refusal = run_->secondClick(control);
     if (refusal == Refusal::None)
-        note("secondclick " + target(control));
+        note("secondclick " + control.fullName());
     return refusal;
 }
 

@@ -8,12 +8,8 @@
 namespace zarnith::monkey {
 namespace {
 
-std::string named(const Control& control) {
-    return std::string(control.screen().name()) + "." + std::string(control.name());
-}
-
 std::string reads(const Control& control) {
-    return named(control) + " reads " + script::quoted(control.caption());
+    return control.fullName() + " reads " + script::quoted(control.caption());
 }
 
 // Money right after a tick of sel.Timer2: a number of 0 or more.
@@ -33,8 +29,8 @@ std::string lostFocus(const Screen& screen) {
         return {};
     for (const Control* control : screen.controls()) {
         if (control->takesFocus())
-            return "the focus is on " + named(*focused) + ", which is disabled or hidden, while " +
-                   named(*control) + " could take it";
+            return "the focus is on " + focused->fullName() +
+                   ", which is disabled or hidden, while " + control->fullName() + " could take it";
     }
     return {};
 }
@@ -112,7 +108,7 @@ std::string Invariants::checkKept(const Run& run) {
         const Control& control = *kept.found;
         const bool on = kept.visibleFlag ? control.visible() : control.enabled();
         if (kept.seen && !on)
-            return named(control) + " was " + (kept.visibleFlag ? "shown" : "enabled") +
+            return control.fullName() + " was " + (kept.visibleFlag ? "shown" : "enabled") +
                    " and is now " + (kept.visibleFlag ? "hidden" : "disabled") + " again";
         kept.seen = kept.seen || on;
     }

@@ -37,9 +37,7 @@ struct Candidate {
         case Act::Click:
         case Act::DoubleClick:
             return std::string(act == Act::Click ? "click " : "dblclick ")
-                .append(control->screen().name())
-                .append(".")
-                .append(control->name());
+                .append(control->fullName());
         case Act::Key:
             return std::string("key ").append(screen->name()).append(" ").append(keyName(key));
         case Act::Close:

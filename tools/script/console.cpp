@@ -410,9 +410,7 @@ void Console::expect(const std::vector<std::string>& words) {
         if (screen == nullptr)
             return check(false, "focus " + target.name, "screen absent");
         const Control* focused = screen->focused();
-        const std::string got =
-            focused == nullptr ? std::string("none")
-                               : std::string(screen->name()) + "." + std::string(focused->name());
+        const std::string got = focused == nullptr ? std::string("none") : focused->fullName();
         return check(focused != nullptr && focused->name() == target.control,
                      "focus " + target.name, got);
     }
