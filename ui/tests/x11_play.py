@@ -21,59 +21,13 @@ import tempfile
 import sys
 import time
 
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from x11tools import (at, check, click, failures, geometry, key, maximised,
+                      title_bar_double_click, wait_for, windows, xdo)
+
 GAME, SHOTS = sys.argv[1], sys.argv[2]
 EXTRA_ENV = dict(arg.split("=", 1) for arg in sys.argv[3:])
 os.makedirs(SHOTS, exist_ok=True)
-failures = []
-
-
-def check(condition, what):
-    print(("ok   " if condition else "FAIL ") + what, flush=True)
-    if not condition:
-        failures.append(what)
-
-
-def xdo(*args):
-    return subprocess.run(["xdotool", *map(str, args)], capture_output=True, text=True).stdout
-
-
-def windows(title):
-    out = xdo("search", "--onlyvisible", "--name", "^" + re.escape(title) + "$")
-    return [w for w in out.split() if w]
-
-
-def wait_for(title, present=True, timeout=5.0):
-    end = time.time() + timeout
-    while time.time() < end:
-        if bool(windows(title)) == present:
-            return windows(title)[0] if present else None
-        time.sleep(0.05)
-    return None
-
-
-def geometry(window):
-    """The client area (x, y, width, height) and the frame's top-left corner."""
-    out = subprocess.run(["xwininfo", "-id", str(window)], capture_output=True, text=True).stdout
-    value = lambda name: int(re.search(name + r":\s+(-?\d+)", out).group(1))
-    x, y = value("Absolute upper-left X"), value("Absolute upper-left Y")
-    rx, ry = value("Relative upper-left X"), value("Relative upper-left Y")
-    return (x, y, value("Width"), value("Height")), (x - rx, y - ry)
-
-
-def at(window, px, py):
-    (x, y, _, _), _ = geometry(window)
-    return x + px, y + py
-
-
-def click(window, px, py):
-    xdo("mousemove", *at(window, px, py), "click", "1")
-    time.sleep(0.15)
-
-
-def key(*keys):
-    for k in keys:
-        xdo("key", k)
-        time.sleep(0.12)
 
 
 def shot(name):
@@ -266,15 +220,8 @@ check(battle_peak < 45 * 1024, "peak memory through the battle under 45 MB")
 
 # Maximised by a double click on its title bar, the main menu's state carries over to the
 # status screen and back.
-def maximised(window):
-    state = subprocess.run(["xprop", "-id", str(window), "_NET_WM_STATE"], capture_output=True,
-                           text=True).stdout
-    return "MAXIMIZED_VERT" in state and "MAXIMIZED_HORZ" in state
-
-
 menu = wait_for("Main Menu")
-(mx, my, mw, mh), (fx, fy) = geometry(menu)
-xdo("mousemove", mx + mw // 2, fy + (my - fy) // 2, "click", "--repeat", "2", "--delay", "80", "1")
+title_bar_double_click(menu)
 time.sleep(0.8)
 check(maximised(menu), "the main menu maximised from its title bar")
 click(menu, 248 + 44, bar + 136 + 24)  # Check your status (the menu bar's height as before)
@@ -287,8 +234,7 @@ click(status, 16 + 36, 336 + 20)  # <<Back
 menu = wait_for("Main Menu")
 time.sleep(0.6)
 check(menu is not None and maximised(menu), "the main menu is maximised again")
-(mx, my, mw, mh), (fx, fy) = geometry(menu)
-xdo("mousemove", mx + mw // 2, fy + (my - fy) // 2, "click", "--repeat", "2", "--delay", "80", "1")
+title_bar_double_click(menu)
 time.sleep(0.8)
 check(not maximised(menu), "the main menu back to its own size")
 
