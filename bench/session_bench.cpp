@@ -8,13 +8,14 @@
 #include "session/memory_storage.hpp"
 #include "session/session.hpp"
 #include "tools/script/console.hpp"
+#include "tools/script/reader.hpp"
 
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <ostream>
+#include <stdexcept>
 #include <streambuf>
 #include <string>
 #include <vector>
@@ -32,10 +33,10 @@ protected:
 };
 
 std::vector<std::string> walkthroughLines() {
-    std::ifstream file(ZARNITH_WALKTHROUGH);
     std::vector<std::string> lines;
-    for (std::string line; std::getline(file, line);)
-        lines.push_back(line);
+    std::string problem;
+    if (!script::readScript(ZARNITH_WALKTHROUGH, lines, problem))
+        throw std::runtime_error("the walkthrough: " + problem);
     return lines;
 }
 

@@ -5,6 +5,7 @@
 #include "screens/savegame.hpp"
 #include "tools/monkey/signature.hpp"
 #include "tools/script/console.hpp"
+#include "tools/script/reader.hpp"
 
 #include <gtest/gtest.h>
 
@@ -82,9 +83,8 @@ bool isTick(const std::string& line) {
 
 TEST(SavedWalkthrough, EverySettledPointLoadsAndPlaysOnTheSame) {
     std::vector<std::string> lines;
-    std::ifstream file(ZARNITH_WALKTHROUGH);
-    for (std::string line; std::getline(file, line);)
-        lines.push_back(line);
+    std::string problem;
+    ASSERT_TRUE(script::readScript(ZARNITH_WALKTHROUGH, lines, problem)) << problem;
     ASSERT_GT(lines.size(), 1000u);
 
     struct Checkpoint {

@@ -7,6 +7,7 @@
 #include "screens/game_screen.hpp"
 #include "screens/savegame.hpp"
 #include "tools/script/console.hpp"
+#include "tools/script/reader.hpp"
 
 #include <gtest/gtest.h>
 
@@ -17,7 +18,6 @@
 #include <unistd.h>
 
 #include <chrono>
-#include <fstream>
 #include <functional>
 #include <iostream>
 #include <random>
@@ -30,10 +30,9 @@ namespace zarnith {
 namespace {
 
 std::vector<std::string> walkthroughLines() {
-    std::ifstream file(ZARNITH_WALKTHROUGH);
     std::vector<std::string> lines;
-    for (std::string line; std::getline(file, line);)
-        lines.push_back(line);
+    std::string problem;
+    EXPECT_TRUE(script::readScript(ZARNITH_WALKTHROUGH, lines, problem)) << problem;
     return lines;
 }
 
