@@ -1,5 +1,6 @@
 // Saved games: a save read back is the state it was taken from, and every kind of damaged,
 // cut, reordered or hand-edited file is refused with its own reason.
+#include "model/control.hpp"
 #include "model/files.hpp"
 #include "model/snapshot.hpp"
 #include "model/words.hpp"
@@ -17,6 +18,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <functional>
 #include <iostream>
@@ -58,12 +60,15 @@ private:
     const script::Console*& console_;
 };
 
-std::string savedAfter(std::vector<std::string> lines) {
+// The lines played from a new game, or from `start`, and the game saved where they end.
+std::string savedAfter(std::vector<std::string> lines, const Snapshot* start = nullptr) {
     lines.push_back("tick 5");
     const script::Console* console = nullptr;
     SavingSource source(std::move(lines), console);
     std::ostringstream out;
     script::Console playing(source, out);
+    if (start != nullptr)
+        playing.startFrom(*start);
     console = &playing;
     EXPECT_EQ(playing.play(), script::ExitStatus::Held) << out.str();
     EXPECT_FALSE(source.saved.empty()) << "the run was not settled";
@@ -317,9 +322,14 @@ const BadSave badSaves[] = {
             {"Shop.h ", "Shop.h \"9223372036854775807\" enabled visible"}}),
      "inv.i1 reads \"9223372036854775807\", above its limit of 999"},
     {"money past its limit", edit("sel.money ", "sel.money \"1000000\" enabled visible"),
-     "sel.money reads \"1000000\", above its limit of 999999"},
+     "sel.money reads \"1000000\", above its limit of 999995"},
     {"EXP past its limit", edit("Stats.exp ", "Stats.exp \"1000000\" enabled visible"),
-     "Stats.exp reads \"1000000\", above its limit of 999999"},
+     "Stats.exp reads \"1000000\", above its limit of 999995"},
+    // EXP and money move in steps of 5: the last value they reach is 999995.
+    {"EXP at what its label shows", edit("Stats.exp ", "Stats.exp \"999999\" enabled visible"),
+     "Stats.exp reads \"999999\", above its limit of 999995"},
+    {"money off its steps", edit("sel.money ", "sel.money \"42\" enabled visible"),
+     "sel.money reads \"42\", not a multiple of 5"},
     // The state as a whole.
     {"two screens shown", edit("screen Stats ", "screen Stats shown seen default"),
      "2 screens are shown"},
@@ -402,6 +412,39 @@ const BadSave badSaves[] = {
     {"too large", [](const std::string& t) { return t + std::string(saveSizeLimit, '#'); },
      "too large"},
 };
+
+// A reward stops EXP and money at the last value of their steps, which the loader admits: a game
+// at 999990 of each wins over Hades (20 of each) and is saved and loaded at 999995.
+TEST(SavedGame, ARewardStopsWhereTheLoaderAgrees) {
+    std::vector<std::string> lines = walkthroughLines();
+    const auto hades = std::find_if(lines.begin(), lines.end(), [](const std::string& line) {
+        return line.starts_with("# Death fells Hades");
+    });
+    const auto death = std::find(hades, lines.end(), "click Bat.S2");
+    ASSERT_NE(death, lines.end());
+    lines.erase(death + 6, lines.end()); // Death cast, its box answered, the turn at rest
+    std::string problem;
+    auto snapshot = readSave(savedAfter(lines), problem);
+    ASSERT_TRUE(snapshot) << problem;
+    Host host;
+    zarnith::Run run(host, makeScreen);
+    restore(run, *snapshot);
+    ASSERT_EQ(run.shown()->name(), "Bat");
+    for (const auto& [screen, control] :
+         {std::pair{ScreenId::Stats, "exp"}, {ScreenId::sel, "money"}})
+        static_cast<Label*>(run.existing(screen)->find(control))->setCaption("999990");
+    while (run.tick()) {
+    }
+    const Snapshot rich = snapshotOf(run);
+    ASSERT_TRUE(readSave(saveText(run), problem)) << problem;
+    const std::string won =
+        savedAfter({"click Bat.Command2", "ok", "tick 2", "ok", "ok", "tick 2"}, &rich);
+    const auto loaded = readSave(won, problem);
+    ASSERT_TRUE(loaded) << problem;
+    EXPECT_NE(won.find("Stats.exp \"999995\""), std::string::npos);
+    EXPECT_NE(won.find("sel.money \"999995\""), std::string::npos);
+    EXPECT_NE(won.find("on the Main Menu screen"), std::string::npos);
+}
 
 TEST(SavedGame, DeepSaveSetsTheStateTheTableEdits) {
     // The table's edits are only meaningful if the deep save holds what they change.
