@@ -128,7 +128,7 @@ public:
             fail({"the file is empty"});
         // Any other file fails here, before its lines are looked at: noise is not a saved game
         // cut short.
-        if (!text_.starts_with(std::string(formatWord) + " "))
+        if (!startsAsSavedGame(text_))
             fail({notASave});
         splitLines();
         header();
@@ -530,10 +530,23 @@ std::optional<Snapshot> readSave(std::string_view text, std::string& problem) {
     return snapshot;
 }
 
+bool startsAsSavedGame(std::string_view head) {
+    return head.starts_with(formatWord) && head.substr(formatWord.size()).starts_with(' ');
+}
+
+std::string writeSavedGame(const std::string& path, std::string_view text) {
+    return writeFileAtomically(path, text, [](std::string_view head) {
+        return startsAsSavedGame(head)
+                   ? std::string()
+                   : std::string("the file there is not a Zarnith saved game, and a save "
+                                 "replaces nothing else");
+    });
+}
+
 std::string saveGame(const Run& run, const std::string& path) {
     if (std::string why = unsettledBecause(run); !why.empty())
         return why;
-    return writeFileAtomically(path, saveText(run));
+    return writeSavedGame(path, saveText(run));
 }
 
 std::optional<Snapshot> loadGame(const std::string& path, std::string& problem) {

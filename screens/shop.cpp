@@ -38,6 +38,16 @@ constexpr bool inGoodOrder() {
 }
 static_assert(inGoodOrder(), "the wares are listed in the order of their goods");
 
+// Money moves in its steps: every price is a number of them.
+constexpr bool pricedInSteps() {
+    for (const Number charged : prices) {
+        if (charged % moneyRange.step != 0)
+            return false;
+    }
+    return true;
+}
+static_assert(pricedInSteps(), "every price is a number of money's steps");
+
 constexpr std::string_view notEnoughFunds = "Not enough funds";
 
 // The quantity column copies four of the inventory's counts.
@@ -82,7 +92,7 @@ void ShopScreen::sell(Number price, Label& count) {
 
 // A count at its limit takes no more: the purchase changes nothing.
 Task ShopScreen::buy(Number price, Label& count) {
-    if (count.number() >= countLimit)
+    if (count.number() >= countRange.top())
         co_return;
     if (!affordable(price)) {
         co_await box(notEnoughFunds, Icon::Error);

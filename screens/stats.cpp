@@ -1,6 +1,7 @@
 #include "screens/stats.hpp"
 
 #include "model/text.hpp"
+#include "screens/ranges.hpp"
 #include "screens/sel.hpp"
 #include "screens/towr.hpp"
 
@@ -72,23 +73,23 @@ constexpr std::array<Element, 4> elements{{
      &S::yk},
 }};
 
-// The levels at which the level-1, level-2 and level-3 spells are learned, and the level at
-// which an element is complete.
-constexpr std::array<Number, 3> spellThresholds{5, 20, 35};
-constexpr Number completeLevel = 50;
+// An element is complete at the top of its range.
+constexpr Number completeLevel = elementRange.high;
 
 constexpr std::array<Growth, 6> growths{{
-    {&S::FE, &S::FX, 5, nullptr, 0},
-    {&S::WE, &S::WX, 5, nullptr, 0},
-    {&S::AE, &S::AX, 5, nullptr, 0},
-    {&S::EE, &S::EX, 5, nullptr, 0},
-    {&S::HE, &S::HP, 1, &S::HX, 5},
-    {&S::MPE, &S::MP, 1, &S::MX, 5},
+    {&S::FE, &S::FX, elementRange.step, nullptr, 0},
+    {&S::WE, &S::WX, elementRange.step, nullptr, 0},
+    {&S::AE, &S::AX, elementRange.step, nullptr, 0},
+    {&S::EE, &S::EX, elementRange.step, nullptr, 0},
+    {&S::HE, &S::HP, maximumRange.step, &S::HX, spentRange.step},
+    {&S::MPE, &S::MP, maximumRange.step, &S::MX, spentRange.step},
 }};
 
-constexpr Number expCost = 5;
+// A Give EXP spends one step of EXP.
+constexpr Number expCost = expRange.step;
 
-// Maximum HP and MP stop at 25: the watcher marks the EXP spent and closes the Give EXP button.
+// Maximum HP and MP stop at the top of their range: the watcher marks the EXP spent and closes
+// the Give EXP button.
 struct Limit {
     Label S::*maximum;
     Label S::*spent;
@@ -101,7 +102,7 @@ constexpr std::array<Limit, 2> limits{{
     {&S::MP, &S::MX, &S::Timer6, &S::MPE},
 }};
 
-constexpr Number maximumLimit = 25;
+constexpr Number maximumLimit = maximumRange.high;
 
 struct KeyText {
     OptionButton S::*key;
@@ -116,9 +117,6 @@ constexpr std::array<KeyText, 6> keys{{
     {&S::yk, "The key that symbolizes earth"},
     {&S::bk, "The key that symbolizes death"},
 }};
-
-// The tower's progress once its tenth floor has been cleared; it teaches Life.
-constexpr Number towerCleared = 100;
 
 } // namespace
 
@@ -167,8 +165,8 @@ void StatsScreen::elementWatch(int e) {
     const Element& element = elements[static_cast<std::size_t>(e)];
     Label& level = this->*element.level;
     const Number value = level.number();
-    for (std::size_t s = 0; s < spellThresholds.size(); ++s)
-        (this->*element.spells[s].button).setEnabled(value >= spellThresholds[s]);
+    for (std::size_t s = 0; s < spellLearnedAt.size(); ++s)
+        (this->*element.spells[s].button).setEnabled(value >= spellLearnedAt[s]);
     if (value < completeLevel) {
         (this->*element.spells[3].button).setEnabled(false);
         return;

@@ -3,6 +3,7 @@
 #include "model/text.hpp"
 #include "screens/battle/bat.hpp"
 #include "screens/battle/opponents.hpp"
+#include "screens/ranges.hpp"
 #include "screens/sel.hpp"
 
 #include <array>
@@ -52,7 +53,7 @@ constexpr Label TowrScreen::*counterOf(const TowerFloor& floor) {
 }
 
 // A floor closes once it has been won this many times.
-constexpr Number victoriesToClose = 10;
+constexpr Number victoriesToClose = fightRange.high;
 
 } // namespace
 

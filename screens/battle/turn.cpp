@@ -1,6 +1,7 @@
 #include "screens/battle/bat.hpp"
 
 #include "model/text.hpp"
+#include "screens/ranges.hpp"
 #include "screens/sel.hpp"
 #include "screens/stats.hpp"
 
@@ -40,11 +41,18 @@ Task BatScreen::thTick() {
     return defeat();
 }
 
+namespace {
+
+// What a defeat takes: one step of money.
+constexpr Number defeatCost = moneyRange.step;
+
+} // namespace
+
 Task BatScreen::defeat() {
     co_await box("You were defeated", Icon::Error, "R.I.P.");
     backToMenu();
     HP.setCaption("1");
-    sel().money.add(-5);
+    sel().money.add(-defeatCost);
 }
 
 } // namespace zarnith

@@ -118,7 +118,7 @@ TEST_F(Checked, ValuesStayInTheirRanges) {
 }
 
 TEST_F(Checked, MoneyBelowZeroIsAllowedOnlyUntilTheNextTickOfTheMainMenusTimer) {
-    label(ScreenId::sel, "money").setCaption("-3");
+    label(ScreenId::sel, "money").setCaption("-5");
     EXPECT_EQ(invariants.check(run), "");
     EXPECT_EQ(rounds(1), "");
     EXPECT_EQ(label(ScreenId::sel, "money").caption(), "0");
