@@ -47,7 +47,7 @@ CampScreen::CampScreen(Run& run)
     for (const CampLevel& level : levels)
         (this->*level.button).onDblClick([this, &level] { return enter(level); });
     Command1.onClick([this] { backToMenu(); });
-    Timer1.onTick([this] { watch(); });
+    Timer1.onTick([this] { progressWatch(); });
 }
 
 // The opponent taunts the player while the battle screen behind the box is already set up.
@@ -67,7 +67,7 @@ Task CampScreen::enter(const CampLevel& level) {
 // The level now open is the progress; the one before it has been won and closes. Opening the
 // final level turns the map black and shows the Castle of Hades. The watcher never closes the
 // open level, so the final level can be fought again and again.
-void CampScreen::watch() {
+void CampScreen::progressWatch() {
     const Number open = lv.number();
     for (std::size_t n = 1; n < levels.size(); ++n) {
         if (open == static_cast<Number>(n + 1)) {
