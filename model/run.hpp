@@ -53,7 +53,9 @@ std::string_view refusalText(Refusal refusal);
 // The keys that a screen answers. Tab and Backtab move the focus along the focus order, one
 // stop per option group; an arrow key moves within an option group (and on a button acts as Tab
 // or Backtab); Space and Enter press the focused control.
-enum class Key : std::uint8_t { Tab, Backtab, Left, Right, Up, Down, Space, Enter };
+// Count is last and names no key: it is the number of keys.
+enum class Key : std::uint8_t { Tab, Backtab, Left, Right, Up, Down, Space, Enter, Count };
+inline constexpr int keyCount = static_cast<int>(Key::Count);
 
 std::string_view keyName(Key key);
 std::optional<Key> keyNamed(std::string_view name);

@@ -3,6 +3,7 @@
 #include "model/text.hpp"
 #include "screens/battle/bat.hpp"
 #include "screens/battle/opponents.hpp"
+#include "screens/ranges.hpp"
 #include "screens/sel.hpp"
 #include "screens/stats.hpp"
 
@@ -28,7 +29,9 @@ constexpr auto levels = std::to_array<CampLevel>({
     {&CampScreen::Option5, OpponentId::EarthMage},
     {&CampScreen::Option6, OpponentId::Hades},
 });
-static_assert(levels.size() == 6, "five temples and the Castle of Hades");
+static_assert(levels.size() == opponentsMetIn(Where::Campaign), "one level per campaign opponent");
+static_assert(campaignRange.high == static_cast<Number>(levels.size()),
+              "the campaign's progress runs over its levels");
 
 constexpr bool metOnTheirLevels() {
     for (std::size_t n = 0; n < levels.size(); ++n) {

@@ -69,6 +69,8 @@ std::unique_ptr<Screen> makeScreen(ScreenId id, Run& run) {
         return std::make_unique<TowrScreen>(run);
     case ScreenId::Bat:
         return std::make_unique<BatScreen>(run);
+    case ScreenId::Count:
+        break;
     }
     return nullptr;
 }

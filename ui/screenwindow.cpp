@@ -157,6 +157,7 @@ void ScreenWindow::buildControls() {
         case Kind::Menu:
         case Kind::MenuItem:
         case Kind::Timer:
+        case Kind::Count:
             break;
         }
     }
