@@ -4,6 +4,7 @@
 #include "model/words.hpp"
 #include "screens/battle/opponents.hpp"
 #include "screens/catalogue.hpp"
+#include "screens/elements.hpp"
 #include "screens/game_screen.hpp"
 #include "screens/ranges.hpp"
 
@@ -61,17 +62,18 @@ struct ElementRow {
     std::string_view level;
     std::string_view watcher;
     std::string_view give;
-    std::array<std::string_view, 4> spells;
+    std::array<std::string_view, spellLevelCount> spells;
     std::string_view key;
 };
 
 // The elements in the order of the status screen's watchers, Timer1 to Timer4.
-constexpr std::array<ElementRow, 4> elementRows = {{
+constexpr auto elementRows = std::to_array<ElementRow>({
     {"FX", "Timer1", "FE", {"F1", "F2", "F3", "F4"}, "rk"},
     {"WX", "Timer2", "WE", {"W1", "W2", "W3", "W4"}, "blk"},
     {"AX", "Timer3", "AE", {"A1", "A2", "A3", "A4"}, "gk"},
     {"EX", "Timer4", "EE", {"E1", "E2", "E3", "E4"}, "yk"},
-}};
+});
+static_assert(elementRows.size() == elementCount, "one row per element");
 
 // The keys in the order in which the campaign's levels give them.
 constexpr std::array<std::string_view, 6> keys = {"wk", "blk", "rk", "gk", "yk", "bk"};
@@ -201,7 +203,7 @@ std::string spellsFollowLevels(const Saved& saved) {
         for (std::size_t s = 0; s < row.spells.size(); ++s) {
             const bool learned = saved.enabled(Stats, row.spells[s]);
             const bool due = s < spellLearnedAt.size() ? complete || value >= spellLearnedAt[s]
-                                                    : complete && saved.enabled(Stats, row.key);
+                                                       : complete && saved.enabled(Stats, row.key);
             if (learned != due)
                 return joined({fullName(Stats, row.spells[s]), " is ", onOff(learned), " with ",
                                fullName(Stats, row.level), " at ", quoted(level),

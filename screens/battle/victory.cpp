@@ -40,7 +40,7 @@ static_assert(rewardsInSteps(), "every reward pays EXP and money in their steps"
 
 // The victory pays the reward of the beaten opponent and always closes the battle, even for a
 // code that names no opponent.
-Task BatScreen::tkTick() {
+Task BatScreen::victory() {
     if (const std::optional<OpponentId> id = opponentByCode(OPP.caption())) {
         const Opponent& beaten = opponent(*id);
         co_await std::visit([this, &beaten](const auto& reward) { return pay(beaten, reward); },

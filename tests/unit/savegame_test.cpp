@@ -7,6 +7,7 @@
 #include "screens/catalogue.hpp"
 #include "screens/game_screen.hpp"
 #include "screens/savegame.hpp"
+#include "tests/support/set_up.hpp"
 #include "tools/script/console.hpp"
 #include "tools/script/reader.hpp"
 
@@ -585,7 +586,7 @@ TEST(SettledRun, OnlyAfterAQuietRound) {
     EXPECT_TRUE(run.settled());
     EXPECT_EQ(unsettledBecause(run), "");
     // A click that changes nothing leaves it settled; one that does, not.
-    Screen& start = run.screen(ScreenId::Start);
+    Screen& start = TestSetUp::ensureScreen(run, ScreenId::Start);
     run.click(*start.find("water"));
     EXPECT_TRUE(run.settled()) << "water was selected and focused already";
     run.click(*start.find("ok"));
@@ -683,6 +684,60 @@ TEST(SavedGameFile, ReplacesOnlyRegularFilesAndWritesThroughLinks) {
                            std::to_string(6 + refused.size() - 1))
                               .c_str()),
               0);
+    std::system(("rm -rf '" + folder + "'").c_str());
+}
+
+// Saving a game replaces nothing but a saved game: where a file that is not one stands (a note,
+// an empty file, a near miss of the first line), or a link names one, it is refused with the
+// reason and left byte for byte; a saved game, even one damaged past its first line, and a
+// path where nothing stands are written.
+TEST(SavedGameFile, ReplacesOnlyASavedGame) {
+    const std::string folder = ::testing::TempDir() + "zarnith-over-" + std::to_string(getpid());
+    ASSERT_EQ(std::system(("rm -rf '" + folder + "' && mkdir -p '" + folder + "'").c_str()), 0);
+    const std::string game = deepSave();
+    struct Case {
+        const char* name;
+        std::string before; // what stands at the path; nothing for a path where nothing does
+        bool replaced;
+    };
+    const Case cases[] = {
+        {"notes.zsave", "Shopping: herbs, tents.\nzarnith-save 1\n", false},
+        {"empty.zsave", "", false},
+        {"near.zsave", "zarnith-saved 1\n" + game.substr(game.find('\n') + 1), false},
+        {"noblank.zsave", "zarnith-save\n", false},
+        {"game.zsave", game, true},
+        {"damaged.zsave", game.substr(0, game.size() / 2), true},
+        {"new.zsave", "", true},
+    };
+    const std::string text = savedAfter({"ok", "click Start.ok", "tick 3"});
+    for (const Case& c : cases) {
+        const std::string path = folder + "/" + c.name;
+        if (c.name != std::string("new.zsave")) {
+            ASSERT_EQ(writeFileAtomically(path, c.before), "") << c.name;
+        }
+        const std::string why = writeSavedGame(path, text);
+        std::string after;
+        ASSERT_EQ(readWholeFile(path, saveSizeLimit, after), "") << c.name;
+        if (c.replaced) {
+            EXPECT_EQ(why, "") << c.name;
+            EXPECT_EQ(after, text) << c.name;
+        } else {
+            EXPECT_EQ(why, "the file there is not a Zarnith saved game, and a save replaces "
+                           "nothing else")
+                << c.name;
+            EXPECT_EQ(after, c.before) << c.name;
+        }
+    }
+    // Through a link the file it names is the one looked at.
+    ASSERT_EQ(::symlink("notes.zsave", (folder + "/to-notes.zsave").c_str()), 0);
+    EXPECT_NE(writeSavedGame(folder + "/to-notes.zsave", text), "");
+    ASSERT_EQ(::symlink("game.zsave", (folder + "/to-game.zsave").c_str()), 0);
+    EXPECT_EQ(writeSavedGame(folder + "/to-game.zsave", game), "");
+    std::string after;
+    ASSERT_EQ(readWholeFile(folder + "/game.zsave", saveSizeLimit, after), "");
+    EXPECT_EQ(after, game);
+    // No temporary file is left beside them.
+    EXPECT_EQ(std::system(("test $(ls -A '" + folder + "' | wc -l) -eq 9").c_str()), 0);
     std::system(("rm -rf '" + folder + "'").c_str());
 }
 
