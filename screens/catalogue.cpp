@@ -13,7 +13,7 @@ struct Scratch {
     Run run{host, makeScreen};
     Scratch() {
         for (int i = 0; i < screenCount; ++i)
-            run.screen(static_cast<ScreenId>(i));
+            run.ensureScreen(static_cast<ScreenId>(i), {});
     }
 };
 
