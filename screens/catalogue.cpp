@@ -11,16 +11,16 @@ namespace {
 struct Scratch {
     Host host;
     Run run{host, makeScreen};
-    Scratch() {
+    explicit Scratch(ScreenCreation key) {
         for (int i = 0; i < screenCount; ++i)
-            run.ensureScreen(static_cast<ScreenId>(i), {});
+            run.ensureScreen(static_cast<ScreenId>(i), key);
     }
 };
 
 } // namespace
 
 const Screen& declared(ScreenId id) {
-    static Scratch scratch;
+    static Scratch scratch{ScreenCreation{}};
     return *scratch.run.existing(id);
 }
 
