@@ -455,6 +455,7 @@ void TestSaveGames::fileNamedAtStartOpens() {
     toMainMenu();
     QTRY_VERIFY(QFile::exists(autosavePath()));
     const QByteArray last = contents(autosavePath());
+    saves_.reset();
     host_.reset();
     answerer_->take();
     launch(deepSave());
@@ -475,6 +476,7 @@ void TestSaveGames::fileNamedAtStartOpens() {
 void TestSaveGames::badFileNamedAtStartIsRefused() {
     launch();
     toMainMenu();
+    saves_.reset();
     host_.reset();
     answerer_->take();
     launch(QStringLiteral("/nonexistent.zsave"));
