@@ -122,7 +122,7 @@ struct ScreenWords {
 };
 
 // clang-format off
-constexpr std::array<ScreenWords, screenCount> screenTable{{
+constexpr auto screenTable = std::to_array<ScreenWords>({
     {Start, "Element", "Choose the element of your wizard, then OK."},
     {sel, {}, "The main menu, between battles.", {"HP", "MP", "money"}},
     {Inst, {}, "How to play: pick a topic to read about it."},
@@ -132,8 +132,9 @@ constexpr std::array<ScreenWords, screenCount> screenTable{{
     {camp, "Campaign level", "The campaign: enter a level with Enter or a double click."},
     {towr, "Tower floor", "The tower: enter a floor with Enter or a double click."},
     {Bat, {}, "A battle: cast a spell or use an item, one action a turn.", {"ONA", "OH", "HP", "MP"}},
-}};
+});
 // clang-format on
+static_assert(screenTable.size() == screenCount, "one row per screen");
 
 // What a battle's turn tells whether it changed or not.
 constexpr std::array<std::string_view, 3> everyTurn{"HP", "MP", "OH"};
