@@ -60,7 +60,7 @@ struct Restore {
 } // namespace
 
 void Run::start() {
-    Screen& start = screen(ScreenId::Start);
+    Screen& start = ensure(ScreenId::Start);
     Running running{nullptr};
     Task task;
     {
@@ -76,7 +76,7 @@ Task Run::begin(Screen& start) {
         start.show();
 }
 
-Screen& Run::screen(ScreenId id) {
+Screen& Run::ensure(ScreenId id) {
     auto& slot = screens_[static_cast<std::size_t>(id)];
     if (!slot) {
         auto made = factory_(id, *this);

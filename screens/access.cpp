@@ -106,7 +106,7 @@ struct ScreenWords {
     std::string_view purpose;
 };
 
-constexpr std::array<ScreenWords, screenCount> screenTable{{
+constexpr auto screenTable = std::to_array<ScreenWords>({
     {Start, "Element", "Choose the element of your wizard, then OK."},
     {sel, {}, "The main menu, between battles."},
     {Inst, {}, "How to play: pick a topic to read about it."},
@@ -116,7 +116,8 @@ constexpr std::array<ScreenWords, screenCount> screenTable{{
     {camp, "Campaign level", "The campaign: enter a level with Enter or a double click."},
     {towr, "Tower floor", "The tower: enter a floor with Enter or a double click."},
     {Bat, {}, "A battle: cast a spell or use an item, one action a turn."},
-}};
+});
+static_assert(screenTable.size() == screenCount, "one row per screen");
 
 constexpr bool inScreenOrder() {
     for (std::size_t i = 0; i < screenTable.size(); ++i) {

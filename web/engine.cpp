@@ -358,7 +358,7 @@ EMSCRIPTEN_KEEPALIVE void zarnith_start() {
 EMSCRIPTEN_KEEPALIVE const char* zarnith_numbers() {
     reply.clear();
     reply.open('{').key("twipsPerPixel").value(twipsPerPixel).key("keys").open('{');
-    for (int k = 0; k <= static_cast<int>(Key::Enter); ++k)
+    for (int k = 0; k < keyCount; ++k)
         reply.key(keyName(static_cast<Key>(k))).value(k);
     reply.close('}').close('}');
     return reply.text().c_str();
@@ -415,7 +415,7 @@ EMSCRIPTEN_KEEPALIVE int zarnith_second_click(int screen, int control) {
 // A key (the number of its Key) pressed on a shown screen.
 EMSCRIPTEN_KEEPALIVE int zarnith_key(int screen, int key) {
     Screen* target = screenAt(screen);
-    if (target == nullptr || key < 0 || key > static_cast<int>(Key::Enter))
+    if (target == nullptr || key < 0 || key >= keyCount)
         return notShown;
     return answer(session->game.key(*target, static_cast<Key>(key)));
 }

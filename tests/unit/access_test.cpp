@@ -12,6 +12,7 @@
 #include "screens/shop.hpp"
 #include "screens/start.hpp"
 #include "screens/stats.hpp"
+#include "tests/support/set_up.hpp"
 
 #include <gtest/gtest.h>
 
@@ -70,7 +71,7 @@ protected:
     }
     template <class S>
     S& screen() {
-        return run.screen<S>();
+        return TestSetUp::ensureScreen<S>(run);
     }
 
     Host host;
