@@ -173,6 +173,10 @@ window.ZarnithAccess = (() => {
   function boxesChanged() {
     const dialogs = page.dialogs();
     const top = dialogs[dialogs.length - 1];
+    // News belongs to the moment it was told: a box empties the live region, so that no browser
+    // reads it again around the box (Chromium does as the page behind the box turns inert and
+    // back).
+    if (top) region.textContent = "";
     if (top) {
       const first = top.querySelector(".box-buttons button.default, .box-buttons button");
       if (first && document.activeElement !== first) first.focus({ preventScroll: true });

@@ -10,6 +10,7 @@
 #include "screens/access.hpp"
 #include "screens/catalogue.hpp"
 #include "screens/game_screen.hpp"
+#include "screens/narrator.hpp"
 #include "screens/savegame.hpp"
 #include "session/session.hpp"
 #include "storage.hpp"
@@ -455,11 +456,12 @@ EMSCRIPTEN_KEEPALIVE int zarnith_settled() {
 }
 
 // The changes of value to tell a screen reader now, each once (see Narrator): a JSON array of
-// sentences. The page asks after every change it draws and at every rest.
+// sentences. The page asks after every change it draws and at every rest; while a question of
+// the session is open the news waits for the player to be back on the game.
 EMSCRIPTEN_KEEPALIVE const char* zarnith_news() {
     reply.clear();
     reply.open('[');
-    if (session) {
+    if (session && session->game.questions().empty()) {
         for (const std::string& sentence : session->narrator.news(session->run()))
             reply.value(std::string_view(sentence));
     }

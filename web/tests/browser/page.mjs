@@ -266,6 +266,25 @@ export class Page {
       `dialog.box[open][data-serial="${serial}"]`);
   }
 
+  // Answers the innermost box with a press on its button of that caption.
+  async answer(caption) {
+    const serial = await this.until((label) => {
+      const open = [...document.querySelectorAll("dialog.box[open]")];
+      const d = open[open.length - 1];
+      return d && [...d.querySelectorAll(".box-buttons button")]
+        .some((button) => button.textContent === label) && d.dataset.serial;
+    }, `a box with ${caption}`, caption);
+    const buttons = `dialog.box[open][data-serial="${serial}"] .box-buttons button`;
+    const at = await this.run((css, label) =>
+      [...document.querySelectorAll(css)].findIndex((b) => b.textContent === label),
+    buttons, caption);
+    const selector = `${buttons}:nth-child(${at + 1})`;
+    await this.settle(selector);
+    await this.press(selector);
+    await this.until((css) => !document.querySelector(css), `the box ${serial} to close`,
+      `dialog.box[open][data-serial="${serial}"]`);
+  }
+
   async key(key) {
     await this.page.keyboard.press(key);
   }
