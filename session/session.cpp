@@ -216,6 +216,10 @@ void Session::startUp() {
         });
 }
 
+std::string_view Session::ending() const {
+    return stage_ == Stage::Stopped ? texts::takenOverEnded : texts::gameOver;
+}
+
 void Session::poll() {
     if (storage_ == nullptr)
         return;

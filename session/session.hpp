@@ -125,6 +125,9 @@ public:
 
     // Whether the session writes the autosave.
     bool autosaving() const { return autosaving_; }
+    // What a front end leaves on show once the run has ended: the game's end, or the take-over
+    // by another copy that stopped this one.
+    std::string_view ending() const;
     // Whether the start-up question has been settled (answered, or there was none).
     bool started() const { return stage_ == Stage::Playing || stage_ == Stage::Stopped; }
 

@@ -499,7 +499,7 @@
     revision = changes.revision;
     for (const change of changes.screens) applyScreen(change);
     applyBoxes(changes.boxes);
-    if (changes.ended) endRun();
+    if (changes.ended) endRun(changes.ending);
     access.listen();
   }
 
@@ -522,13 +522,18 @@
     revision = changes.revision;
     for (const change of changes.screens) applyScreen(change);
     applyBoxes(changes.boxes);
-    if (changes.ended) endRun();
+    if (changes.ended) endRun(changes.ending);
   }
 
-  function endRun() {
+  // The end of the run, in the session's words (the game's end, or a take-over by another
+  // tab), with the focus on Play again.
+  function endRun(ending) {
     ended = true;
     for (const screen of screens) screen.node.hidden = true;
-    document.getElementById("ended").hidden = false;
+    const status = document.getElementById("ended");
+    if (ending) status.querySelector("p").textContent = ending;
+    status.hidden = false;
+    document.getElementById("again").focus();
   }
 
   // ---- Input -------------------------------------------------------------------------------
@@ -916,8 +921,14 @@
     window.dispatchEvent(new Event("zarnith-started"));
   }
 
+  // A sandboxed frame without allow-same-origin gives the page an origin of its own, from
+  // which the host's files are another origin's: the engine cannot be fetched.
+  const SANDBOXED = "it is in a sandboxed frame without allow-same-origin, whose origin " +
+    "cannot fetch the game's engine";
+
   main().catch((error) => {
-    document.getElementById("status").textContent = `Zarnith could not start: ${error}`;
+    const why = self.origin === "null" ? SANDBOXED : String(error);
+    document.getElementById("status").textContent = `Zarnith could not start: ${why}`;
     throw error;
   });
 })();

@@ -137,12 +137,19 @@ export class Page {
   // ---- Acting ----
 
   // Where a node is drawn, in the viewport's pixels: its centre, and whether that point is
-  // within the viewport and reaches the node itself (nothing covers it).
+  // within the viewport and reaches the node itself (nothing covers it). A node out of view is
+  // brought into it first, as a finger pans a window larger than the screen.
   where(selector) {
     return this.run((css) => {
       const node = document.querySelector(css);
       if (!node) return null;
-      const box = node.getBoundingClientRect();
+      let box = node.getBoundingClientRect();
+      const page = document.documentElement;
+      if (box.left < 0 || box.top < 0 || box.right > page.clientWidth ||
+        box.bottom > page.clientHeight) {
+        node.scrollIntoView({ block: "nearest", inline: "nearest" });
+        box = node.getBoundingClientRect();
+      }
       const x = box.left + box.width / 2;
       const y = box.top + box.height / 2;
       const width = document.documentElement.clientWidth;
