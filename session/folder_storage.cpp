@@ -2,6 +2,7 @@
 
 #include "model/files.hpp"
 #include "screens/savegame.hpp"
+#include "session/timeline.hpp"
 
 #include <cerrno>
 #include <cstdio>
@@ -20,9 +21,12 @@ constexpr std::string_view suffix = ".zsave";
 constexpr const char* lockFile = "game.lock";
 constexpr const char* takeOverFile = "takeover";
 
-// What an interrupted atomic write leaves: model/files' NAME.zsave.tmp-XXXXXX, and the
-// NAME.zsave.XXXXXX of the saving file that earlier versions of the game wrote with.
+// What an interrupted atomic write leaves: model/files' NAME.zsave.tmp-XXXXXX (and a
+// timeline's NAME.ztimeline.tmp-XXXXXX), and the NAME.zsave.XXXXXX of the saving file that
+// earlier versions of the game wrote with.
 bool isTemporary(std::string_view file) {
+    if (file.find(".ztimeline.tmp-") != std::string_view::npos)
+        return true;
     const std::size_t at = file.rfind(".zsave.");
     if (at == std::string_view::npos)
         return false;
@@ -53,7 +57,12 @@ FolderStorage::~FolderStorage() {
     unlock();
 }
 
+// A game's timeline is the file beside its saved game (session/timeline.hpp).
 std::string FolderStorage::path(std::string_view name) const {
+    if (isTimelineName(name)) {
+        name.remove_suffix(timelineEnding.size());
+        return timelinePathBeside(folder_ + "/" + std::string(name) + std::string(suffix));
+    }
     return folder_ + "/" + std::string(name) + std::string(suffix);
 }
 
@@ -68,7 +77,7 @@ std::optional<std::string> FolderStorage::read(std::string_view name, std::strin
     struct stat status {};
     if (::lstat(file.c_str(), &status) != 0 && errno == ENOENT)
         return std::nullopt;
-    reason = readWholeFile(file, saveSizeLimit, text);
+    reason = readWholeFile(file, isTimelineName(name) ? timelineSizeLimit : saveSizeLimit, text);
     if (!reason.empty())
         return std::nullopt;
     return text;

@@ -11,8 +11,6 @@
 namespace zarnith {
 namespace {
 
-// The names a game is set aside under: the autosave's name, why, and when.
-constexpr std::string_view keptWord = "kept";
 constexpr std::string_view corruptWord = "corrupt";
 
 std::string localTime(std::int64_t seconds, const char* format) {
@@ -25,6 +23,8 @@ std::string localTime(std::int64_t seconds, const char* format) {
 }
 
 bool isKept(std::string_view name) {
+    if (isTimelineName(name))
+        return false;
     return name == autosaveName || name == previousAutosaveName ||
            name.find(".kept-") != std::string_view::npos;
 }
@@ -78,8 +78,10 @@ Refusal Session::roundBeforeInput() {
 }
 
 void Session::took(Refusal refusal) {
-    if (refusal == Refusal::None)
+    if (refusal == Refusal::None) {
         inputAt_ = run_->rounds();
+        hear();
+    }
 }
 
 Refusal Session::click(Control& control) {
@@ -130,6 +132,8 @@ bool Session::tick() {
     const bool changed = run_->tick();
     if (!changed)
         rest();
+    else
+        hear();
     return changed;
 }
 
@@ -192,6 +196,10 @@ void Session::rest() {
         return;
     }
     autosave();
+    // The autosave's text, when it was made for the run as it rests now, is the point's too.
+    hear(lookedAt_ == run_.get() && lookedAtRevision_ == run_->revision() ? &lastAutosave_
+                                                                           : nullptr);
+    writeTimeline();
     offerHint();
 }
 
@@ -313,9 +321,10 @@ void Session::offer(std::string_view name, const Snapshot& snapshot, std::string
     text += last ? texts::continueLast(summaryOf(snapshot))
                  : texts::continueBefore(summaryOf(snapshot));
     ask(Question::Kind::Question, std::move(text), {texts::yes, texts::no},
-        [this, last, snapshot, where = storage_->where(name)](std::size_t choice) {
+        [this, last, snapshot, name = std::string(name),
+         where = storage_->where(name)](std::size_t choice) {
             if (choice == 0) {
-                load(snapshot, where);
+                load(snapshot, where, readTimeline(name));
                 // The autosave stands as it was loaded; the previous one, continued, is
                 // written as the autosave at the first change.
                 lastAutosave_ = last ? saveText(*run_) : std::string();
@@ -338,6 +347,9 @@ void Session::setAsideAll(std::string_view why) {
         if (kept.empty())
             kept = to;
     }
+    // The game's timeline goes with it; a game that never had one has none to move.
+    if (!kept.empty())
+        storage_->setAside(timelineNameOf(autosaveName), timelineNameOf(kept));
     if (kept.empty()) {
         play();
         return;
@@ -521,11 +533,12 @@ void Session::chooseGame() {
             return;
         std::string reason;
         const std::optional<std::string> text = storage_->read(games[choice].name, reason);
-        openGame(text ? *text : std::string(), storage_->where(games[choice].name));
+        openGame(text ? *text : std::string(), storage_->where(games[choice].name),
+                 readTimeline(games[choice].name));
     });
 }
 
-void Session::openGame(std::string_view bytes, std::string_view where) {
+void Session::openGame(std::string_view bytes, std::string_view where, Timeline timeline) {
     std::string reason;
     const std::optional<Snapshot> snapshot = readSave(bytes, reason);
     if (!snapshot) {
@@ -535,7 +548,7 @@ void Session::openGame(std::string_view bytes, std::string_view where) {
     // The game the autosave holds is set aside, unless it is the one opened.
     const bool keepOld =
         autosaving_ && stage_ == Stage::Playing && !lastAutosave_.empty() && bytes != lastAutosave_;
-    load(*snapshot, where);
+    load(*snapshot, where, std::move(timeline));
     if (keepOld) {
         lastAutosave_.clear();
         stage_ = Stage::Waiting;
@@ -547,7 +560,7 @@ void Session::cannotOpen(std::string_view where, std::string_view reason) {
     tell(Question::Kind::Error, texts::cannotOpen(where, reason));
 }
 
-void Session::load(const Snapshot& snapshot, std::string_view where) {
+void Session::load(const Snapshot& snapshot, std::string_view where, Timeline timeline) {
     host_.runReplacing();
     auto restored = std::make_unique<Run>(static_cast<Host&>(*this), factory_);
     restore(*restored, snapshot);
@@ -555,6 +568,7 @@ void Session::load(const Snapshot& snapshot, std::string_view where) {
     inputAt_.reset();
     lookedAt_ = nullptr;
     recording_.restart(*run_, where);
+    timeline_.begin(*run_, std::move(timeline));
     host_.runReplaced();
 }
 

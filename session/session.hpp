@@ -9,6 +9,9 @@
 // - A write that fails says so once, and the game goes on; one copy of the game at a time holds
 //   the storage's lock, and a second copy may take the game over or play without autosaves.
 // - Open Game... lists the games kept (the autosave, the previous one, those set aside).
+// - The game's timeline (session/timeline) is kept beside its autosave, and each game set aside
+//   keeps its own. Go Back... goes back to one of its points: the game as it stands is set aside
+//   first, so that nothing is lost, then the game goes on from the point, and its timeline too.
 // It talks to the player only through questions (session/question.hpp) that the front end shows
 // as the game's own boxes, and to the storage through session/storage.hpp.
 #pragma once
@@ -18,6 +21,7 @@
 #include "session/question.hpp"
 #include "session/recording.hpp"
 #include "session/storage.hpp"
+#include "session/timeline_keeper.hpp"
 
 #include <cstdint>
 #include <functional>
@@ -63,6 +67,8 @@ struct KeptGame {
 // The storage's names of the autosaves.
 inline constexpr std::string_view autosaveName = "autosave";
 inline constexpr std::string_view previousAutosaveName = "autosave.previous";
+// A game is set aside under the autosave's name, why ("kept", "corrupt"), and when.
+inline constexpr std::string_view keptWord = "kept";
 
 class Session final : private Host {
 public:
@@ -144,11 +150,15 @@ public:
     // Opens a saved game's bytes that the player chose; `where` names it in what is said, and
     // in the recording, which starts again from it. A reason instead of bytes says why the
     // file could not be read. One that cannot be opened leaves the game as it was.
-    void openGame(std::string_view bytes, std::string_view where);
+    void openGame(std::string_view bytes, std::string_view where, Timeline timeline = {});
     void cannotOpen(std::string_view where, std::string_view reason);
     // Replaces the run with one restored from the snapshot (no box open); the recording starts
-    // again from `where`.
-    void load(const Snapshot& snapshot, std::string_view where);
+    // again from `where`, and the game goes on with the timeline given (a game opened from a
+    // file of its own has none yet).
+    void load(const Snapshot& snapshot, std::string_view where, Timeline timeline = {});
+
+    // The timeline of the game being played.
+    const Timeline& timeline() const { return timeline_.timeline(); }
 
     // The game's commands (session/commands.hpp). One is available while nothing holds the
     // player back (no box or question open, the run going on) on a screen that it is offered
@@ -172,6 +182,7 @@ public:
         std::uint64_t autosaves = 0;
         std::uint64_t writes = 0;
         std::size_t bytes = 0; // the size of the last autosave written
+        std::size_t timelineBytes = 0; // the size of the timeline last written
     };
     const Figures& figures() const { return figures_; }
 
@@ -204,6 +215,17 @@ private:
     std::string setAside(std::string_view name, std::string_view why);
     void play();
     void autosave();
+    // The run took an input or ran a round; at a rest, `restText` is its saved game if known.
+    void hear(const std::string* restText = nullptr);
+    void writeTimeline();
+    // The timeline kept with the game under the storage's name; one that cannot be read is set
+    // aside and the player told, and the game's timeline starts again.
+    Timeline readTimeline(std::string_view game);
+    // Go Back...: the list of points, the question that says what going back does, and the
+    // going back itself.
+    void chooseBackPoint();
+    void confirmBack(std::size_t point);
+    void goBack(std::size_t point);
     void keepOlderPrevious();
     void writeFailed(const std::string& reason);
     void ask(Question::Kind kind, std::string text, std::vector<std::string_view> answers,
@@ -220,6 +242,7 @@ private:
     ScreenFactory factory_;
     std::unique_ptr<Run> run_;
     Recording recording_;
+    TimelineKeeper timeline_;
     std::vector<Question> questions_;
     std::vector<Then> thens_; // beside questions_
     std::uint64_t asked_ = 0;

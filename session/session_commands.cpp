@@ -39,6 +39,9 @@ bool Session::available(Command command) const {
     }
     case Command::OpenGame:
         return storage_ != nullptr;
+    case Command::GoBack:
+        // Going back sets the game as it stands aside, so it needs a game that can be kept.
+        return autosaving_ && stage_ == Stage::Playing && !timeline().empty();
     case Command::SaveGame:
     case Command::ReadableColours:
     case Command::Zoom:
@@ -76,6 +79,9 @@ bool Session::perform(Command command, std::size_t choice) {
         break;
     case Command::OpenGame:
         chooseGame();
+        break;
+    case Command::GoBack:
+        chooseBackPoint();
         break;
     case Command::Hint:
         hint_.wanted = true;
