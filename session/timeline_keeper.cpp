@@ -55,12 +55,15 @@ bool betweenBattles(ScreenId id) {
 
 void TimelineKeeper::begin(const Run& run, Timeline timeline) {
     timeline_ = std::move(timeline);
-    battles_ = timeline_.empty() ? 0 : timeline_.last().battle;
     const Screen* shown = run.shown();
     inBattle_ = shown != nullptr && shown->id() == ScreenId::Bat;
     afterOwed_ = false;
     place_ = inBattle_ ? placeOf(run) : std::string();
-    if (inBattle_ && (timeline_.empty() || timeline_.last().moment == Moment::After))
+    // The battles fought: a point before a battle counts it only once the battle is under way.
+    battles_ = timeline_.empty() ? 0 : timeline_.last().battle;
+    if (!timeline_.empty() && timeline_.last().moment == Moment::Before)
+        --battles_;
+    if (inBattle_)
         ++battles_;
     restRun_ = nullptr;
     rest_.clear();

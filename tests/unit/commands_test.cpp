@@ -115,7 +115,8 @@ TEST(Commands, AvailableWhereTheyAreOffered) {
           Command::SaveRecording}},
         {"Shop", {Command::Exit, Command::HowToPlay, Command::Hint}},
         {"Inst", {Command::Exit, Command::Hint}},
-        {"Bat", {Command::Exit, Command::Hint}},
+        // In a battle the timeline holds the point before it, which Go Back... goes back to.
+        {"Bat", {Command::GoBack, Command::Exit, Command::Hint}},
     };
     Game game;
     const auto check = [&] {

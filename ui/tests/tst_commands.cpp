@@ -150,6 +150,8 @@ bool TestCommands::done(Command command, ScreenId from) const {
     case Command::OpenGame:
         return qobject_cast<QuestionBox*>(QApplication::activeModalWidget()) != nullptr ||
                qobject_cast<QFileDialog*>(QApplication::activeModalWidget()) != nullptr;
+    case Command::GoBack:
+        return qobject_cast<QuestionBox*>(QApplication::activeModalWidget()) != nullptr;
     default:
         return false;
     }
@@ -179,7 +181,11 @@ void TestCommands::keysOnEveryScreen() {
     launch(screen);
     ScreenWindow* window = host_->window(screen);
     const bool offered = offeredOn(which, screen);
-    QCOMPARE(host_->session().available(which), offered);
+    // Go Back... acts once the game's timeline has a point to go back to: a battle has begun.
+    const bool acts =
+        offered && (which != Command::GoBack || !host_->session().timeline().empty());
+    QCOMPARE(which == Command::GoBack && screen == ScreenId::Bat, which == Command::GoBack && acts);
+    QCOMPARE(host_->session().available(which), acts);
     QAction* action = window->actionFor(which);
     QCOMPARE(action != nullptr, offered);
     const QKeySequence key =
@@ -191,7 +197,7 @@ void TestCommands::keysOnEveryScreen() {
     QVERIFY(!done(which, screen));
     const std::string recorded = host_->recording().text();
     QTest::keySequence(window, key);
-    if (offered) {
+    if (acts) {
         QTRY_VERIFY(done(which, screen));
     } else {
         passTimerRounds();
