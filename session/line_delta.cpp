@@ -147,8 +147,8 @@ bool applyDelta(std::string_view before, std::string_view delta, std::string& af
             if (!countAt(line, at, count, true) || !countAt(line, at, suffix, true))
                 return notAnOp();
             if (i >= old.size() || count + suffix > old[i].size()) {
-                problem = "\"" + std::string(line.substr(0, 60)) +
-                          "\" reaches past the line it changes";
+                problem =
+                    "\"" + std::string(line.substr(0, 60)) + "\" reaches past the line it changes";
                 return false;
             }
             after.append(old[i].substr(0, count));

@@ -1,9 +1,9 @@
 // What changed between two texts of lines, written as lines of its own: `=N` keeps the next N
 // lines of the text before, `-N` leaves out the next N, `+LINE` puts in a line of the new text,
 // and `~P S MIDDLE` changes the next line in place: its first P and last S bytes stay around the
-// new MIDDLE (a caption that changed, a flag). Two saved games of one game differ in a few dozen of their few hundred lines (a caption,
-// a flag, a screen shown), so the timeline keeps each point as the delta against the point
-// before it rather than whole.
+// new MIDDLE (a caption that changed, a flag). Two saved games of one game differ in a few dozen of
+// their few hundred lines (a caption, a flag, a screen shown), so the timeline keeps each point as
+// the delta against the point before it rather than whole.
 #pragma once
 
 #include <string>

@@ -198,7 +198,7 @@ void Session::rest() {
     autosave();
     // The autosave's text, when it was made for the run as it rests now, is the point's too.
     hear(lookedAt_ == run_.get() && lookedAtRevision_ == run_->revision() ? &lastAutosave_
-                                                                           : nullptr);
+                                                                          : nullptr);
     writeTimeline();
     offerHint();
 }

@@ -181,7 +181,7 @@ public:
         std::uint64_t rests = 0;
         std::uint64_t autosaves = 0;
         std::uint64_t writes = 0;
-        std::size_t bytes = 0; // the size of the last autosave written
+        std::size_t bytes = 0;         // the size of the last autosave written
         std::size_t timelineBytes = 0; // the size of the timeline last written
     };
     const Figures& figures() const { return figures_; }

@@ -42,8 +42,8 @@ Timeline Session::readTimeline(std::string_view game) {
     const std::string base = name.substr(0, name.size() - timelineEnding.size());
     std::string kept;
     for (int n = 1; n < 100 && kept.empty(); ++n) {
-        const std::string to = timelineNameOf(base + ".corrupt-" + stamp() +
-                                              (n > 1 ? "-" + std::to_string(n) : ""));
+        const std::string to =
+            timelineNameOf(base + ".corrupt-" + stamp() + (n > 1 ? "-" + std::to_string(n) : ""));
         std::string taken;
         if (storage_->read(to, taken) || !taken.empty())
             continue;

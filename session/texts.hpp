@@ -59,7 +59,6 @@ std::string goBackTo(std::string_view point);
 std::string wentBack(std::string_view where, std::string_view point);
 std::string cannotGoBack(std::string_view reason);
 // The timeline kept with a game that cannot be read, and where it is kept (or "").
-std::string timelineDamaged(std::string_view where, std::string_view reason,
-                            std::string_view kept);
+std::string timelineDamaged(std::string_view where, std::string_view reason, std::string_view kept);
 
 } // namespace zarnith::texts

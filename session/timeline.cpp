@@ -56,8 +56,7 @@ TimelinePoint pointOf(std::string_view line, std::size_t number) {
     if (!words)
         fail(number, problem);
     const auto& w = *words;
-    if (w.size() != 5 || w[0].quoted || w[1].quoted || w[2].quoted || !w[3].quoted ||
-        !w[4].quoted)
+    if (w.size() != 5 || w[0].quoted || w[1].quoted || w[2].quoted || !w[3].quoted || !w[4].quoted)
         fail(number, "expected point before|after BATTLE \"PLACE\" \"READING\"");
     TimelinePoint point;
     if (w[1].text == "before")
@@ -189,8 +188,8 @@ std::string timelinePathBeside(std::string_view path) {
 }
 
 std::string describe(const TimelinePoint& point) {
-    return joined({point.moment == Moment::Before ? "Before " : "After ", point.place,
-                   ", battle ", std::to_string(point.battle), ": ", point.reading});
+    return joined({point.moment == Moment::Before ? "Before " : "After ", point.place, ", battle ",
+                   std::to_string(point.battle), ": ", point.reading});
 }
 
 std::string describeAgo(const TimelinePoint& point, const TimelinePoint& latest) {

@@ -6,10 +6,10 @@
 #include "geometry.h"
 #include "messagebox.h"
 #include "model/snapshot.hpp"
-#include "session/timeline_file.hpp"
 #include "questionbox.h"
 #include "screens/game_screen.hpp"
 #include "screenwindow.h"
+#include "session/timeline_file.hpp"
 
 #include <QApplication>
 #include <QFile>

@@ -62,11 +62,11 @@ TEST(LineDelta, RefusesWhatIsNotADeltaOfTheTextBefore) {
     };
     const std::string before = "a 1\nb 2\n";
     const std::vector<Case> cases = {
-        {"=3\n", "reaches past the end"},   {"-1\n=2\n", "reaches past the end"},
-        {"=1\n", "ends before the end"},    {"=0\n=2\n", "is not a change"},
-        {"=02\n", "is not a change"},       {"=2x\n", "is not a change"},
-        {"?2\n", "is not a change"},        {"~1 9 x\n=1\n", "reaches past the line"},
-        {"~1\n=1\n", "is not a change"},    {"~a 1 x\n=1\n", "is not a change"},
+        {"=3\n", "reaches past the end"}, {"-1\n=2\n", "reaches past the end"},
+        {"=1\n", "ends before the end"},  {"=0\n=2\n", "is not a change"},
+        {"=02\n", "is not a change"},     {"=2x\n", "is not a change"},
+        {"?2\n", "is not a change"},      {"~1 9 x\n=1\n", "reaches past the line"},
+        {"~1\n=1\n", "is not a change"},  {"~a 1 x\n=1\n", "is not a change"},
         {"=2\n~0 0 x\n", "reaches past"},
     };
     for (const Case& c : cases) {
@@ -121,7 +121,8 @@ TEST(TimelineFile, TheWalkthroughsWholeGameIsSmallAndEveryPointLoads) {
 // point was added, checksum and all, and it grows from there as a new one would.
 TEST(TimelineFile, KeptUpToAPointItIsTheTimelineAsItWasThen) {
     const Timeline whole = walkthroughTimeline();
-    for (const std::size_t point : {std::size_t{0}, std::size_t{1}, std::size_t{70}, whole.size() - 2}) {
+    for (const std::size_t point :
+         {std::size_t{0}, std::size_t{1}, std::size_t{70}, whole.size() - 2}) {
         Timeline made;
         for (std::size_t i = 0; i <= point; ++i)
             made.add(whole.point(i), whole.gameAt(i));
@@ -160,8 +161,8 @@ TEST(TimelineFile, ADamagedFileIsRefusedWithItsReason) {
         {"cut short", good.substr(0, good.size() - 30), "checksum"},
         {"empty", "", "not a Zarnith timeline"},
         {"a saved game", walked.gameAt(0), "not a Zarnith timeline"},
-        {"another version",
-         withChecksum("zarnith-timeline 2" + body.substr(body.find('\n'))), "not a Zarnith"},
+        {"another version", withChecksum("zarnith-timeline 2" + body.substr(body.find('\n'))),
+         "not a Zarnith"},
         {"a point of neither moment",
          withChecksum(body.substr(0, second) + "point during" + body.substr(second + 11)),
          "neither before nor after"},

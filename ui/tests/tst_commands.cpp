@@ -182,8 +182,7 @@ void TestCommands::keysOnEveryScreen() {
     ScreenWindow* window = host_->window(screen);
     const bool offered = offeredOn(which, screen);
     // Go Back... acts once the game's timeline has a point to go back to: a battle has begun.
-    const bool acts =
-        offered && (which != Command::GoBack || !host_->session().timeline().empty());
+    const bool acts = offered && (which != Command::GoBack || !host_->session().timeline().empty());
     QCOMPARE(which == Command::GoBack && screen == ScreenId::Bat, which == Command::GoBack && acts);
     QCOMPARE(host_->session().available(which), acts);
     QAction* action = window->actionFor(which);
