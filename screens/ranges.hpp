@@ -6,6 +6,7 @@
 #pragma once
 
 #include "model/screen.hpp"
+#include "screens/elements.hpp"
 
 #include <array>
 #include <cstddef>
@@ -40,7 +41,8 @@ inline constexpr Range countRange{0, 999};
 // An element's level, the EXP given to it: complete at the top, where its watcher marks it. Its
 // level-1, level-2 and level-3 spells are learned at `spellLearnedAt`.
 inline constexpr Range elementRange{0, 50, 5};
-inline constexpr std::array<Number, 3> spellLearnedAt = {5, 20, 35};
+inline constexpr auto spellLearnedAt = std::to_array<Number>({5, 20, 35});
+static_assert(spellLearnedAt.size() == spellLevelCount - 1, "the level-4 spell comes with a key");
 // Maximum HP and MP, and the EXP given to them (5 for each point): complete at the top.
 inline constexpr Range maximumRange{5, 25};
 inline constexpr Range spentRange{0, (maximumRange.high - maximumRange.low) * expRange.step,
@@ -61,7 +63,7 @@ struct Ranged {
 };
 
 // The controls whose captions have a range, in a fixed order.
-inline constexpr std::array<Ranged, 30> rangedControls = {{
+inline constexpr auto rangedControls = std::to_array<Ranged>({
     {ScreenId::Stats, "exp"}, {ScreenId::Stats, "FX"}, {ScreenId::Stats, "WX"},
     {ScreenId::Stats, "AX"},  {ScreenId::Stats, "EX"}, {ScreenId::Stats, "HX"},
     {ScreenId::Stats, "MX"},  {ScreenId::Stats, "HP"}, {ScreenId::Stats, "MP"},
@@ -72,7 +74,7 @@ inline constexpr std::array<Ranged, 30> rangedControls = {{
     {ScreenId::inv, "i1"},    {ScreenId::inv, "i2"},   {ScreenId::inv, "i3"},
     {ScreenId::inv, "i4"},    {ScreenId::inv, "i5"},   {ScreenId::inv, "i6"},
     {ScreenId::inv, "id"},    {ScreenId::inv, "if"},   {ScreenId::sel, "money"},
-}};
+});
 
 // The captions of the ranged controls, in the order of rangedControls; null for a control whose
 // screen does not exist.

@@ -5,6 +5,7 @@
 #include "model/text.hpp"
 #include "model/words.hpp"
 #include "screens/catalogue.hpp"
+#include "screens/elements.hpp"
 #include "screens/game_screen.hpp"
 #include "screens/ranges.hpp"
 #include "screens/reachable.hpp"
@@ -48,6 +49,7 @@ Changeable changeable(Kind kind) {
     case Kind::Frame:
     case Kind::Menu:
     case Kind::MenuItem:
+    case Kind::Count:
         break;
     }
     return {false, false, false, false};
@@ -424,8 +426,9 @@ namespace {
 
 // The summary as the game wrote it before it said where the game rests.
 std::string progressOf(const Snapshot& snapshot) {
-    static constexpr std::array<std::pair<std::string_view, std::string_view>, 4> elements = {
-        {{"fire", "FX"}, {"water", "WX"}, {"wind", "AX"}, {"earth", "EX"}}};
+    static constexpr auto elements = std::to_array<std::pair<std::string_view, std::string_view>>(
+        {{"fire", "FX"}, {"water", "WX"}, {"wind", "AX"}, {"earth", "EX"}});
+    static_assert(elements.size() == elementCount, "one level per element");
     std::string text;
     for (const auto& [element, label] : elements) {
         const std::string level = valueIn(snapshot, ScreenId::Stats, label);

@@ -33,7 +33,9 @@ constexpr auto floors = std::to_array<TowerFloor>({
     {&TowrScreen::Option9, OpponentId::WizardOfTheLightness},
     {&TowrScreen::Option10, OpponentId::WizardOfTheDarkness, true},
 });
-static_assert(floors.size() == 10, "ten floors");
+static_assert(floors.size() == opponentsMetIn(Where::Tower), "one floor per tower opponent");
+static_assert(towerRange.high == static_cast<Number>(floors.size()),
+              "the tower's progress runs over its floors");
 
 constexpr bool metOnTheirFloors() {
     for (std::size_t n = 0; n < floors.size(); ++n) {

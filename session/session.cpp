@@ -61,38 +61,69 @@ void Session::start() {
 
 // ---- Inputs --------------------------------------------------------------------------------
 
-Refusal Session::click(Control& control) {
+Refusal Session::roundBeforeInput() {
     if (!questions_.empty())
         return Refusal::BoxOpen;
+    if (pace_ == Pace::RoundBetweenInputs && inputAt_ == run_->rounds() && !run_->ended()) {
+        const Run* before = run_.get();
+        tick();
+        // The round may have brought the start-up question, or a game opened at the start in
+        // place of the run that the input was meant for.
+        if (!questions_.empty())
+            return Refusal::BoxOpen;
+        if (run_.get() != before)
+            return Refusal::NotShown;
+    }
+    return Refusal::None;
+}
+
+void Session::took(Refusal refusal) {
+    if (refusal == Refusal::None)
+        inputAt_ = run_->rounds();
+}
+
+Refusal Session::click(Control& control) {
+    if (const Refusal refusal = roundBeforeInput(); refusal != Refusal::None)
+        return refusal;
     if (&control == control.screen().closeCommand() && run_->clickable(control) == Refusal::None)
         keep();
-    return recording_.click(control);
+    const Refusal refusal = recording_.click(control);
+    took(refusal);
+    return refusal;
 }
 
 Refusal Session::secondClick(Control& control) {
-    if (!questions_.empty())
-        return Refusal::BoxOpen;
-    return recording_.secondClick(control);
+    if (const Refusal refusal = roundBeforeInput(); refusal != Refusal::None)
+        return refusal;
+    const Refusal refusal = recording_.secondClick(control);
+    took(refusal);
+    return refusal;
 }
 
 Refusal Session::key(Screen& screen, Key key) {
-    if (!questions_.empty())
-        return Refusal::BoxOpen;
-    return recording_.key(screen, key);
+    if (const Refusal refusal = roundBeforeInput(); refusal != Refusal::None)
+        return refusal;
+    const Refusal refusal = recording_.key(screen, key);
+    took(refusal);
+    return refusal;
 }
 
 Refusal Session::close(Screen& screen) {
-    if (!questions_.empty())
-        return Refusal::BoxOpen;
+    if (const Refusal refusal = roundBeforeInput(); refusal != Refusal::None)
+        return refusal;
     if (run_->closable(screen) == Refusal::None)
         keep();
-    return recording_.close(screen);
+    const Refusal refusal = recording_.close(screen);
+    took(refusal);
+    return refusal;
 }
 
 Refusal Session::dismiss() {
-    if (!questions_.empty())
-        return Refusal::BoxOpen;
-    return recording_.dismiss();
+    if (const Refusal refusal = roundBeforeInput(); refusal != Refusal::None)
+        return refusal;
+    const Refusal refusal = recording_.dismiss();
+    took(refusal);
+    return refusal;
 }
 
 bool Session::tick() {
@@ -108,11 +139,20 @@ void Session::runEnded() {
 
 // ---- Questions -----------------------------------------------------------------------------
 
+// The first answer is the default and the last is Escape's.
 void Session::ask(Question::Kind kind, std::string text, std::vector<std::string_view> answers,
                   Then then) {
-    Question question{kind, std::move(text), {}, ++asked_};
+    Question question;
+    question.kind = kind;
+    question.text = std::move(text);
     for (std::string_view answer : answers)
         question.answers.emplace_back(answer);
+    question.escapeAnswer = question.answers.empty() ? 0 : question.answers.size() - 1;
+    ask(std::move(question), std::move(then));
+}
+
+void Session::ask(Question question, Then then) {
+    question.serial = ++asked_;
     questions_.push_back(std::move(question));
     thens_.push_back(std::move(then));
     host_.asked(questions_.back());
@@ -152,6 +192,7 @@ void Session::rest() {
         return;
     }
     autosave();
+    offerHint();
 }
 
 void Session::startUp() {
@@ -173,6 +214,10 @@ void Session::startUp() {
                 begin();
             }
         });
+}
+
+std::string_view Session::ending() const {
+    return stage_ == Stage::Stopped ? texts::takenOverEnded : texts::gameOver;
 }
 
 void Session::poll() {
@@ -388,6 +433,11 @@ void Session::keep() {
         autosave();
 }
 
+void Session::end() {
+    keep();
+    run_->end();
+}
+
 void Session::writeFailed(const std::string& reason) {
     if (failing_)
         return;
@@ -454,22 +504,25 @@ void Session::chooseGame() {
     std::vector<std::string> lines;
     for (const KeptGame& game : games)
         lines.push_back(texts::keptGame(game.summary, localTime(game.time, "%Y-%m-%d %H:%M")));
-    std::vector<std::string_view> answers(lines.begin(), lines.end());
-    answers.push_back(texts::anotherFile);
-    answers.push_back(texts::cancel);
-    // The answers' texts live in the question itself once it is asked.
-    ask(Question::Kind::Question, std::string(texts::openWhich), answers,
-        [this, games](std::size_t choice) {
-            if (choice == games.size()) {
-                host_.chooseFile();
-                return;
-            }
-            if (choice > games.size())
-                return;
-            std::string reason;
-            const std::optional<std::string> text = storage_->read(games[choice].name, reason);
-            openGame(text ? *text : std::string(), storage_->where(games[choice].name));
-        });
+    Question question;
+    question.kind = Question::Kind::Question;
+    question.text = texts::openWhich;
+    question.answers = std::move(lines);
+    question.listed = games.size();
+    question.answers.emplace_back(texts::anotherFile);
+    question.answers.emplace_back(texts::cancel);
+    question.escapeAnswer = question.answers.size() - 1;
+    ask(std::move(question), [this, games](std::size_t choice) {
+        if (choice == games.size()) {
+            host_.chooseFile();
+            return;
+        }
+        if (choice > games.size())
+            return;
+        std::string reason;
+        const std::optional<std::string> text = storage_->read(games[choice].name, reason);
+        openGame(text ? *text : std::string(), storage_->where(games[choice].name));
+    });
 }
 
 void Session::openGame(std::string_view bytes, std::string_view where) {
@@ -499,6 +552,7 @@ void Session::load(const Snapshot& snapshot, std::string_view where) {
     auto restored = std::make_unique<Run>(static_cast<Host&>(*this), factory_);
     restore(*restored, snapshot);
     run_ = std::move(restored);
+    inputAt_.reset();
     lookedAt_ = nullptr;
     recording_.restart(*run_, where);
     host_.runReplaced();

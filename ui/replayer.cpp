@@ -85,6 +85,8 @@ bool Replayer::read(const QString& path, std::vector<std::string>& lines, QStrin
 void Replayer::start() {
     qApp->installEventFilter(this);
     host_.driver().stop();
+    // The recording says which rounds ran between its inputs: none is added.
+    host_.session().setPace(Session::Pace::AsGiven);
     // A recording that begins with `load` plays in the saved game's run: no greeting first.
     std::string first;
     for (const std::string& line : lines_) {

@@ -24,7 +24,7 @@ Task BatScreen::retreatClick() {
 
 // After every carried-out action the opponent strikes back while it stands, else the battle is
 // won.
-void BatScreen::otTick() {
+void BatScreen::afterTurn() {
     if (OH.number() > 0)
         ta.setEnabled(true);
     else
@@ -35,7 +35,7 @@ void BatScreen::otTick() {
 // A player at 0 HP or below is defeated: back to the main menu with 1 HP and 5 money less. The
 // watch shows its message once, because it does not tick while its own box is open. It looks on
 // every tick, so only a defeat costs a coroutine.
-Task BatScreen::thTick() {
+Task BatScreen::defeatWatch() {
     if (HP.leadingNumber() > 0)
         return {};
     return defeat();

@@ -40,7 +40,7 @@ static_assert(rewardsInSteps(), "every reward pays EXP and money in their steps"
 
 // The victory pays the reward of the beaten opponent and always closes the battle, even for a
 // code that names no opponent.
-Task BatScreen::tkTick() {
+Task BatScreen::victory() {
     if (const std::optional<OpponentId> id = opponentByCode(OPP.caption())) {
         const Opponent& beaten = opponent(*id);
         co_await std::visit([this, &beaten](const auto& reward) { return pay(beaten, reward); },
@@ -50,6 +50,9 @@ Task BatScreen::tkTick() {
     backToMenu();
 }
 
+// The beaten opponent and its reward are rows of the constant roster, kept by reference across
+// the boxes of the reward.
+// NOLINTBEGIN(cppcoreguidelines-avoid-reference-coroutine-parameters)
 Task BatScreen::pay(const Opponent& beaten, const LevelReward& reward) {
     co_await box(reward.message, Icon::Warning, reward.title);
     StatsScreen& stats = Stats();
@@ -99,5 +102,6 @@ Task BatScreen::pay(const Opponent&, const TopFloorReward& reward) {
     towr().l.setCaption(writeNumber(reward.cleared));
     sel().money.addUpTo(reward.money, moneyRange.top());
 }
+// NOLINTEND(cppcoreguidelines-avoid-reference-coroutine-parameters)
 
 } // namespace zarnith

@@ -7,6 +7,7 @@
 #include "screens/catalogue.hpp"
 #include "screens/game_screen.hpp"
 #include "screens/savegame.hpp"
+#include "tests/support/set_up.hpp"
 #include "tools/script/console.hpp"
 #include "tools/script/reader.hpp"
 
@@ -585,7 +586,7 @@ TEST(SettledRun, OnlyAfterAQuietRound) {
     EXPECT_TRUE(run.settled());
     EXPECT_EQ(unsettledBecause(run), "");
     // A click that changes nothing leaves it settled; one that does, not.
-    Screen& start = run.screen(ScreenId::Start);
+    Screen& start = TestSetUp::ensureScreen(run, ScreenId::Start);
     run.click(*start.find("water"));
     EXPECT_TRUE(run.settled()) << "water was selected and focused already";
     run.click(*start.find("ok"));

@@ -16,31 +16,16 @@ import os
 import shutil
 import subprocess
 import sys
-import tempfile
 import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from x11tools import (Game, check, click, differing_pixels, finish, frame, geometry, key,
+from x11tools import (Game, check, click, desktop, differing_pixels, finish, frame, geometry, key,
                       maximised, pointer_away, require, settle, shot, title_bar_double_click,
                       until, wait_active, wait_for, windows)
 
 GAME, SHOTS = sys.argv[1], sys.argv[2]
 os.makedirs(SHOTS, exist_ok=True)
-home = tempfile.mkdtemp(prefix="zarnith-x11-desktop-")
-wm = subprocess.Popen(["openbox"], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-games = []
-
-
-def cleanup():
-    for game in games:
-        game.kill()
-    wm.terminate()
-    shutil.rmtree(home, ignore_errors=True)
-
-
-import atexit
-atexit.register(cleanup)
-time.sleep(1)
+home, games = desktop("zarnith-x11-desktop-")
 
 TITLE = "Zarnith(v1.3)"
 
