@@ -72,11 +72,6 @@ constexpr std::array<Element, 4> elements{{
      &S::yk},
 }};
 
-// The levels at which the level-1, level-2 and level-3 spells are learned, and the level at
-// which an element is complete.
-constexpr std::array<Number, 3> spellThresholds{5, 20, 35};
-constexpr Number completeLevel = 50;
-
 constexpr std::array<Growth, 6> growths{{
     {&S::FE, &S::FX, 5, nullptr, 0},
     {&S::WE, &S::WX, 5, nullptr, 0},
@@ -85,8 +80,6 @@ constexpr std::array<Growth, 6> growths{{
     {&S::HE, &S::HP, 1, &S::HX, 5},
     {&S::MPE, &S::MP, 1, &S::MX, 5},
 }};
-
-constexpr Number expCost = 5;
 
 // Maximum HP and MP stop at 25: the watcher marks the EXP spent and closes the Give EXP button.
 struct Limit {
@@ -100,8 +93,6 @@ constexpr std::array<Limit, 2> limits{{
     {&S::HP, &S::HX, &S::Timer5, &S::HE},
     {&S::MP, &S::MX, &S::Timer6, &S::MPE},
 }};
-
-constexpr Number maximumLimit = 25;
 
 struct KeyText {
     OptionButton S::*key;
@@ -167,8 +158,8 @@ void StatsScreen::elementWatch(int e) {
     const Element& element = elements[static_cast<std::size_t>(e)];
     Label& level = this->*element.level;
     const Number value = level.number();
-    for (std::size_t s = 0; s < spellThresholds.size(); ++s)
-        (this->*element.spells[s].button).setEnabled(value >= spellThresholds[s]);
+    for (std::size_t s = 0; s < spellLevels.size(); ++s)
+        (this->*element.spells[s].button).setEnabled(value >= spellLevels[s]);
     if (value < completeLevel) {
         (this->*element.spells[3].button).setEnabled(false);
         return;
