@@ -112,6 +112,8 @@ struct SnapshotAccess {
         return run.running_ == nullptr && !run.inRound_ && run.open_.empty() && !run.ended_;
     }
 
+    static Screen& create(Run& run, ScreenId id) { return run.ensure(id); }
+
     static void settle(Run& run) {
         run.quiet_ = true;
         run.quietAt_ = run.revision_;
@@ -147,7 +149,7 @@ void restore(Run& run, const Snapshot& snapshot) {
     }
     std::vector<Screen*> screens;
     for (const ScreenState& state : snapshot.screens) {
-        Screen& screen = run.screen(state.id);
+        Screen& screen = SnapshotAccess::create(run, state.id);
         if (screen.controls().size() != state.controls.size() ||
             state.focused >= static_cast<int>(state.controls.size()))
             throw std::logic_error("a snapshot does not fit the screen " +
@@ -189,7 +191,7 @@ bool resetTo(Run& run, const Snapshot& snapshot) {
         SnapshotAccess::dropNewest(run);
     for (std::size_t i = shared; i < snapshot.screens.size(); ++i) {
         const ScreenState& state = snapshot.screens[i];
-        Screen& screen = run.screen(state.id);
+        Screen& screen = SnapshotAccess::create(run, state.id);
         if (screen.controls().size() != state.controls.size() ||
             state.focused >= static_cast<int>(state.controls.size()))
             throw std::logic_error("a snapshot does not fit the screen " +

@@ -7,7 +7,7 @@ namespace zarnith {
 const Screen& declared(ScreenId id) {
     static Host host;
     static Run scratch(host, makeScreen);
-    return scratch.screen(id);
+    return scratch.ensureScreen(id, {});
 }
 
 std::optional<ScreenId> screenByName(std::string_view name) {

@@ -4,8 +4,6 @@
 
 #include "screens/game_screen.hpp"
 
-#include <array>
-
 namespace zarnith {
 
 struct Growth;
@@ -18,13 +16,6 @@ public:
     // The mark that a complete element level, or a maximum HP or MP at its limit, shows instead
     // of a number. Nothing parses a label once it holds the mark.
     static constexpr std::string_view completeMark = "100%";
-    // The levels at which an element teaches its level-1, level-2 and level-3 spells, and the
-    // level at which it is complete (its level-4 spell needs its key as well); what one Give EXP
-    // costs; where maximum HP and MP stop.
-    static constexpr std::array<Number, 3> spellLevels{5, 20, 35};
-    static constexpr Number completeLevel = 50;
-    static constexpr Number expCost = 5;
-    static constexpr Number maximumLimit = 25;
 
     // clang-format off
     Timer Timer8{*this, {.name = "Timer8"}};

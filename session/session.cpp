@@ -61,38 +61,69 @@ void Session::start() {
 
 // ---- Inputs --------------------------------------------------------------------------------
 
-Refusal Session::click(Control& control) {
+Refusal Session::roundBeforeInput() {
     if (!questions_.empty())
         return Refusal::BoxOpen;
+    if (pace_ == Pace::RoundBetweenInputs && inputAt_ == run_->rounds() && !run_->ended()) {
+        const Run* before = run_.get();
+        tick();
+        // The round may have brought the start-up question, or a game opened at the start in
+        // place of the run that the input was meant for.
+        if (!questions_.empty())
+            return Refusal::BoxOpen;
+        if (run_.get() != before)
+            return Refusal::NotShown;
+    }
+    return Refusal::None;
+}
+
+void Session::took(Refusal refusal) {
+    if (refusal == Refusal::None)
+        inputAt_ = run_->rounds();
+}
+
+Refusal Session::click(Control& control) {
+    if (const Refusal refusal = roundBeforeInput(); refusal != Refusal::None)
+        return refusal;
     if (&control == control.screen().closeCommand() && run_->clickable(control) == Refusal::None)
         keep();
-    return recording_.click(control);
+    const Refusal refusal = recording_.click(control);
+    took(refusal);
+    return refusal;
 }
 
 Refusal Session::secondClick(Control& control) {
-    if (!questions_.empty())
-        return Refusal::BoxOpen;
-    return recording_.secondClick(control);
+    if (const Refusal refusal = roundBeforeInput(); refusal != Refusal::None)
+        return refusal;
+    const Refusal refusal = recording_.secondClick(control);
+    took(refusal);
+    return refusal;
 }
 
 Refusal Session::key(Screen& screen, Key key) {
-    if (!questions_.empty())
-        return Refusal::BoxOpen;
-    return recording_.key(screen, key);
+    if (const Refusal refusal = roundBeforeInput(); refusal != Refusal::None)
+        return refusal;
+    const Refusal refusal = recording_.key(screen, key);
+    took(refusal);
+    return refusal;
 }
 
 Refusal Session::close(Screen& screen) {
-    if (!questions_.empty())
-        return Refusal::BoxOpen;
+    if (const Refusal refusal = roundBeforeInput(); refusal != Refusal::None)
+        return refusal;
     if (run_->closable(screen) == Refusal::None)
         keep();
-    return recording_.close(screen);
+    const Refusal refusal = recording_.close(screen);
+    took(refusal);
+    return refusal;
 }
 
 Refusal Session::dismiss() {
-    if (!questions_.empty())
-        return Refusal::BoxOpen;
-    return recording_.dismiss();
+    if (const Refusal refusal = roundBeforeInput(); refusal != Refusal::None)
+        return refusal;
+    const Refusal refusal = recording_.dismiss();
+    took(refusal);
+    return refusal;
 }
 
 bool Session::tick() {
@@ -173,6 +204,10 @@ void Session::startUp() {
                 begin();
             }
         });
+}
+
+std::string_view Session::ending() const {
+    return stage_ == Stage::Stopped ? texts::takenOverEnded : texts::gameOver;
 }
 
 void Session::poll() {
@@ -499,6 +534,7 @@ void Session::load(const Snapshot& snapshot, std::string_view where) {
     auto restored = std::make_unique<Run>(static_cast<Host&>(*this), factory_);
     restore(*restored, snapshot);
     run_ = std::move(restored);
+    inputAt_.reset();
     lookedAt_ = nullptr;
     recording_.restart(*run_, where);
     host_.runReplaced();

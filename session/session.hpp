@@ -76,12 +76,22 @@ public:
     void openAtStart(std::string bytes, std::string where, std::string reason = {});
 
     // The player's inputs, through the recording; refused while a question is open. Exit and a
-    // close box keep the game before the run hears of them.
+    // close box keep the game before the run hears of them. The game takes one input a round:
+    // an input that comes before a round has run since the one before it (two clicks a
+    // millisecond apart, a key that the window system delivers with the click) waits for that
+    // round, which the session runs first, so that the game's watchers see every input before
+    // the next (a Give EXP button disabled at its limit, a won level closed). The recording
+    // writes that round as the `tick` before the input.
     Refusal click(Control& control);
     Refusal secondClick(Control& control);
     Refusal key(Screen& screen, Key key);
     Refusal close(Screen& screen);
     Refusal dismiss();
+
+    // How the session paces the inputs: a player's game takes one a round, as above; a replay
+    // takes them as they come, since its recording says which rounds ran between them.
+    enum class Pace : std::uint8_t { RoundBetweenInputs, AsGiven };
+    void setPace(Pace pace) { pace_ = pace; }
 
     // One tick round of the run; a round that changes nothing is a rest, where the session
     // asks its start-up question or writes the autosave. Returns whether the round changed
@@ -104,6 +114,9 @@ public:
 
     // Whether the session writes the autosave.
     bool autosaving() const { return autosaving_; }
+    // What a front end leaves on show once the run has ended: the game's end, or the take-over
+    // by another copy that stopped this one.
+    std::string_view ending() const;
     // Whether the start-up question has been settled (answered, or there was none).
     bool started() const { return stage_ == Stage::Playing || stage_ == Stage::Stopped; }
 
@@ -150,6 +163,11 @@ private:
     void boxOpened(const Box& box) override { host_.boxOpened(box); }
     void runEnded() override;
 
+    // Runs the round owed since the last input, if none has run; yields why the input cannot
+    // come now (a question that the round brought, a run that it replaced), or Refusal::None.
+    Refusal roundBeforeInput();
+    // The run took an input now.
+    void took(Refusal refusal);
     void rest();
     void startUp();
     void locked();
@@ -176,6 +194,9 @@ private:
     std::vector<Then> thens_; // beside questions_
     std::uint64_t asked_ = 0;
     Stage stage_ = Stage::Greeting;
+    Pace pace_ = Pace::RoundBetweenInputs;
+    // Run::rounds() when the run took the last input, if it took one since it began.
+    std::optional<std::uint64_t> inputAt_;
     bool autosaving_ = false;
     bool failing_ = false;         // the last write failed, and the player has been told
     bool previousChecked_ = false; // the previous autosave has been looked at once

@@ -109,6 +109,7 @@ void DesktopHost::sync() {
         if (!screen->visible() && window.isVisible()) {
             placement_.leave(window);
             window.hide();
+            forgetNews(window);
         }
     }
     if (const Screen* shown = run().shown()) {
@@ -124,7 +125,11 @@ void DesktopHost::sync() {
     tellNews();
 }
 
+// The news waits while a question of the session is open: it is heard once the player is back
+// on the game.
 void DesktopHost::tellNews() {
+    if (!session_.questions().empty())
+        return;
     if (Screen* shown = run().shown())
         announce(*windows_[static_cast<std::size_t>(shown->id())], narrator_.news(run()));
 }

@@ -7,6 +7,7 @@
 #include "clickguard.h"
 #include "model/run.hpp"
 #include "screens/access.hpp"
+#include "screens/narrator.hpp"
 #include "session/session.hpp"
 #include "tickdriver.h"
 #include "windowplacement.h"

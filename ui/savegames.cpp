@@ -81,7 +81,7 @@ void SaveGames::saveGameAs() {
 
 void SaveGames::saveTo(const QString& path) {
     host_.session().saveGame(
-        [&path](std::string_view text) { return writeFileAtomically(native(path), text); },
+        [&path](std::string_view text) { return writeSavedGame(native(path), text); },
         QDir::toNativeSeparators(path).toStdString());
 }
 

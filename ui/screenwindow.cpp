@@ -157,6 +157,7 @@ void ScreenWindow::buildControls() {
         case Kind::Menu:
         case Kind::MenuItem:
         case Kind::Timer:
+        case Kind::Count:
             break;
         }
     }
@@ -198,6 +199,14 @@ void ScreenWindow::buildMenus() {
     // The bar's own keys stay its own; once it lets go, the control that had the focus gets
     // it back (see eventFilter).
     menuBar()->installEventFilter(this);
+    // A menu closed with Escape leaves Qt's bar holding the keyboard with nothing highlighted,
+    // where Enter opens the menu again: once the last menu of the bar has closed, by any way
+    // out, the bar lets go.
+    for (QMenu* menu : menuBar()->findChildren<QMenu*>()) {
+        connect(menu, &QMenu::aboutToHide, this, [this] {
+            QMetaObject::invokeMethod(this, &ScreenWindow::leaveClosedMenus, Qt::QueuedConnection);
+        });
+    }
     // F10 opens the menu bar at its first menu; the arrow keys go on from there.
     auto* barKey = new QShortcut(QKeySequence(Qt::Key_F10), this);
     connect(barKey, &QShortcut::activated, this,
@@ -327,6 +336,13 @@ void ScreenWindow::syncFocus() {
         return;
     if (widget != nullptr && widget->isVisible() && !widget->hasFocus())
         widget->setFocus(Qt::OtherFocusReason);
+}
+
+void ScreenWindow::leaveClosedMenus() {
+    if (QApplication::activePopupWidget() != nullptr)
+        return; // the player went on to another menu
+    menuBar()->setActiveAction(nullptr);
+    syncFocus();
 }
 
 // Qt moves the focus on its own when the focused widget goes away; the run keeps its own, which

@@ -75,6 +75,8 @@ private:
     void applyBackground();
     void fitClient();
     void paintCaptions();
+    // Gives the focus back to the screen's control once no menu of the bar is open.
+    void leaveClosedMenus();
     ControlWidget* controlWidgetFor(const Control& control) const;
 
     Screen& screen_;

@@ -1,7 +1,7 @@
 #include "tools/solve/prep.hpp"
 
 #include "screens/goods.hpp"
-#include "screens/stats.hpp"
+#include "screens/ranges.hpp"
 
 #include <algorithm>
 
@@ -23,16 +23,15 @@ bool refusedSomething(const Sim& sim) {
 } // namespace
 
 std::array<long, 4> spellLevels() {
-    const auto& levels = StatsScreen::spellLevels;
-    return {levels[0], levels[1], levels[2], StatsScreen::completeLevel};
+    return {spellLearnedAt[0], spellLearnedAt[1], spellLearnedAt[2], elementRange.high};
 }
 
 int expUnits(const Profile& p) {
-    return static_cast<int>(p.exp / StatsScreen::expCost);
+    return static_cast<int>(p.exp / expRange.step);
 }
 
 int roomToGrow(long maximum) {
-    return static_cast<int>(std::max(0L, StatsScreen::maximumLimit - maximum));
+    return static_cast<int>(std::max(0L, maximumRange.high - maximum));
 }
 
 int Prep::actions() const {
@@ -112,7 +111,7 @@ std::vector<std::vector<Prep>> prepGroups(const Profile& p) {
         for (std::size_t e = 0; e < 4; ++e) {
             const long level = p.elements[e];
             for (long threshold : spellLevels()) {
-                const int need = static_cast<int>((threshold - level) / StatsScreen::expCost);
+                const int need = static_cast<int>((threshold - level) / expRange.step);
                 if (level >= threshold || need > units)
                     continue;
                 Prep prep;

@@ -5,7 +5,7 @@
 #include "tools/solve/profile.hpp"
 
 #include "screens/goods.hpp"
-#include "screens/stats.hpp"
+#include "screens/ranges.hpp"
 
 #include <algorithm>
 #include <array>
@@ -48,7 +48,7 @@ std::vector<std::array<int, 6>> givingsOf(const Profile& p) {
         give[2 + e] = 0;
         self(self, e + 1, left);
         for (long level : spellLevels()) {
-            const int need = static_cast<int>((level - p.elements[e]) / StatsScreen::expCost);
+            const int need = static_cast<int>((level - p.elements[e]) / expRange.step);
             if (p.elements[e] >= level || need > left)
                 continue;
             give[2 + e] = need;
