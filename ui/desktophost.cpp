@@ -66,6 +66,10 @@ void DesktopHost::setZoom(double factor) {
         if (window)
             window->applyZoom();
     }
+    if (const Screen* shown = run().shown()) {
+        ScreenWindow& window = *windows_[static_cast<std::size_t>(shown->id())];
+        placement_.resized(window, window.ownSize());
+    }
     settings().setValue(zoomKey, factor);
 }
 
@@ -112,7 +116,7 @@ void DesktopHost::sync() {
     if (const Screen* shown = run().shown()) {
         ScreenWindow& window = *windows_[static_cast<std::size_t>(shown->id())];
         if (!window.isVisible()) {
-            placement_.place(window);
+            placement_.place(window, window.ownSize());
             window.show();
             window.raise();
             window.activateWindow();

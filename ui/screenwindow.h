@@ -58,6 +58,8 @@ public:
     // Draws the window again at the zoom of View > Zoom (see geometry.h): its controls, their
     // fonts and pictures, the menus in the application's font, and the window's size.
     void applyZoom();
+    // The window's own size at the zoom: the client area, and the menu bar above it.
+    QSize ownSize() const;
 
 signals:
     void clicked(zarnith::Control& control);
@@ -70,6 +72,7 @@ signals:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+
     bool focusNextPrevChild(bool next) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -95,6 +98,7 @@ private:
     QAction* readableAction_ = nullptr;
     std::vector<QAction*> zoomActions_;
     bool closable_ = false;
+
     bool readable_ = false;
 };
 
