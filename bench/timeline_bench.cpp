@@ -49,6 +49,7 @@ void timelinePointAdded(benchmark::State& state) {
     for (std::size_t i = 0; i + 1 < whole.size(); ++i)
         before.add(whole.point(i), whole.gameAt(i));
     const std::string last = whole.gameAt(whole.size() - 1);
+    benchmark::DoNotOptimize(before.bytes()); // every delta before it written
     for (auto _ : state) {
         state.PauseTiming();
         Timeline timeline = before;

@@ -83,7 +83,7 @@ Timeline::Timeline() : hash_(checksumOf({})) {
     append(header());
 }
 
-void Timeline::append(std::string_view text) {
+void Timeline::append(std::string_view text) const {
     body_ += text;
     hash_ = checksumOf(text, hash_);
 }
@@ -91,14 +91,26 @@ void Timeline::append(std::string_view text) {
 void Timeline::add(TimelinePoint point, std::string_view game) {
     if (game.empty() || game.back() != '\n')
         throw std::logic_error("a timeline's point is a saved game, its lines ended");
-    points_.push_back({point, body_.size(), hash_});
-    std::string delta = pointLine(point);
-    appendDelta(last_, game, delta);
-    append(delta);
-    last_.assign(game);
+    points_.push_back({std::move(point), 0, 0, std::string(game)});
+    if (points_.size() - written_ >= mostWaiting)
+        write();
+}
+
+void Timeline::write() const {
+    for (; written_ < points_.size(); ++written_) {
+        Entry& entry = points_[written_];
+        entry.at = body_.size();
+        entry.hash = hash_;
+        std::string delta = pointLine(entry.point);
+        appendDelta(last_, entry.game, delta);
+        append(delta);
+        last_ = std::move(entry.game);
+        entry.game = std::string();
+    }
 }
 
 std::string Timeline::gameAt(std::size_t i) const {
+    write();
     std::string game;
     std::string next;
     std::string problem;
@@ -115,13 +127,16 @@ std::string Timeline::gameAt(std::size_t i) const {
 void Timeline::keepUpTo(std::size_t i) {
     if (i + 1 >= points_.size())
         return;
+    write();
     last_ = gameAt(i);
     body_.resize(points_[i + 1].at);
     hash_ = points_[i + 1].hash;
     points_.resize(i + 1);
+    written_ = points_.size();
 }
 
 std::string Timeline::text() const {
+    write();
     return joined({body_, "checksum ", hex64(hash_), "\n"});
 }
 

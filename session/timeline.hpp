@@ -16,7 +16,10 @@
 //     checksum 0123456789abcdef
 //
 // The checksum is the saved games' (the 64-bit FNV-1a hash of every byte before its line). The
-// text is held as it is written, so that adding a point appends to it and going back cuts it.
+// text is held as it is written, so that adding a point appends to it and going back cuts it. A
+// point's delta is written when the text is first wanted after it (the session writes the file at
+// the next rest; the console only when a script saves or goes back), a few dozen points at most
+// waiting whole.
 #pragma once
 
 #include <cstddef>
@@ -59,7 +62,10 @@ public:
 
     // The whole file, as written above.
     std::string text() const;
-    std::size_t bytes() const { return body_.size() + checksumLineSize; }
+    std::size_t bytes() const {
+        write();
+        return body_.size() + checksumLineSize;
+    }
     // Reads a timeline's text: the timeline, or nothing with the reason in `problem`.
     static std::optional<Timeline> read(std::string_view text, std::string& problem);
 
@@ -68,15 +74,21 @@ private:
         TimelinePoint point;
         std::size_t at = 0;     // where its point line starts in body_
         std::uint64_t hash = 0; // the checksum's hash of body_ up to there
+        std::string game;       // its saved game, until its delta is written
     };
     static constexpr std::size_t checksumLineSize = 26; // "checksum " 16 digits, line break
+    static constexpr std::size_t mostWaiting = 32;
 
-    void append(std::string_view text);
+    // Writes the deltas of the points that wait; what it changes is the text as it will be, so
+    // the timeline is the same before and after.
+    void write() const;
+    void append(std::string_view text) const;
 
-    std::vector<Entry> points_;
-    std::string body_; // the file up to its checksum line
-    std::uint64_t hash_ = 0;
-    std::string last_; // the saved game of the last point
+    mutable std::vector<Entry> points_;
+    mutable std::size_t written_ = 0; // the points whose deltas are in body_
+    mutable std::string body_;        // the file up to its checksum line
+    mutable std::uint64_t hash_ = 0;
+    mutable std::string last_; // the saved game of the last point written
 };
 
 // The file that keeps the timeline of the saved game at `path`, beside it: "fire.zsave" has

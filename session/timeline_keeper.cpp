@@ -46,9 +46,12 @@ std::string readingOf(const Run& run) {
                    captionIn(run, ScreenId::sel, "money")});
 }
 
-// The screens where a player rests between battles on the way to the next one.
-bool betweenBattles(ScreenId id) {
-    return id == ScreenId::sel || id == ScreenId::camp || id == ScreenId::towr;
+// The screens a battle is entered from, where the player rests before the double click. The game
+// at a rest elsewhere is not taken (a saved game's text costs about as much as an autosave), so a
+// battle entered at once from the main menu, as a script may, has for its point before it the
+// latest rest taken: the point after the battle before it, or a rest on a map.
+bool entersBattles(ScreenId id) {
+    return id == ScreenId::camp || id == ScreenId::towr;
 }
 
 } // namespace
@@ -84,12 +87,13 @@ bool TimelineKeeper::heard(const Run& run, const std::string* restText) {
         place_ = placeOf(run);
         if (rest_.empty())
             return false;
+        // A rest before this battle is no point before the next.
         add(Moment::Before, rest_, std::move(restReading_));
         rest_.clear();
         return true;
     }
     if (battle || shown == nullptr || !run.settled() ||
-        (!afterOwed_ && !betweenBattles(shown->id())))
+        (!afterOwed_ && !entersBattles(shown->id())))
         return false;
     if (&run == restRun_ && run.revision() == restRevision_)
         return false;

@@ -1,7 +1,7 @@
-// Hears a run as it is played and adds the points of its timeline (session/timeline): the game
-// at its latest rest between battles once a battle begins (on the desktop and in the page, the
-// screen the battle was entered from, where the player rests before the double click), and the
-// game at the first rest after the battle ends. The session keeps one for the game it plays, and
+// Hears a run as it is played and adds the points of its timeline (session/timeline): once a
+// battle begins, the game at its latest rest on the screen the battle was entered from (on the
+// desktop and in the page the player rests there before the double click), and the game at the
+// first rest after the battle ends. The session keeps one for the game it plays, and
 // the console one for its run, so both number the points alike.
 #pragma once
 
