@@ -18,6 +18,7 @@
 
 #include "model/run.hpp"
 #include "session/commands.hpp"
+#include "session/hint_request.hpp"
 #include "session/question.hpp"
 #include "session/recording.hpp"
 #include "session/storage.hpp"
@@ -51,10 +52,10 @@ public:
     // The front end's part of a command that the session let through (session/commands.hpp):
     // Save Game...'s file, the recording's, the colours, the zoom's step numbered `choice`.
     virtual void carryOut(Command /*command*/, std::size_t /*choice*/) {}
-    // The hint is wanted for the game in the saved game `state`: the front end works it out
-    // away from the thread that draws (tools/solve/hint) and hands the answer back with
+    // The hint is wanted for the game in `state`: the front end works it out away from the
+    // thread that draws (tools/solve/hint) and hands the answer back with
     // Session::hintFound(serial, ...). A later request, with a higher serial, replaces it.
-    virtual void workOutHint(std::uint64_t /*serial*/, const std::string& /*state*/) {}
+    virtual void workOutHint(std::uint64_t /*serial*/, const HintState& /*state*/) {}
 };
 
 // A game kept in the storage, as Open Game... lists it.
@@ -171,7 +172,12 @@ public:
     // The hint the front end worked out for the request `serial`: shown in a box, unless the game
     // has moved since it was asked or another request came, when it is worked out again for the
     // state the game rests in next.
-    void hintFound(std::uint64_t serial, std::string_view hint);
+    // One that offers a way back (a game that can no longer be won) asks whether to go back to
+    // the point, where the game can go back; Yes goes back as Go Back... does.
+    void hintFound(std::uint64_t serial, const HintAnswer& answer);
+    void hintFound(std::uint64_t serial, std::string_view hint) {
+        hintFound(serial, HintAnswer{std::string(hint), {}, {}});
+    }
     // Whether a hint has been asked for and not yet shown.
     bool hintWanted() const { return hint_.wanted; }
 

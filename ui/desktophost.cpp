@@ -322,7 +322,7 @@ void DesktopHost::carryOut(Command command, std::size_t choice) {
     }
 }
 
-void DesktopHost::workOutHint(std::uint64_t serial, const std::string& state) {
+void DesktopHost::workOutHint(std::uint64_t serial, const HintState& state) {
     if (hintWorker_)
         hintWorker_(serial, state);
 }
@@ -333,6 +333,10 @@ void DesktopHost::restore(const Snapshot& snapshot, const QString& file) {
     std::string problem;
     std::optional<Timeline> timeline = readTimelineBeside(path, problem);
     session_.load(snapshot, path, timeline ? std::move(*timeline) : Timeline());
+}
+
+void DesktopHost::restore(const Snapshot& snapshot, const QString& where, Timeline timeline) {
+    session_.load(snapshot, QFile::encodeName(where).toStdString(), std::move(timeline));
 }
 
 void DesktopHost::runReplacing() {

@@ -24,8 +24,8 @@ public:
     void carryOut(Command command, std::size_t choice) override {
         carried.emplace_back(command, choice);
     }
-    void workOutHint(std::uint64_t serial, const std::string& state) override {
-        hints.emplace_back(serial, state);
+    void workOutHint(std::uint64_t serial, const HintState& state) override {
+        hints.emplace_back(serial, state.game);
     }
     std::vector<std::pair<Command, std::size_t>> carried;
     std::vector<std::pair<std::uint64_t, std::string>> hints;

@@ -183,20 +183,39 @@ void Console::load(const std::string& path) {
 
 // The point numbered as `timeline` lists it, from the first; the game goes on from there, its
 // timeline with it.
+std::optional<Snapshot> Console::pointOf(const std::string& number, Timeline& from,
+                                         std::string& problem) const {
+    long point = 0;
+    try {
+        point = count(number);
+    } catch (const ScriptError& error) {
+        problem = error.message;
+        return std::nullopt;
+    }
+    if (point < 1 || static_cast<std::size_t>(point) > timeline().size()) {
+        problem = "no point " + number + " in the timeline, which has " +
+                  std::to_string(timeline().size());
+        return std::nullopt;
+    }
+    const auto at = static_cast<std::size_t>(point - 1);
+    std::optional<Snapshot> snapshot = readSave(timeline().gameAt(at), problem);
+    if (!snapshot) {
+        problem = "cannot go back to point " + number + ": " + problem;
+        return std::nullopt;
+    }
+    from = timeline();
+    from.keepUpTo(at);
+    return snapshot;
+}
+
 void Console::goBack(const std::string& number) {
-    const long point = count(number);
-    if (point < 1 || static_cast<std::size_t>(point) > timeline().size())
-        throw ScriptError("no point " + number + " in the timeline, which has " +
-                          std::to_string(timeline().size()));
+    Timeline back;
+    std::string problem;
+    const std::optional<Snapshot> snapshot = pointOf(number, back, problem);
+    if (!snapshot)
+        throw ScriptError(problem);
     if (!owned_)
         throw ScriptError("cannot go back: the run is the front end's");
-    const auto at = static_cast<std::size_t>(point - 1);
-    std::string problem;
-    const auto snapshot = readSave(timeline().gameAt(at), problem);
-    if (!snapshot)
-        throw ScriptError("cannot go back to point " + number + ": " + problem);
-    Timeline back = timeline();
-    back.keepUpTo(at);
     auto restored = std::make_unique<Run>(*this, makeScreen);
     restore(*restored, *snapshot);
     owned_ = std::move(restored);

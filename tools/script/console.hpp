@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <iosfwd>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -64,10 +65,14 @@ public:
 
     // A console over a front end's run goes on in the run that the front end has put in its
     // place (the front end carries out `load` itself).
-    void attach(Run& run) {
+    void attach(Run& run, Timeline timeline = {}) {
         run_ = &run;
-        timeline_.begin(run, {});
+        timeline_.begin(run, std::move(timeline));
     }
+    // What `goback N` goes back to: the saved game of point N, with the timeline from there in
+    // `from`; nothing, with the line's error in `problem`, when there is no such point.
+    std::optional<Snapshot> pointOf(const std::string& number, Timeline& from,
+                                    std::string& problem) const;
 
     // The run being played, while play() runs. `load` replaces it.
     const Run* run() const { return run_; }

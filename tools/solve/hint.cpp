@@ -1,5 +1,6 @@
 #include "tools/solve/hint.hpp"
 
+#include "tools/solve/way_back.hpp"
 #include "tools/solve/words.hpp"
 
 #include <exception>
@@ -33,7 +34,9 @@ Hint hintOf(const Snapshot& state, const HintBudget& budget) {
     if (way == nullptr) {
         if (result.why.empty())
             return said("No hint can be found from here.");
-        return said("The final level can no longer be won: " + result.why + ".");
+        Hint stuck = said("The final level can no longer be won: " + result.why + ".");
+        stuck.stuck = true;
+        return stuck;
     }
     Hint hint;
     hint.lines = way->opening;
@@ -55,6 +58,18 @@ Hint hintOf(const Snapshot& state, const HintBudget& budget) {
     hint.lines.insert(hint.lines.end(), move.lines.begin(), end);
     hint.ends = all;
     return hint;
+}
+
+HintWithWayBack hintOf(const Snapshot& state, const Timeline& timeline, const HintBudget& budget) {
+    HintWithWayBack answer{hintOf(state, budget), {}, {}};
+    if (!answer.hint.stuck || timeline.empty())
+        return answer;
+    answer.backTo = latestWinnablePoint(timeline, state, budget);
+    if (answer.backTo)
+        answer.offer = "Go back to " +
+                       describeAgo(timeline.point(*answer.backTo), timeline.last()) +
+                       ", from where it can?";
+    return answer;
 }
 
 std::string hintFor(const Snapshot& state) {

@@ -1,0 +1,35 @@
+#include "tools/solve/way_back.hpp"
+
+#include "screens/savegame.hpp"
+
+#include <exception>
+
+namespace zarnith::solve {
+
+std::optional<std::size_t> latestWinnablePoint(const Timeline& timeline, const Snapshot& now,
+                                               const HintBudget& budget) {
+    SearchOptions options;
+    options.goal = Goal::Final;
+    options.budget = 1e9; // bounded by the states looked at, so the answer is the same anywhere
+    options.beam = budget.beam;
+    long left = wayBackLooked;
+    for (std::size_t i = timeline.size(); i-- > 0 && left > 0;) {
+        std::string problem;
+        const std::optional<Snapshot> point = readSave(timeline.gameAt(i), problem);
+        if (!point || *point == now)
+            continue;
+        options.maxLooked = std::min(budget.looked, left);
+        SearchResult result;
+        try {
+            result = search(&*point, options);
+        } catch (const std::exception&) {
+            continue;
+        }
+        left -= result.looked;
+        if (result.way)
+            return i;
+    }
+    return std::nullopt;
+}
+
+} // namespace zarnith::solve
