@@ -2,7 +2,6 @@
 
 #include <charconv>
 #include <string>
-#include <unordered_map>
 #include <vector>
 
 namespace zarnith {
@@ -82,16 +81,13 @@ bool isDeltaOp(std::string_view line) {
 }
 
 // The lines are matched by what names them: a line of the new text that names the old line
-// where the walk stands replaces it, one that names an old line further on leaves out the old
-// lines before that one, and one that names none is new. A saved game writes its lines in a
-// fixed order, so this finds the few that changed.
+// where the walk stands replaces it, one that names an old line a little further on leaves out
+// the old lines before that one, and one that names none of them is new. A saved game writes its
+// lines in a fixed order, so this finds the few that changed with a look a few lines ahead.
 void appendDelta(std::string_view before, std::string_view after, std::string& into) {
+    constexpr std::size_t lookAhead = 64;
     const std::vector<std::string_view> old = linesOf(before);
     const std::vector<std::string_view> now = linesOf(after);
-    std::unordered_map<std::string_view, std::size_t> where;
-    where.reserve(old.size());
-    for (std::size_t i = old.size(); i-- > 0;)
-        where[keyOf(old[i])] = i;
     std::size_t i = 0;
     std::size_t kept = 0;
     for (std::size_t j = 0; j < now.size();) {
@@ -103,13 +99,16 @@ void appendDelta(std::string_view before, std::string_view after, std::string& i
         }
         op(into, '=', kept);
         kept = 0;
-        const auto found = where.find(keyOf(now[j]));
-        if (found != where.end() && found->second > i) {
-            op(into, '-', found->second - i);
-            i = found->second;
+        const std::string_view key = keyOf(now[j]);
+        std::size_t found = i;
+        while (found < old.size() && found < i + lookAhead && keyOf(old[found]) != key)
+            ++found;
+        if (found < old.size() && found > i && keyOf(old[found]) == key) {
+            op(into, '-', found - i);
+            i = found;
             continue;
         }
-        if (found != where.end() && found->second == i) {
+        if (found == i && i < old.size()) {
             replace(old[i], now[j], into);
             ++i;
             ++j;
