@@ -139,6 +139,7 @@ window.ZarnithAccess = (() => {
   // The game's focused control is the document's focused element: one tab stop, the rest -1,
   // so that a screen reader follows every move of the game's focus.
   function focusMoved(screen) {
+    holdDesk();
     for (const view of screen.controls) {
       if (view.node && view.node.tabIndex === 0) view.node.tabIndex = -1;
     }
@@ -154,14 +155,16 @@ window.ZarnithAccess = (() => {
     if (screen) focusMoved(screen);
   }
 
-  // A box is an alert dialog named by its title and described by its text, with OK focused.
+  // A box is a modal dialog named by its title and described by its text, with OK focused:
+  // Orca says its title and text once, then OK, in Firefox and Chromium alike. (As an
+  // alertdialog Chromium also fires an alert, and Orca says the box three times.)
   function dialogBuilt(dialog) {
     const serial = dialog.dataset.serial;
     const title = dialog.querySelector(".box-title .window-title");
     const text = dialog.querySelector(".box-text");
     title.id = `box-${serial}-title`;
     text.id = `box-${serial}-text`;
-    dialog.setAttribute("role", "alertdialog");
+    dialog.setAttribute("role", "dialog");
     dialog.setAttribute("aria-labelledby", title.id);
     dialog.setAttribute("aria-describedby", text.id);
     const symbol = dialog.querySelector(".box-icon");
@@ -170,7 +173,22 @@ window.ZarnithAccess = (() => {
     if (first) first.autofocus = true;
   }
 
+  // A box opens over the page without the browser's modal layer: Firefox hands a modal dialog
+  // to the screen reader as a window of its own that never becomes active, and Orca then drops
+  // its title and text and says only its button. The page behind the box is inert instead while
+  // any box is open, so that no click, key or screen reader's move reaches it.
+  function showBox(dialog) {
+    dialog.setAttribute("aria-modal", "true");
+    dialog.show();
+    holdDesk();
+  }
+
+  function holdDesk() {
+    document.getElementById("desk").inert = document.querySelector("dialog.box[open]") !== null;
+  }
+
   function boxesChanged() {
+    holdDesk();
     const dialogs = page.dialogs();
     const top = dialogs[dialogs.length - 1];
     // News belongs to the moment it was told: a box empties the live region, so that no browser
@@ -192,13 +210,23 @@ window.ZarnithAccess = (() => {
   // twice are spoken twice.
   function listen() {
     const news = JSON.parse(page.engine.UTF8ToString(page.engine._zarnith_news()));
-    if (news.length === 0) return;
+    if (news.length > 0) say(news.join(". "));
+  }
+
+  // Words spoken politely: the engine's news, and the page's own (the hint's wait).
+  function say(words) {
     region.textContent = "";
-    const words = news.join(". ");
     requestAnimationFrame(() => {
       region.textContent = words;
     });
     region.dataset.told = words; // for the tests: the region's text once the frame has come
+  }
+
+  // The end of the game: its words take the focus, so that a screen reader reads them.
+  function gameEnded() {
+    const words = document.querySelector("#ended p");
+    words.tabIndex = -1;
+    words.focus({ preventScroll: true });
   }
 
   // ---- Keys --------------------------------------------------------------------------------
@@ -461,6 +489,13 @@ window.ZarnithAccess = (() => {
       if (kept === null) setReadable(query.matches, false);
     });
     window.addEventListener("keydown", onKeyDown, true);
+    // Every box that closes, however it closes, may free the page.
+    new MutationObserver(holdDesk).observe(document.body, {
+      childList: true,
+      subtree: true,
+      attributes: true,
+      attributeFilter: ["open"],
+    });
   }
 
   return {
@@ -473,7 +508,10 @@ window.ZarnithAccess = (() => {
     focusMoved,
     refocus,
     dialogBuilt,
+    showBox,
     boxesChanged,
+    say,
+    gameEnded,
     listen,
     isKeyClick,
     keyTaken,

@@ -484,7 +484,7 @@
       if (kept.some((dialog) => dialog.dataset.serial === String(box.serial))) continue;
       const dialog = document.body.appendChild(buildDialog(box));
       closeMenus();
-      dialog.showModal();
+      access.showBox(dialog);
       appeared(dialog);
       ZarnithLayout.boxShown(dialog);
       dialogs.push(dialog);
@@ -529,6 +529,7 @@
     ended = true;
     for (const screen of screens) screen.node.hidden = true;
     document.getElementById("ended").hidden = false;
+    access.gameEnded();
   }
 
   // ---- Input -------------------------------------------------------------------------------
@@ -673,6 +674,7 @@
 
   async function showHint() {
     if (!engine) return;
+    access.say("Working out a hint...");
     const started = performance.now();
     while (clock.running && performance.now() - started < HINT_WAIT_MS)
       await new Promise((resolve) => setTimeout(resolve, 10));
@@ -729,7 +731,7 @@
       dialog.buttons[preferred].classList.add("focused");
       document.body.appendChild(dialog);
       closeMenus();
-      dialog.showModal();
+      access.showBox(dialog);
       appeared(dialog);
       ZarnithLayout.boxShown(dialog);
       notes.push(dialog);
@@ -787,7 +789,8 @@
     picker.type = "file";
     picker.accept = ".zsave";
     picker.tabIndex = -1;
-    picker.setAttribute("aria-label", "Open Game");
+    // Another File... opens it; it is never a control of its own to a screen reader.
+    picker.setAttribute("aria-hidden", "true");
     picker.addEventListener("change", () => {
       const file = picker.files[0];
       picker.value = "";
