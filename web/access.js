@@ -222,13 +222,6 @@ window.ZarnithAccess = (() => {
     region.dataset.told = words; // for the tests: the region's text once the frame has come
   }
 
-  // The end of the game: its words take the focus, so that a screen reader reads them.
-  function gameEnded() {
-    const words = document.querySelector("#ended p");
-    words.tabIndex = -1;
-    words.focus({ preventScroll: true });
-  }
-
   // ---- Keys --------------------------------------------------------------------------------
 
   // A click that the browser makes from a key the page took itself; a click with no pointer
@@ -294,7 +287,7 @@ window.ZarnithAccess = (() => {
     bar.setAttribute("role", "menubar");
     bar.setAttribute("aria-label", "Menu bar");
     const holders = [...bar.querySelectorAll(":scope > .menu")];
-    if (holders.length > 0) holders[0].after(buildViewMenu());
+    if (holders.length > 0) holders[0].after(buildViewMenu(screen));
     for (const holder of bar.querySelectorAll(":scope > .menu")) {
       holder.setAttribute("role", "none");
       const title = holder.querySelector(".menu-title");
@@ -318,10 +311,12 @@ window.ZarnithAccess = (() => {
     }
   }
 
-  // View, with Readable Colours, as the desktop has it beside the game's first menu.
-  function buildViewMenu() {
+  // View, with Readable Colours and Zoom's steps (layout.js), as the desktop has it beside the
+  // game's first menu.
+  function buildViewMenu(screen) {
     const holder = element("div", "menu");
     const title = holder.appendChild(element("button", "menu-title", "View"));
+    title.id = `${screen.decl.name}.View`;
     title.type = "button";
     title.tabIndex = -1;
     const list = holder.appendChild(element("div", "menu-list"));
@@ -347,6 +342,7 @@ window.ZarnithAccess = (() => {
       item.choose();
     });
     readableItems.push(item);
+    for (const entry of ZarnithLayout.zoomEntries(screen.decl.name)) list.appendChild(entry);
     return holder;
   }
 
@@ -511,7 +507,6 @@ window.ZarnithAccess = (() => {
     showBox,
     boxesChanged,
     say,
-    gameEnded,
     listen,
     isKeyClick,
     keyTaken,

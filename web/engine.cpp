@@ -381,7 +381,8 @@ EMSCRIPTEN_KEEPALIVE double zarnith_revision() {
 }
 
 // What changed after revision `since`: the controls whose caption or flags changed, every
-// existing screen's shown flag, background and focus, the open boxes and the end of the run.
+// existing screen's shown flag, background and focus, the open boxes and the end of the run,
+// with what is then left on show.
 // A revision fits a double exactly for far longer than any game lasts. A negative `since` asks
 // for every control of every existing screen.
 EMSCRIPTEN_KEEPALIVE const char* zarnith_changes(double since) {
@@ -392,6 +393,8 @@ EMSCRIPTEN_KEEPALIVE const char* zarnith_changes(double since) {
     const bool all = !(since >= 0);
     const auto from = all ? std::uint64_t{0} : static_cast<std::uint64_t>(since);
     reply.open('{').key("revision").value(run.revision()).key("ended").value(run.ended());
+    if (run.ended())
+        reply.key("ending").value(session->game.ending());
     writeBoxes(reply, run);
     reply.key("screens").open('[');
     for (const Screen* screen : run.created())

@@ -232,7 +232,9 @@ def play(ear):
           f"hint: its answer is spoken ({heard})")
     step(ear, "back from the hint", ["Return"], [])
     step(ear, "Exit", ["alt+f", "Up", "Return"], [box("Zarnith(v1.3)", "Thanks for playing Zarnith!")])
-    step(ear, "the end", ["Return"], ["The game is over. Thanks for playing Zarnith!"])
+    heard = step(ear, "the end", ["Return"], [])
+    check(any("The game is over. Thanks for playing Zarnith!" in said for said in heard),
+          f"the end: its words are spoken ({heard})")
     shot("end")
 
 
