@@ -19,7 +19,9 @@ window.ZarnithAccess = (() => {
     },
   ];
 
-  let page = null; // what zarnith.js hands over: { engine, screens(), shown(), dialogs(), ended() }
+  // What zarnith.js hands over: { engine, focus(screen, view), shown(), dialogs(), notes(),
+  // ended() }.
+  let page = null;
   let region = null; // the live region
   let lastKey = -Infinity; // when the page last took a key itself
   let readable = false;
@@ -150,6 +152,21 @@ window.ZarnithAccess = (() => {
       focused.node.focus({ preventScroll: true });
   }
 
+  // Whatever has the document's focus is the game's focus: a screen reader that moves the
+  // focus itself (Orca's browse mode does, as its arrows go from control to control) moves the
+  // game's, so that Enter and Space act on the control it just named. An option button is not
+  // selected by that; Space and Enter choose it.
+  function onFocusIn(event) {
+    const screen = page.shown();
+    if (!screen || page.ended() || page.dialogs().length > 0 || page.notes().length > 0) return;
+    const view = screen.controls.find((one) => one.node === event.target);
+    if (!view || (view.decl.kind !== "button" && view.decl.kind !== "option")) return;
+    if (screen.controls[screen.focus] === view) return;
+    page.focus(screen, view);
+    // Refused (a battle's turn under way): the document's focus goes back to the game's.
+    if (screen.controls[screen.focus] !== view) refocus();
+  }
+
   function refocus() {
     const screen = page.shown();
     if (screen) focusMoved(screen);
@@ -177,13 +194,22 @@ window.ZarnithAccess = (() => {
   // to the screen reader as a window of its own that never becomes active, and Orca then drops
   // its title and text and says only its button. The page behind the box is inert instead while
   // any box is open, so that no click, key or screen reader's move reaches it.
+  // A shade just before it covers the page, as the modal backdrop did, and takes the clicks
+  // beside the box as the box's.
   function showBox(dialog) {
     dialog.setAttribute("aria-modal", "true");
+    const shade = element("div", "box-shade");
+    shade.setAttribute("aria-hidden", "true");
+    dialog.before(shade);
     dialog.show();
     holdDesk();
   }
 
   function holdDesk() {
+    for (const shade of document.querySelectorAll(".box-shade")) {
+      const box = shade.nextElementSibling;
+      if (!box || !box.matches("dialog.box[open]")) shade.remove();
+    }
     document.getElementById("desk").inert = document.querySelector("dialog.box[open]") !== null;
   }
 
@@ -485,6 +511,7 @@ window.ZarnithAccess = (() => {
       if (kept === null) setReadable(query.matches, false);
     });
     window.addEventListener("keydown", onKeyDown, true);
+    document.addEventListener("focusin", onFocusIn);
     // Every box that closes, however it closes, may free the page.
     new MutationObserver(holdDesk).observe(document.body, {
       childList: true,

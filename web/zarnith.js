@@ -549,7 +549,9 @@
   }
 
   function appearedAt(node) {
-    const holder = node.closest(".window, dialog");
+    // The shade around a box is the box's (web/access.js).
+    const shade = node.closest(".box-shade");
+    const holder = shade ? shade.nextElementSibling : node.closest(".window, dialog");
     return holder ? Number(holder.dataset.appearedAt || 0) : 0;
   }
 
@@ -591,7 +593,7 @@
       swallow(event);
       return;
     }
-    if (target.closest(".window, dialog") && !isKeyboardClick(event) && guarded(event)) {
+    if (target.closest(".window, dialog, .box-shade") && !isKeyboardClick(event) && guarded(event)) {
       swallow(event);
       if (event.type === "click") stats.guarded += 1;
     }
@@ -893,6 +895,7 @@
     Object.assign(fromEngine, JSON.parse(text(engine._zarnith_numbers())));
     access.start({
       engine,
+      focus: (screen, view) => send(() => engine._zarnith_focus(screen.id, view.index)),
       shown: shownScreen,
       dialogs: () => dialogs,
       notes: () => notes,

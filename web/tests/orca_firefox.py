@@ -152,6 +152,7 @@ ARRIVAL = ("Battle, Level1. Opponent Holy Sage. Opponent's HP 8. Current HP 5 of
 VICTORY = ("Main Menu. Current HP 2. Current MP 1. Money 15 dollars, 10 more. Current EXP 10, 10 "
            "more. You have the White Key. Herbs 3, 2 more. Fruits 1, 1 more. Holy water 1, 1 more. "
            "Train at the tower is now open. Level2 is now open")
+VICTORY_MENU = "Main Menu. Current HP 2. Current MP 1. Money 15 dollars"
 LEVEL2 = "Battle, Level2. Opponent Water Mage. Opponent's HP 9. Current HP 2 of 5. Current MP 1 of 5"
 DEFEAT = "Main Menu. Current HP 1. Current MP 0. Money 10 dollars, 5 less"
 OK = "OK push button."
@@ -208,10 +209,19 @@ def play(ear):
     # go from button to button, and Enter acts on the one just said. The Water Mage beats a
     # player with 2 HP, and the main menu tells the cost. (Orca goes back to browse mode by
     # itself as a box takes the focus.)
+    # In browse mode Orca's Down goes on to the next control, and Enter acts on the one it
+    # named, not on the one the game had framed.
+    step(ear, "Down in browse mode", ["Down"], ["Shop push button."])
+    step(ear, "Enter on it", ["Return"], ["Shop. Money 15 dollars"])
+    # Tab to "<<Back", however many stops that takes from where Orca left the focus.
+    for _ in range(8):
+        key("Tab")
+        if "<<Back push button." in ear.wait(says("push button.")):
+            break
+    step(ear, "back again", ["Return"], [VICTORY_MENU])
     step(ear, "focus mode", ["Insert+a"], ["Focus mode"])
-    step(ear, "Down in focus mode", ["Down"], ["Shop push button."])
     step(ear, "Up in focus mode", ["Up"], ["Enter the campaign push button."])
-    step(ear, "Enter on it", ["Return"], ["Campaign"])
+    step(ear, "Enter in focus mode", ["Return"], ["Campaign"])
     step(ear, "Level2's taunt", ["Return"],
          [box("Water Mage", "I control the water,can you stop my waves?")])
     step(ear, "Level2's battle", ["Return"], [LEVEL2])
