@@ -80,11 +80,18 @@ ScreenWindow::ScreenWindow(Screen& screen, QWidget* parent)
     fitClient();
 }
 
-void ScreenWindow::fitClient() {
+QSize ScreenWindow::ownSize() const {
     const QRect area = toPixels(screen_.decl().client);
     const int menuHeight = menuWidget() != nullptr ? menuWidget()->sizeHint().height() : 0;
-    client_->resize(area.size());
-    resize(area.width(), area.height() + menuHeight);
+    return {area.width(), area.height() + menuHeight};
+}
+
+// A maximised window keeps the screen's size: a window manager takes a new size for a restore.
+// It gets its own size once the player has restored it (see windowplacement.h).
+void ScreenWindow::fitClient() {
+    client_->resize(toPixels(screen_.decl().client).size());
+    if (!(windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)))
+        resize(ownSize());
 }
 
 void ScreenWindow::applyZoom() {
@@ -96,6 +103,11 @@ void ScreenWindow::applyZoom() {
     for (QAction* action : zoomActions_)
         action->setChecked(action->data().toDouble() == zoom());
     fitClient();
+}
+
+void ScreenWindow::offerZoomSteps(const std::function<bool(double)>& fits) {
+    for (QAction* action : zoomActions_)
+        action->setEnabled(fits(action->data().toDouble()));
 }
 
 ScreenWindow::~ScreenWindow() = default;

@@ -11,6 +11,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 class QAction;
@@ -58,6 +59,10 @@ public:
     // Draws the window again at the zoom of View > Zoom (see geometry.h): its controls, their
     // fonts and pictures, the menus in the application's font, and the window's size.
     void applyZoom();
+    // The window's own size at the zoom: the client area, and the menu bar above it.
+    QSize ownSize() const;
+    // View > Zoom offers the steps that `fits` takes, the others greyed.
+    void offerZoomSteps(const std::function<bool(double)>& fits);
 
 signals:
     void clicked(zarnith::Control& control);
@@ -70,6 +75,7 @@ signals:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+
     bool focusNextPrevChild(bool next) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -95,6 +101,7 @@ private:
     QAction* readableAction_ = nullptr;
     std::vector<QAction*> zoomActions_;
     bool closable_ = false;
+
     bool readable_ = false;
 };
 
