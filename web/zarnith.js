@@ -4,9 +4,10 @@
 "use strict";
 
 (() => {
-  // The numbers the page takes from the engine (zarnith_numbers): twips to a pixel, and the
-  // number of each key that a screen answers, by the engine's name for it.
-  const fromEngine = { twipsPerPixel: 0, keys: {} };
+  // The numbers the page takes from the engine (zarnith_numbers): twips to a pixel, the
+  // number of each key that a screen answers, by the engine's name for it, and View > Zoom's
+  // steps.
+  const fromEngine = { twipsPerPixel: 0, keys: {}, zoomSteps: [] };
   // The engine's timers tick once a millisecond; a frame runs the rounds it owes, but spends at
   // most this long on them so that the page stays responsive.
   const FRAME_BUDGET_MS = 4;
@@ -893,6 +894,7 @@
     // The engine loads engine.wasm of its own version.
     engine = await createZarnith({ locateFile: zarnithFile });
     Object.assign(fromEngine, JSON.parse(text(engine._zarnith_numbers())));
+    ZarnithLayout.takeZoomSteps(fromEngine.zoomSteps);
     access.start({
       engine,
       focus: (screen, view) => send(() => engine._zarnith_focus(screen.id, view.index)),

@@ -13,33 +13,16 @@ drag; after all of it the main menu is at the pixel where it was put. Exit statu
 check held."""
 
 import os
-import shutil
-import subprocess
 import sys
-import tempfile
 import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from x11tools import (Game, check, finish, frame, geometry, key, maximised, require, settle,
-                      title_bar_double_click, until, wait_for, xdo)
+from x11tools import (Game, check, desktop, finish, frame, geometry, key, maximised, require,
+                      settle, title_bar_double_click, until, wait_for, xdo)
 from x11_screens import BACK, OPENS, TITLE, Play, answer
 
 GAME, SAVED, MANAGER = sys.argv[1], sys.argv[2], sys.argv[3:]
-home = tempfile.mkdtemp(prefix="zarnith-x11-placement-")
-wm = subprocess.Popen(MANAGER, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-games = []
-
-
-def cleanup():
-    for game in games:
-        game.kill()
-    wm.terminate()
-    shutil.rmtree(home, ignore_errors=True)
-
-
-import atexit
-atexit.register(cleanup)
-time.sleep(1.5)
+home, games = desktop("zarnith-x11-placement-", MANAGER)
 
 play = Play()
 

@@ -12,33 +12,18 @@ the largest step every screen, a battle's Focus and Retreat among them, is whole
 screen. Exit status 0 when every check held."""
 
 import os
-import shutil
 import subprocess
 import sys
-import tempfile
 import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from x11tools import Game, check, finish, geometry, key, require, settle, shot, until, wait_for, xdo
+from x11tools import (Game, check, desktop, finish, geometry, key, require, settle, shot, until,
+                      wait_for, xdo)
 from x11_screens import STEPS, TITLE, Play, answer
 
 GAME, SAVED, SHOTS = sys.argv[1], sys.argv[2], sys.argv[3]
 os.makedirs(SHOTS, exist_ok=True)
-home = tempfile.mkdtemp(prefix="zarnith-x11-zoom-")
-wm = subprocess.Popen(["openbox"], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-games = []
-
-
-def cleanup():
-    for game in games:
-        game.kill()
-    wm.terminate()
-    shutil.rmtree(home, ignore_errors=True)
-
-
-import atexit
-atexit.register(cleanup)
-time.sleep(1)
+home, games = desktop("zarnith-x11-zoom-")
 
 WIDTH, HEIGHT = map(int, xdo("getdisplaygeometry").split())
 play = Play()
