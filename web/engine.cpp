@@ -421,6 +421,12 @@ EMSCRIPTEN_KEEPALIVE int zarnith_second_click(int screen, int control) {
     return target != nullptr ? answer(session->game.secondClick(*target)) : notShown;
 }
 
+// A screen reader's move of the focus onto a control (Run::focus).
+EMSCRIPTEN_KEEPALIVE int zarnith_focus(int screen, int control) {
+    Control* target = controlAt(screen, control);
+    return target != nullptr ? answer(session->game.focus(*target)) : notShown;
+}
+
 // A key (the number of its Key) pressed on a shown screen.
 EMSCRIPTEN_KEEPALIVE int zarnith_key(int screen, int key) {
     Screen* target = screenAt(screen);

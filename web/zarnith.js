@@ -485,7 +485,7 @@
       if (kept.some((dialog) => dialog.dataset.serial === String(box.serial))) continue;
       const dialog = document.body.appendChild(buildDialog(box));
       closeMenus();
-      dialog.showModal();
+      access.showBox(dialog);
       appeared(dialog);
       ZarnithLayout.boxShown(dialog);
       dialogs.push(dialog);
@@ -550,7 +550,9 @@
   }
 
   function appearedAt(node) {
-    const holder = node.closest(".window, dialog");
+    // The shade around a box is the box's (web/access.js).
+    const shade = node.closest(".box-shade");
+    const holder = shade ? shade.nextElementSibling : node.closest(".window, dialog");
     return holder ? Number(holder.dataset.appearedAt || 0) : 0;
   }
 
@@ -592,7 +594,7 @@
       swallow(event);
       return;
     }
-    if (target.closest(".window, dialog") && !isKeyboardClick(event) && guarded(event)) {
+    if (target.closest(".window, dialog, .box-shade") && !isKeyboardClick(event) && guarded(event)) {
       swallow(event);
       if (event.type === "click") stats.guarded += 1;
     }
@@ -679,6 +681,7 @@
 
   async function showHint() {
     if (!engine) return;
+    access.say("Working out a hint...");
     const started = performance.now();
     while (clock.running && performance.now() - started < HINT_WAIT_MS)
       await new Promise((resolve) => setTimeout(resolve, 10));
@@ -735,7 +738,7 @@
       dialog.buttons[preferred].classList.add("focused");
       document.body.appendChild(dialog);
       closeMenus();
-      dialog.showModal();
+      access.showBox(dialog);
       appeared(dialog);
       ZarnithLayout.boxShown(dialog);
       notes.push(dialog);
@@ -793,7 +796,8 @@
     picker.type = "file";
     picker.accept = ".zsave";
     picker.tabIndex = -1;
-    picker.setAttribute("aria-label", "Open Game");
+    // Another File... opens it; it is never a control of its own to a screen reader.
+    picker.setAttribute("aria-hidden", "true");
     picker.addEventListener("change", () => {
       const file = picker.files[0];
       picker.value = "";
@@ -893,6 +897,7 @@
     ZarnithLayout.takeZoomSteps(fromEngine.zoomSteps);
     access.start({
       engine,
+      focus: (screen, view) => send(() => engine._zarnith_focus(screen.id, view.index)),
       shown: shownScreen,
       dialogs: () => dialogs,
       notes: () => notes,
