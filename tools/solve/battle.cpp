@@ -17,7 +17,7 @@ namespace {
 // The player's side of a battle state: HP, MP and the counts of the seven battle items. The
 // opponent's side is its HP and weakness flags; two states against the same opponent's side
 // are compared by the player's, value by value.
-using Side = std::array<long, 9>;
+using Side = std::array<Number, 9>;
 
 bool covers(const Side& a, const Side& b) {
     for (std::size_t i = 0; i < a.size(); ++i) {
@@ -93,7 +93,8 @@ struct Arsenal {
 // The MP the player could spend in a battle of `depth` actions at the most: what it holds, what
 // each Holy Water held restores at the most, what Focus gathers each action.
 long mpBudget(const BatScreen& bat, const InvScreen& inv, int depth) {
-    return std::max(0L, bat.MP.number()) + bat.mm.number() * std::max(0L, inv.i3.number()) +
+    return std::max<Number>(0, bat.MP.number()) +
+           bat.mm.number() * std::max<Number>(0, inv.i3.number()) +
            static_cast<long>(BatScreen::focusMp) * depth;
 }
 
@@ -128,8 +129,8 @@ Arsenal arsenalOf(const BatScreen& bat, const InvScreen& inv, int depth) {
     for (const zarnith::Item& item : zarnith::items) {
         const long held = (inv.*item.count).number();
         if (item.effect == ItemEffect::Damage)
-            arsenal.items.insert(arsenal.items.end(), static_cast<std::size_t>(std::max(0L, held)),
-                                 item.amount);
+            arsenal.items.insert(arsenal.items.end(),
+                                 static_cast<std::size_t>(std::max<Number>(0, held)), item.amount);
         if (item.effect == ItemEffect::Kill && held > 0)
             arsenal.kill = true;
     }
@@ -142,7 +143,8 @@ constexpr int never = std::numeric_limits<int>::max() / 2;
 // The most damage `actions` actions could deal from this state: the damaging items held, and
 // the best mix of spells that the MP held, what Focus gathers and the Holy Water held pay for.
 long mostDamage(int actions, const Arsenal& arsenal, const BatScreen& bat, const InvScreen& inv) {
-    const long mp = std::max(0L, bat.MP.number()) + bat.mm.number() * std::max(0L, inv.i3.number());
+    const long mp = std::max<Number>(0, bat.MP.number()) +
+                    bat.mm.number() * std::max<Number>(0, inv.i3.number());
     const int held = static_cast<int>(arsenal.items.size());
     long best = 0;
     for (int focus = 0; focus <= actions; ++focus) {
@@ -211,7 +213,7 @@ int actionsToFell(int depth, const Arsenal& arsenal, const BatScreen& bat, const
         const long amount = item.effect == ItemEffect::Heal      ? item.amount
                             : item.effect == ItemEffect::Restore ? bat.mh.number()
                                                                  : 0;
-        const long held = std::max(0L, (inv.*item.count).number());
+        const long held = std::max<Number>(0, (inv.*item.count).number());
         if (amount > 0)
             heals.insert(heals.end(), static_cast<std::size_t>(held), amount);
     }
@@ -240,11 +242,6 @@ bool short_of_mp(const BatScreen& bat, const Control& button) {
     if (&button == &bat.S2)
         return mp < deathCost;
     return false;
-}
-
-bool defeated(const Sim& sim) {
-    return std::any_of(sim.boxes().begin(), sim.boxes().end(),
-                       [](const Box& box) { return box.title == "R.I.P."; });
 }
 
 struct Node {
@@ -321,6 +318,8 @@ BattleMemo::Entry* BattleMemo::find(std::uint64_t key) {
 }
 
 BattleMemo::Entry& BattleMemo::add(std::uint64_t key) {
+    if (entries_.size() >= limit)
+        entries_.clear();
     auto& entry = entries_[key];
     entry = std::make_unique<Entry>();
     return *entry;
@@ -328,31 +327,14 @@ BattleMemo::Entry& BattleMemo::add(std::uint64_t key) {
 
 namespace {
 
-// Plays a way through the battle from its start, as the player would, writing its lines.
-// False when it does not end as it ended when it was found (a memo's key that two battles
-// share).
+// Plays a way through the battle found before; false when it does not end as it ended then
+// (a memo's key that two battles share).
 bool replay(Sim& sim, const Snapshot& start, const std::vector<int>& path, bool won,
             BattleEnd& end) {
-    sim.reset(start);
-    sim.clearBoxes();
-    View view;
-    for (int action : path) {
-        view.look(sim);
-        if (!view.shown())
-            return false;
-        const Control* button = view.actions[static_cast<std::size_t>(action)];
-        if (button == nullptr)
-            return false;
-        end.turns.push_back({action, button->caption(), view.bat->HP.number(),
-                             view.bat->MP.number(), end.lines.size()});
-        if (!sim.click(battleActions[static_cast<std::size_t>(action)].button, &end.lines))
-            return false;
-    }
-    if (shownName(sim.run()) != "sel" || (won && defeated(sim)))
+    auto played = playBattle(sim, start, path);
+    if (!played || played->won != won)
         return false;
-    end.won = won;
-    end.state = sim.snapshot();
-    end.profile = profileOf(sim.run());
+    end = std::move(*played);
     return true;
 }
 
@@ -364,10 +346,12 @@ bool replayAll(Sim& sim, const Snapshot& start, const BattleMemo::Entry& entry,
             BattleEnd end;
             if (!replay(sim, start, path, won, end))
                 return false;
-            result.looked += static_cast<long>(path.size());
             (won ? result.victories : result.exits).push_back(std::move(end));
         }
     }
+    // A battle met again costs what it cost when it was searched, so that a search with a memo
+    // filled before it goes as one without: the states looked at decide where a search stops.
+    result.looked = entry.looked;
     return true;
 }
 
@@ -377,6 +361,37 @@ bool sameLimits(const BattleLimits& a, const BattleLimits& b) {
 }
 
 } // namespace
+
+bool defeated(const Sim& sim) {
+    return std::any_of(sim.boxes().begin(), sim.boxes().end(),
+                       [](const Box& box) { return box.title == "R.I.P."; });
+}
+
+std::optional<BattleEnd> playBattle(Sim& sim, const Snapshot& start,
+                                    const std::vector<int>& actions) {
+    sim.reset(start);
+    sim.clearBoxes();
+    BattleEnd end;
+    View view;
+    for (int action : actions) {
+        view.look(sim);
+        if (!view.shown())
+            return std::nullopt;
+        const Control* button = view.actions[static_cast<std::size_t>(action)];
+        if (button == nullptr)
+            return std::nullopt;
+        end.turns.push_back({action, button->caption(), view.bat->HP.number(),
+                             view.bat->MP.number(), end.lines.size()});
+        if (!sim.click(battleActions[static_cast<std::size_t>(action)].button, &end.lines))
+            return std::nullopt;
+    }
+    if (shownName(sim.run()) != "sel")
+        return std::nullopt;
+    end.won = !defeated(sim) && (actions.empty() || actions.back() != retreatAction);
+    end.state = sim.snapshot();
+    end.profile = profileOf(sim.run());
+    return end;
+}
 
 BattleResult fight(Sim& sim, const Snapshot& start, const BattleLimits& limits, BattleMemo* memo) {
     BattleResult result;
