@@ -13,9 +13,16 @@ std::optional<std::size_t> latestWinnablePoint(const Timeline& timeline, const S
     options.budget = 1e9; // bounded by the states looked at, so the answer is the same anywhere
     options.beam = budget.beam;
     long left = wayBackLooked;
+    std::string later; // the game of the point tried before, the next one in time
     for (std::size_t i = timeline.size(); i-- > 0 && left > 0;) {
+        // A point before a battle entered at once from where the one before it ended is the
+        // same game as that point after it: tried once.
+        std::string game = timeline.gameAt(i);
+        if (game == later)
+            continue;
+        later = game;
         std::string problem;
-        const std::optional<Snapshot> point = readSave(timeline.gameAt(i), problem);
+        const std::optional<Snapshot> point = readSave(game, problem);
         if (!point || *point == now)
             continue;
         options.maxLooked = std::min(budget.looked, left);

@@ -14,7 +14,7 @@
 namespace zarnith::solve {
 
 // The states looked at in all, over every point tried, before the way back is given up.
-inline constexpr long wayBackLooked = 8 * HintBudget{}.looked;
+inline constexpr long wayBackLooked = 16 * HintBudget{}.looked;
 
 // The latest point of the timeline, other than the game `now` itself, from which a way to the
 // final level is found; nothing when none is found within the budget.
