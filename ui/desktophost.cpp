@@ -327,6 +327,12 @@ void DesktopHost::workOutHint(std::uint64_t serial, const HintState& state) {
         hintWorker_(serial, state);
 }
 
+// Spoken as the news is, through the window on view.
+void DesktopHost::say(const std::string& words) {
+    if (const Screen* shown = run().shown(); shown != nullptr && !words.empty())
+        announce(*windows_[static_cast<std::size_t>(shown->id())], {words});
+}
+
 // The game goes on with the timeline kept beside its file, when one is there and can be read.
 void DesktopHost::restore(const Snapshot& snapshot, const QString& file) {
     const std::string path = QFile::encodeName(file).toStdString();
