@@ -265,7 +265,7 @@ void Session::locked() {
 // game). A game opened at start sets the autosave's game aside, as No would.
 void Session::begin() {
     if (startFile_) {
-        const StartFile file = std::move(*startFile_);
+        StartFile file = std::move(*startFile_);
         startFile_.reset();
         std::string reason = file.reason;
         std::optional<Snapshot> snapshot;
@@ -276,7 +276,7 @@ void Session::begin() {
                  [this](std::size_t) { begin(); });
             return;
         }
-        load(*snapshot, file.where);
+        load(*snapshot, file.where, std::move(file.timeline));
         if (autosaving_)
             setAsideAll(keptWord);
         else
@@ -289,8 +289,10 @@ void Session::begin() {
         play();
 }
 
-void Session::openAtStart(std::string bytes, std::string where, std::string reason) {
-    startFile_ = StartFile{std::move(bytes), std::move(where), std::move(reason)};
+void Session::openAtStart(std::string bytes, std::string where, std::string reason,
+                          Timeline timeline) {
+    startFile_ =
+        StartFile{std::move(bytes), std::move(where), std::move(reason), std::move(timeline)};
 }
 
 // The autosave, or the previous autosave when the autosave cannot be loaded: the first that

@@ -91,7 +91,9 @@ public:
     // A saved game to open once the greeting has been answered, in place of the question: its
     // bytes, or the reason it could not be read. One that cannot be opened is refused in a box,
     // and the start goes on as without it. The autosave's game is set aside, as No would.
-    void openAtStart(std::string bytes, std::string where, std::string reason = {});
+    // The game goes on with the timeline given, the one kept beside the file.
+    void openAtStart(std::string bytes, std::string where, std::string reason = {},
+                     Timeline timeline = {});
 
     // The player's inputs, through the recording; refused while a question is open. Exit and a
     // close box keep the game before the run hears of them. The game takes one input a round:
@@ -271,6 +273,7 @@ private:
     Figures figures_;
     struct StartFile {
         std::string bytes, where, reason;
+        Timeline timeline;
     };
     std::optional<StartFile> startFile_;
     // The hint asked for: the request handed to the front end, and the run and revision whose
