@@ -2,7 +2,9 @@
 
 #include "model/text.hpp"
 #include "model/words.hpp"
+#include "screens/battle/items.hpp"
 #include "screens/battle/opponents.hpp"
+#include "screens/battle/spells.hpp"
 #include "screens/catalogue.hpp"
 #include "screens/elements.hpp"
 #include "screens/game_screen.hpp"
@@ -46,6 +48,10 @@ public:
     }
     bool enabled(ScreenId id, std::string_view name) const { return control(id, name).enabled; }
     bool visible(ScreenId id, std::string_view name) const { return control(id, name).visible; }
+    Background background(ScreenId id) const {
+        const ScreenState* state = screen(id);
+        return state != nullptr ? state->background : Background::Default;
+    }
     Number number(ScreenId id, std::string_view name) const {
         return strictParse(caption(id, name));
     }
@@ -194,6 +200,23 @@ std::string watchedUntilComplete(const Saved& saved) {
     return {};
 }
 
+// Maximum HP and MP rise by one for every 5 EXP given to them, from 5 to 25, where their watcher
+// marks the EXP given complete: the EXP given and the maximum tell the same.
+std::string maximaFollowExp(const Saved& saved) {
+    using enum ScreenId;
+    for (const auto& [maximum, spent] : {std::pair{"HP", "HX"}, std::pair{"MP", "MX"}}) {
+        const std::string given = saved.caption(Stats, spent);
+        const Number value = saved.number(Stats, maximum);
+        const bool complete = sameText(given, completeMark);
+        if (complete ? value != maximumRange.high
+                     : strictParse(given) != (value - maximumRange.low) * spentRange.step)
+            return joined({fullName(Stats, spent), " reads ", quoted(given), " with ",
+                           fullName(Stats, maximum), " at ",
+                           quoted(saved.caption(Stats, maximum))});
+    }
+    return {};
+}
+
 std::string spellsFollowLevels(const Saved& saved) {
     using enum ScreenId;
     for (const ElementRow& row : elementRows) {
@@ -283,6 +306,109 @@ std::string towerProgress(const Saved& saved) {
     return {};
 }
 
+// The campaign map opens the level of its progress and closes the one won before it, so that the
+// progress is the one level open; at the final level the map is black and shows the Castle of
+// Hades. The tower opens each floor as its progress reaches it, floor 1 from the start, and
+// closes floors 1 to 8 after their tenth victory.
+std::string mapsOpen(const Saved& saved) {
+    using enum ScreenId;
+    if (saved.exists(camp)) {
+        const std::string lv = saved.caption(camp, "lv");
+        const Number level = strictParse(lv);
+        const bool final = level == campaignRange.high;
+        for (Number k = 1; k <= campaignRange.high; ++k) {
+            const std::string option = "Option" + std::to_string(k);
+            if (saved.enabled(camp, option) != (k == level))
+                return joined({fullName(camp, option), " is ", onOff(k != level), " with camp.lv ",
+                               quoted(lv)});
+        }
+        for (std::string_view castle : {"Option6", "Label7"}) {
+            if (saved.visible(camp, castle) != final)
+                return joined({fullName(camp, castle), " is ", final ? "hidden" : "shown",
+                               " with camp.lv ", quoted(lv)});
+        }
+        if ((saved.background(camp) == Background::Black) != final)
+            return joined(
+                {"the campaign map is ", final ? "not " : "", "black with camp.lv ", quoted(lv)});
+    }
+    if (saved.exists(towr)) {
+        const std::string l = saved.caption(towr, "l");
+        const Number progress = strictParse(l);
+        for (Number k = 1; k <= towerRange.high; ++k) {
+            const std::string option = "Option" + std::to_string(k);
+            const bool opened = k == 1 || progress == towerCleared || k <= progress;
+            const std::string counter = "to" + std::to_string(k);
+            const bool closed = k <= 8 && saved.number(towr, counter) >= fightRange.high;
+            if (saved.enabled(towr, option) != (opened && !closed))
+                return joined({fullName(towr, option), " is ", onOff(!(opened && !closed)),
+                               " with towr.l ", quoted(l),
+                               k <= 8 ? joined({" and towr.", counter, " ",
+                                                quoted(saved.caption(towr, counter))})
+                                      : std::string()});
+        }
+    }
+    return {};
+}
+
+// The most that one action takes off the opponent's HP: the strongest spell against a weak
+// opponent, or the strongest damaging item. The killing action takes the opponent from 1 or more
+// (or from 0, after Death) to no less than 0 minus this.
+constexpr int strongestHit() {
+    int most = 0;
+    for (const SpellLevel& level : spellLevels)
+        most = std::max({most, level.weak, level.neutral, level.resistant});
+    for (const Spell& spell : spells)
+        most = std::max(most, spell.resistant.value_or(0));
+    for (const Item& item : items) {
+        if (item.effect == ItemEffect::Damage)
+            most = std::max(most, item.amount);
+    }
+    return most;
+}
+
+// The battle screen holds the last opponent set up, as the battle left it: no opponent before the
+// first battle; else its name, its HP from the roster's (or above it, for one that drains the
+// player's) down to what one hit past 0 leaves, and its weaknesses from the roster's, a
+// resistance made neutral by an X-Weak Potion.
+std::string opponentAsLeft(const Saved& saved) {
+    using enum ScreenId;
+    if (!saved.exists(Bat))
+        return {};
+    static constexpr std::array<std::string_view, 4> flags = {"of", "ow", "oa", "oe"};
+    const std::string code = saved.caption(Bat, "OPP");
+    if (code.empty()) {
+        for (std::string_view name : {"ONA", "OH", "of", "ow", "oa", "oe"}) {
+            if (!saved.caption(Bat, name).empty())
+                return joined({fullName(Bat, name), " reads ", quoted(saved.caption(Bat, name)),
+                               " before any battle"});
+        }
+        return {};
+    }
+    const auto id = opponentByCode(code);
+    if (!id)
+        return joined({"Bat.OPP reads ", quoted(code), ", which names no opponent"});
+    const Opponent& foe = opponent(*id);
+    if (saved.caption(Bat, "ONA") != foe.name)
+        return joined(
+            {"a battle against ", quoted(code), " named ", quoted(saved.caption(Bat, "ONA"))});
+    // An opponent that drains the player's HP adds to its own without a limit.
+    const bool drains = foe.attack.weaker.drain != 0 || foe.attack.stronger.drain != 0;
+    const std::string hp = saved.caption(Bat, "OH");
+    if (!isNumber(hp) || writeNumber(strictParse(hp)) != hp ||
+        (!drains && strictParse(hp) > foe.hp) || strictParse(hp) < -strongestHit())
+        return joined({"Bat.OH reads ", quoted(hp), " against ", foe.name, ", whose HP is ",
+                       std::to_string(foe.hp)});
+    const std::array<std::string_view, 4> roster = {foe.weaknesses.fire, foe.weaknesses.water,
+                                                    foe.weaknesses.wind, foe.weaknesses.earth};
+    for (std::size_t f = 0; f < flags.size(); ++f) {
+        const std::string flag = saved.caption(Bat, flags[f]);
+        if (flag != roster[f] && !(roster[f] == "0" && flag.empty()))
+            return joined({fullName(Bat, flags[f]), " reads ", quoted(flag), " against ", foe.name,
+                           ", whose roster says ", quoted(roster[f])});
+    }
+    return {};
+}
+
 // A battle in progress is against the opponent of the level or floor the map offers.
 std::string battleOpponent(const Saved& saved) {
     using enum ScreenId;
@@ -368,6 +494,45 @@ bool takesFocusIn(const ScreenState& state, const Screen& screen, const Control&
     return true;
 }
 
+// A run begins on the start screen, alone until its OK, which creates the status screen and the
+// main menu; the first round after it creates the tower (Stats.Timer7) and the battle
+// (sel.Timer2), the second the inventory (Bat.tpo). The campaign, the shop and the instructions
+// come when the player first opens them, each by an input of its own a round apart, so at most
+// one of them before the inventory. The order matters: the timers tick in it, round by round.
+// Until this version the windows and the page created the main menu at the first click on the
+// start screen, before OK (asking whether the click was Exit's), and so the battle before the
+// tower: their saved games hold that order.
+std::string creationOrder(const Snapshot& snapshot) {
+    using enum ScreenId;
+    const auto& screens = snapshot.screens;
+    std::string order;
+    for (const ScreenState& state : screens)
+        order.append(order.empty() ? "" : " ").append(screenName(state.id));
+    if (screens.size() <= 1)
+        return {};
+    if (screens.front().visible)
+        return joined({"the start screen is shown after the game began (the screens ", order, ")"});
+    static constexpr std::array<std::array<ScreenId, 5>, 2> beginnings = {{
+        {Start, Stats, sel, towr, Bat},
+        {Start, sel, Stats, Bat, towr},
+    }};
+    const auto begunSo = [&](const std::array<ScreenId, 5>& first) {
+        if (screens.size() <= first.size())
+            return false;
+        for (std::size_t i = 0; i < first.size(); ++i) {
+            if (screens[i].id != first[i])
+                return false;
+        }
+        return true;
+    };
+    const auto inventory = std::find_if(screens.begin(), screens.end(),
+                                        [](const ScreenState& state) { return state.id == inv; });
+    if (std::none_of(beginnings.begin(), beginnings.end(), begunSo) || inventory == screens.end() ||
+        inventory - screens.begin() > 6)
+        return joined({"the screens were created in an order that play never gives: ", order});
+    return {};
+}
+
 // The focus is where a click or the focus order put it: on a control that could take it then.
 // A control that play switches off after it was clicked (a complete element's Give EXP button,
 // a won level, an item used up) keeps the focus while its screen is hidden; one that play never
@@ -398,9 +563,10 @@ std::string focusTaken(const Snapshot& snapshot) {
 std::string unreachableBecause(const Snapshot& snapshot) {
     const Saved saved(snapshot);
     for (std::string broken :
-         {watchersOn(snapshot), flagsAsDeclared(snapshot), watchedUntilComplete(saved),
-          keysInOrder(saved), spellsFollowLevels(saved), towerProgress(saved),
-          battleOpponent(saved), itemsGiven(saved), focusTaken(snapshot)}) {
+         {creationOrder(snapshot), watchersOn(snapshot), flagsAsDeclared(snapshot),
+          watchedUntilComplete(saved), maximaFollowExp(saved), keysInOrder(saved),
+          spellsFollowLevels(saved), towerProgress(saved), mapsOpen(saved), battleOpponent(saved),
+          opponentAsLeft(saved), itemsGiven(saved), focusTaken(snapshot)}) {
         if (!broken.empty())
             return broken;
     }

@@ -140,7 +140,6 @@ public:
         screensLine();
         for (std::size_t i = 4; i + 1 < lines_.size(); ++i)
             bodyLine(static_cast<int>(i) + 1, words(i));
-        wholeState();
         return std::move(snapshot_);
     }
 
@@ -171,12 +170,13 @@ private:
 
     std::vector<std::string> words(std::size_t index) const {
         std::string problem;
-        const auto split = splitWords(lines_[index], problem);
+        auto split = splitWords(lines_[index], problem);
         if (!split)
             failAt(static_cast<int>(index) + 1, {"malformed line: ", problem});
         std::vector<std::string> words;
-        for (const Word& word : *split)
-            words.push_back(word.text);
+        words.reserve(split->size());
+        for (Word& word : *split)
+            words.push_back(std::move(word.text));
         return words;
     }
 
@@ -310,14 +310,15 @@ private:
                 read.selected = flagWord(words[4], selectedWords, line);
         }
         const Changeable may = changeable(kind);
-        const std::string what = at(line) + name + " is " + std::string(kindNoun(kind));
+        // The words of a refusal are made only when there is one.
+        const auto what = [&] { return at(line) + name + " is " + std::string(kindNoun(kind)); };
         if (!may.caption && read.caption != value.caption)
-            fail({what, ", whose caption never changes: it is ", quoted(value.caption), ", not ",
+            fail({what(), ", whose caption never changes: it is ", quoted(value.caption), ", not ",
                   quoted(read.caption)});
         if (!may.enabled && read.enabled != value.enabled)
-            fail({what, ", which is always ", enabledWords(value.enabled)});
+            fail({what(), ", which is always ", enabledWords(value.enabled)});
         if (!may.visible && read.visible != value.visible)
-            fail({what, ", which is always ", visibleWords(value.visible)});
+            fail({what(), ", which is always ", visibleWords(value.visible)});
         value = std::move(read);
     }
 
@@ -360,34 +361,6 @@ private:
             failAt(line, {"the screen ", words[1], " is shown but was never shown"});
     }
 
-    void wholeState() const {
-        int shown = 0;
-        for (const ScreenState& state : snapshot_.screens) {
-            shown += state.visible ? 1 : 0;
-            const Screen& declaredScreen = declared(state.id);
-            const auto& controls = declaredScreen.controls();
-            // An option button clears the others of its group when it is selected.
-            for (std::size_t i = 0; i < controls.size(); ++i) {
-                if (!state.controls[i].selected)
-                    continue;
-                for (std::size_t j = i + 1; j < controls.size(); ++j) {
-                    if (state.controls[j].selected &&
-                        controls[j]->parent() == controls[i]->parent())
-                        fail({fullName(state.id, controls[i]->name()), " and ",
-                              fullName(state.id, controls[j]->name()),
-                              " are both selected, in one group of option buttons"});
-                }
-            }
-        }
-        if (shown != 1)
-            fail({std::to_string(shown), " screens are shown; a saved game shows exactly one"});
-        RangedCaptions captions{};
-        for (std::size_t i = 0; i < rangedControls.size(); ++i)
-            captions[i] = captionIn(snapshot_, rangedControls[i].screen, rangedControls[i].control);
-        if (const std::string broken = rangeBroken(captions, true); !broken.empty())
-            fail({"a value out of its range: ", broken});
-    }
-
     std::string_view text_;
     std::string summary_;
     std::vector<std::string_view> lines_;
@@ -402,6 +375,38 @@ private:
 };
 
 } // namespace
+
+// The state as a whole, once its lines are read: one screen shown, one option selected in a
+// group, every value in its range, and a state that play reaches.
+std::string refusedState(const Snapshot& snapshot) {
+    int shown = 0;
+    for (const ScreenState& state : snapshot.screens) {
+        shown += state.visible ? 1 : 0;
+        const auto& controls = declared(state.id).controls();
+        // An option button clears the others of its group when it is selected.
+        for (std::size_t i = 0; i < controls.size(); ++i) {
+            if (!state.controls[i].selected)
+                continue;
+            for (std::size_t j = i + 1; j < controls.size(); ++j) {
+                if (state.controls[j].selected && controls[j]->parent() == controls[i]->parent())
+                    return joined({fullName(state.id, controls[i]->name()), " and ",
+                                   fullName(state.id, controls[j]->name()),
+                                   " are both selected, in one group of option buttons"});
+            }
+        }
+    }
+    if (shown != 1)
+        return joined(
+            {std::to_string(shown), " screens are shown; a saved game shows exactly one"});
+    RangedCaptions captions{};
+    for (std::size_t i = 0; i < rangedControls.size(); ++i)
+        captions[i] = captionIn(snapshot, rangedControls[i].screen, rangedControls[i].control);
+    if (const std::string broken = rangeBroken(captions, true); !broken.empty())
+        return joined({"a value out of its range: ", broken});
+    if (const std::string why = unreachableBecause(snapshot); !why.empty())
+        return joined({"a state the game never reaches: ", why});
+    return {};
+}
 
 std::uint64_t checksumOf(std::string_view bytes) {
     std::uint64_t hash = 0xcbf29ce484222325ULL;
@@ -513,8 +518,8 @@ std::optional<Snapshot> readSave(std::string_view text, std::string& problem) {
         problem = error.what();
         return std::nullopt;
     }
-    if (std::string why = unreachableBecause(*snapshot); !why.empty()) {
-        problem = "a state the game never reaches: " + why;
+    if (std::string why = refusedState(*snapshot); !why.empty()) {
+        problem = std::move(why);
         return std::nullopt;
     }
     if (std::string why = notAtRest(*snapshot); !why.empty()) {

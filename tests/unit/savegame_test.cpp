@@ -7,6 +7,7 @@
 #include "screens/catalogue.hpp"
 #include "screens/game_screen.hpp"
 #include "screens/savegame.hpp"
+#include "tests/support/saved_games.hpp"
 #include "tests/support/set_up.hpp"
 #include "tools/script/console.hpp"
 #include "tools/script/reader.hpp"
@@ -32,49 +33,8 @@
 namespace zarnith {
 namespace {
 
-std::vector<std::string> walkthroughLines() {
-    std::vector<std::string> lines;
-    std::string problem;
-    EXPECT_TRUE(script::readScript(ZARNITH_WALKTHROUGH, lines, problem)) << problem;
-    return lines;
-}
-
-// Plays the script's lines through the console and saves the run where they end.
-class SavingSource final : public script::LineSource {
-public:
-    SavingSource(std::vector<std::string> lines, const script::Console*& console)
-        : lines_(std::move(lines)), console_(console) {}
-    bool next(std::string& line) override {
-        if (at_ < lines_.size()) {
-            line = lines_[at_++];
-            return true;
-        }
-        if (saved.empty() && console_->run()->settled())
-            saved = saveText(*console_->run());
-        return false;
-    }
-    std::string saved;
-
-private:
-    std::vector<std::string> lines_;
-    std::size_t at_ = 0;
-    const script::Console*& console_;
-};
-
-// The lines played from a new game, or from `start`, and the game saved where they end.
-std::string savedAfter(std::vector<std::string> lines, const Snapshot* start = nullptr) {
-    lines.push_back("tick 5");
-    const script::Console* console = nullptr;
-    SavingSource source(std::move(lines), console);
-    std::ostringstream out;
-    script::Console playing(source, out);
-    if (start != nullptr)
-        playing.startFrom(*start);
-    console = &playing;
-    EXPECT_EQ(playing.play(), script::ExitStatus::Held) << out.str();
-    EXPECT_FALSE(source.saved.empty()) << "the run was not settled";
-    return source.saved;
-}
+using test_saves::savedAfter;
+using test_saves::walkthroughLines;
 
 // A game deep in the campaign and the tower: every screen exists, a rest just taken.
 const std::string& deepSave() {
