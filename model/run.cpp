@@ -70,6 +70,8 @@ void Run::start() {
     hold(running, std::move(task));
 }
 
+// The start screen lives as long as the run, which holds this handler while it waits.
+// NOLINTNEXTLINE(cppcoreguidelines-avoid-reference-coroutine-parameters)
 Task Run::begin(Screen& start) {
     co_await start.load();
     if (!ended_)

@@ -54,6 +54,8 @@ CampScreen::CampScreen(Run& run)
 }
 
 // The opponent taunts the player while the battle screen behind the box is already set up.
+// The level is a row of the constant table of levels, kept by reference across its box.
+// NOLINTNEXTLINE(cppcoreguidelines-avoid-reference-coroutine-parameters)
 Task CampScreen::enter(const CampLevel& level) {
     const Opponent& foe = opponent(level.opponent);
     hide();

@@ -82,7 +82,8 @@ constexpr auto elementRows = std::to_array<ElementRow>({
 static_assert(elementRows.size() == elementCount, "one row per element");
 
 // The keys in the order in which the campaign's levels give them.
-constexpr std::array<std::string_view, 6> keys = {"wk", "blk", "rk", "gk", "yk", "bk"};
+constexpr auto keys = std::to_array<std::string_view>({"wk", "blk", "rk", "gk", "yk", "bk"});
+static_assert(keys.size() == opponentsMetIn(Where::Campaign), "one key per campaign level");
 
 // The timers that a handler switches off: the status screen's watchers of complete values (the
 // rule of watchedUntilComplete) and the battle's turn steps (the at-rest check: one that is on
@@ -122,7 +123,7 @@ struct Written {
 };
 
 // clang-format off
-constexpr std::array<Written, 9> writtenFlags = {{
+constexpr auto writtenFlags = std::to_array<Written>({
     {ScreenId::camp, false, {"Option1", "Option2", "Option3", "Option4", "Option5", "Option6"}},
     {ScreenId::camp, true, {"Option6", "Label7"}},
     {ScreenId::towr, false, {"Option1", "Option2", "Option3", "Option4", "Option5", "Option6",
@@ -135,7 +136,7 @@ constexpr std::array<Written, 9> writtenFlags = {{
     {ScreenId::Bat, true, {"F1", "F2", "F3", "F4", "W1", "W2", "W3", "W4", "A1", "A2", "A3", "A4",
                            "E1", "E2", "E3", "E4", "S1", "S2", "hs", "ww"}},
     {ScreenId::Bat, true, {"fw", "aw", "ew", "hads", "i1", "i2", "i3", "i4", "i5", "i6", "dp"}},
-}};
+});
 // clang-format on
 
 bool written(ScreenId id, std::string_view control, bool visibleFlag) {
@@ -182,12 +183,12 @@ std::string watchedUntilComplete(const Saved& saved) {
         std::string_view watcher;
         std::string_view give;
     };
-    static constexpr std::array<Watched, 6> watched = {{{"FX", "Timer1", "FE"},
-                                                        {"WX", "Timer2", "WE"},
-                                                        {"AX", "Timer3", "AE"},
-                                                        {"EX", "Timer4", "EE"},
-                                                        {"HX", "Timer5", "HE"},
-                                                        {"MX", "Timer6", "MPE"}}};
+    static constexpr auto watched = std::to_array<Watched>({{"FX", "Timer1", "FE"},
+                                                            {"WX", "Timer2", "WE"},
+                                                            {"AX", "Timer3", "AE"},
+                                                            {"EX", "Timer4", "EE"},
+                                                            {"HX", "Timer5", "HE"},
+                                                            {"MX", "Timer6", "MPE"}});
     for (const Watched& w : watched) {
         const bool complete = sameText(saved.caption(Stats, w.value), completeMark);
         for (std::string_view control : {w.watcher, w.give}) {

@@ -92,6 +92,8 @@ void ShopScreen::sell(Number price, Label& count) {
 }
 
 // A count at its limit takes no more: the purchase changes nothing.
+// The count is a control of the inventory, which lives as long as the run.
+// NOLINTNEXTLINE(cppcoreguidelines-avoid-reference-coroutine-parameters)
 Task ShopScreen::buy(Number price, Label& count) {
     if (count.number() >= countRange.top())
         co_return;

@@ -151,6 +151,8 @@ StatsScreen::StatsScreen(Run& run)
 
 // Every Give EXP costs 5 EXP. The button does not check the limits of 50 and 25: the watchers
 // apply them on their next tick.
+// The growth is a row of the constant table of growths, kept by reference across its box.
+// NOLINTNEXTLINE(cppcoreguidelines-avoid-reference-coroutine-parameters)
 Task StatsScreen::giveExp(const Growth& growth) {
     if (exp.number() == 0) {
         co_await box("Not enough exp", Icon::Error);

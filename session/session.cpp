@@ -139,11 +139,20 @@ void Session::runEnded() {
 
 // ---- Questions -----------------------------------------------------------------------------
 
+// The first answer is the default and the last is Escape's.
 void Session::ask(Question::Kind kind, std::string text, std::vector<std::string_view> answers,
                   Then then) {
-    Question question{kind, std::move(text), {}, ++asked_};
+    Question question;
+    question.kind = kind;
+    question.text = std::move(text);
     for (std::string_view answer : answers)
         question.answers.emplace_back(answer);
+    question.escapeAnswer = question.answers.empty() ? 0 : question.answers.size() - 1;
+    ask(std::move(question), std::move(then));
+}
+
+void Session::ask(Question question, Then then) {
+    question.serial = ++asked_;
     questions_.push_back(std::move(question));
     thens_.push_back(std::move(then));
     host_.asked(questions_.back());
@@ -183,6 +192,7 @@ void Session::rest() {
         return;
     }
     autosave();
+    offerHint();
 }
 
 void Session::startUp() {
@@ -204,6 +214,10 @@ void Session::startUp() {
                 begin();
             }
         });
+}
+
+std::string_view Session::ending() const {
+    return stage_ == Stage::Stopped ? texts::takenOverEnded : texts::gameOver;
 }
 
 void Session::poll() {
@@ -426,6 +440,11 @@ void Session::keep() {
         autosave();
 }
 
+void Session::end() {
+    keep();
+    run_->end();
+}
+
 void Session::cannotKeepGame(const std::string& reason) {
     ++figures_.refused;
     if (unkeepable_)
@@ -505,22 +524,25 @@ void Session::chooseGame() {
     std::vector<std::string> lines;
     for (const KeptGame& game : games)
         lines.push_back(texts::keptGame(game.summary, localTime(game.time, "%Y-%m-%d %H:%M")));
-    std::vector<std::string_view> answers(lines.begin(), lines.end());
-    answers.push_back(texts::anotherFile);
-    answers.push_back(texts::cancel);
-    // The answers' texts live in the question itself once it is asked.
-    ask(Question::Kind::Question, std::string(texts::openWhich), answers,
-        [this, games](std::size_t choice) {
-            if (choice == games.size()) {
-                host_.chooseFile();
-                return;
-            }
-            if (choice > games.size())
-                return;
-            std::string reason;
-            const std::optional<std::string> text = storage_->read(games[choice].name, reason);
-            openGame(text ? *text : std::string(), storage_->where(games[choice].name));
-        });
+    Question question;
+    question.kind = Question::Kind::Question;
+    question.text = texts::openWhich;
+    question.answers = std::move(lines);
+    question.listed = games.size();
+    question.answers.emplace_back(texts::anotherFile);
+    question.answers.emplace_back(texts::cancel);
+    question.escapeAnswer = question.answers.size() - 1;
+    ask(std::move(question), [this, games](std::size_t choice) {
+        if (choice == games.size()) {
+            host_.chooseFile();
+            return;
+        }
+        if (choice > games.size())
+            return;
+        std::string reason;
+        const std::optional<std::string> text = storage_->read(games[choice].name, reason);
+        openGame(text ? *text : std::string(), storage_->where(games[choice].name));
+    });
 }
 
 void Session::openGame(std::string_view bytes, std::string_view where) {

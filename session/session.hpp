@@ -16,6 +16,7 @@
 #pragma once
 
 #include "model/run.hpp"
+#include "session/commands.hpp"
 #include "session/question.hpp"
 #include "session/recording.hpp"
 #include "session/storage.hpp"
@@ -45,6 +46,13 @@ public:
     // Open Game...'s Another File...: the front end lets the player choose a file, then calls
     // Session::openGame() with its bytes.
     virtual void chooseFile() {}
+    // The front end's part of a command that the session let through (session/commands.hpp):
+    // Save Game...'s file, the recording's, the colours, the zoom's step numbered `choice`.
+    virtual void carryOut(Command /*command*/, std::size_t /*choice*/) {}
+    // The hint is wanted for the game in the saved game `state`: the front end works it out
+    // away from the thread that draws (tools/solve/hint) and hands the answer back with
+    // Session::hintFound(serial, ...). A later request, with a higher serial, replaces it.
+    virtual void workOutHint(std::uint64_t /*serial*/, const std::string& /*state*/) {}
 };
 
 // A game kept in the storage, as Open Game... lists it.
@@ -113,9 +121,15 @@ public:
     // Writes the autosave now if the game can be kept and has changed: the game ends from
     // outside (SIGTERM), or the page is hidden or closed.
     void keep();
+    // The game ends from outside (SIGTERM, SIGHUP): kept first, then the run ends, without the
+    // farewell.
+    void end();
 
     // Whether the session writes the autosave.
     bool autosaving() const { return autosaving_; }
+    // What a front end leaves on show once the run has ended: the game's end, or the take-over
+    // by another copy that stopped this one.
+    std::string_view ending() const;
     // Whether the start-up question has been settled (answered, or there was none).
     bool started() const { return stage_ == Stage::Playing || stage_ == Stage::Stopped; }
 
@@ -137,6 +151,21 @@ public:
     // Replaces the run with one restored from the snapshot (no box open); the recording starts
     // again from `where`.
     void load(const Snapshot& snapshot, std::string_view where);
+
+    // The game's commands (session/commands.hpp). One is available while nothing holds the
+    // player back (no box or question open, the run going on) on a screen that it is offered
+    // on, and when the run would take what it does (no Exit while a battle's turn is in
+    // motion). Performing one that is not available does nothing and yields false; one that is
+    // is carried out here or by the front end (SessionHost::carryOut), with `choice` for a
+    // command of several steps (the zoom's).
+    bool available(Command command) const;
+    bool perform(Command command, std::size_t choice = 0);
+    // The hint the front end worked out for the request `serial`: shown in a box, unless the game
+    // has moved since it was asked or another request came, when it is worked out again for the
+    // state the game rests in next.
+    void hintFound(std::uint64_t serial, std::string_view hint);
+    // Whether a hint has been asked for and not yet shown.
+    bool hintWanted() const { return hint_.wanted; }
 
     // Figures: the rests heard, the autosaves written at them, those not written because their
     // game would not load again, and the storage's writes (an autosave is two: the previous
@@ -186,6 +215,10 @@ private:
     void writeFailed(const std::string& reason);
     void ask(Question::Kind kind, std::string text, std::vector<std::string_view> answers,
              Then then = {});
+    void ask(Question question, Then then);
+    // The hint's state goes to the front end once the game rests, unless the work under way is
+    // for the state it rests in.
+    void offerHint();
     void tell(Question::Kind kind, std::string text, Then then = {});
     std::string stamp() const;
 
@@ -214,6 +247,16 @@ private:
         std::string bytes, where, reason;
     };
     std::optional<StartFile> startFile_;
+    // The hint asked for: the request handed to the front end, and the run and revision whose
+    // state it holds.
+    struct HintRequest {
+        bool wanted = false;
+        bool handedOut = false;
+        std::uint64_t serial = 0;
+        const Run* run = nullptr;
+        std::uint64_t revision = 0;
+    };
+    HintRequest hint_;
 };
 
 // The summary line of a saved game's text, or "" when it has none.

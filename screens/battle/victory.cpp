@@ -50,6 +50,9 @@ Task BatScreen::victory() {
     backToMenu();
 }
 
+// The beaten opponent and its reward are rows of the constant roster, kept by reference across
+// the boxes of the reward.
+// NOLINTBEGIN(cppcoreguidelines-avoid-reference-coroutine-parameters)
 Task BatScreen::pay(const Opponent& beaten, const LevelReward& reward) {
     co_await box(reward.message, Icon::Warning, reward.title);
     StatsScreen& stats = Stats();
@@ -99,5 +102,6 @@ Task BatScreen::pay(const Opponent&, const TopFloorReward& reward) {
     towr().l.setCaption(writeNumber(reward.cleared));
     sel().money.addUpTo(reward.money, moneyRange.top());
 }
+// NOLINTEND(cppcoreguidelines-avoid-reference-coroutine-parameters)
 
 } // namespace zarnith
