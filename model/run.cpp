@@ -95,6 +95,18 @@ Screen& Run::ensure(ScreenId id) {
     return *slot;
 }
 
+void Run::dropNewest() {
+    if (created_.empty() || running_ != nullptr || inRound_ || !open_.empty())
+        throw std::logic_error("a screen is dropped only between events");
+    Screen* newest = created_.back();
+    host_.screenDropped(*newest);
+    // The timers of the newest screen are the last of the list.
+    timers_.resize(timers_.size() - newest->timers().size());
+    created_.pop_back();
+    screens_[static_cast<std::size_t>(newest->id())].reset();
+    changed();
+}
+
 Screen* Run::existing(std::string_view name) const {
     for (const auto& screen : screens_) {
         if (screen && screen->name() == name)

@@ -155,6 +155,9 @@ private:
     void changed() { ++revision_; }
     // The screen, created first if this is its first reference.
     Screen& ensure(ScreenId id);
+    // Destroys the screen created last, between events, for a run put back into a state in
+    // which it does not exist yet.
+    void dropNewest();
     Task begin(Screen& start);
     void dispatch(Control& control, const Handler& handler);
     // Takes over a handler that waits on the box it opened, or lets go of one that has finished
