@@ -176,6 +176,19 @@ Refusal Run::secondClick(Control& control) {
     return Refusal::None;
 }
 
+Refusal Run::focus(Control& control) {
+    if (const Refusal refusal = clickable(control); refusal != Refusal::None)
+        return refusal;
+    if (!control.takesFocus())
+        return Refusal::WrongKind;
+    Screen& screen = control.screen();
+    if (screen.focused_ != &control) {
+        screen.focused_ = &control;
+        changed();
+    }
+    return Refusal::None;
+}
+
 Refusal Run::closable(const Screen& screen) const {
     if (const Refusal refusal = reachable(screen); refusal != Refusal::None)
         return refusal;

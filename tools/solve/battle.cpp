@@ -17,7 +17,7 @@ namespace {
 // The player's side of a battle state: HP, MP and the counts of the seven battle items. The
 // opponent's side is its HP and weakness flags; two states against the same opponent's side
 // are compared by the player's, value by value.
-using Side = std::array<long, 9>;
+using Side = std::array<Number, 9>;
 
 bool covers(const Side& a, const Side& b) {
     for (std::size_t i = 0; i < a.size(); ++i) {
@@ -93,7 +93,8 @@ struct Arsenal {
 // The MP the player could spend in a battle of `depth` actions at the most: what it holds, what
 // each Holy Water held restores at the most, what Focus gathers each action.
 long mpBudget(const BatScreen& bat, const InvScreen& inv, int depth) {
-    return std::max(0L, bat.MP.number()) + bat.mm.number() * std::max(0L, inv.i3.number()) +
+    return std::max<Number>(0, bat.MP.number()) +
+           bat.mm.number() * std::max<Number>(0, inv.i3.number()) +
            static_cast<long>(BatScreen::focusMp) * depth;
 }
 
@@ -128,8 +129,8 @@ Arsenal arsenalOf(const BatScreen& bat, const InvScreen& inv, int depth) {
     for (const zarnith::Item& item : zarnith::items) {
         const long held = (inv.*item.count).number();
         if (item.effect == ItemEffect::Damage)
-            arsenal.items.insert(arsenal.items.end(), static_cast<std::size_t>(std::max(0L, held)),
-                                 item.amount);
+            arsenal.items.insert(arsenal.items.end(),
+                                 static_cast<std::size_t>(std::max<Number>(0, held)), item.amount);
         if (item.effect == ItemEffect::Kill && held > 0)
             arsenal.kill = true;
     }
@@ -142,7 +143,8 @@ constexpr int never = std::numeric_limits<int>::max() / 2;
 // The most damage `actions` actions could deal from this state: the damaging items held, and
 // the best mix of spells that the MP held, what Focus gathers and the Holy Water held pay for.
 long mostDamage(int actions, const Arsenal& arsenal, const BatScreen& bat, const InvScreen& inv) {
-    const long mp = std::max(0L, bat.MP.number()) + bat.mm.number() * std::max(0L, inv.i3.number());
+    const long mp = std::max<Number>(0, bat.MP.number()) +
+                    bat.mm.number() * std::max<Number>(0, inv.i3.number());
     const int held = static_cast<int>(arsenal.items.size());
     long best = 0;
     for (int focus = 0; focus <= actions; ++focus) {
@@ -211,7 +213,7 @@ int actionsToFell(int depth, const Arsenal& arsenal, const BatScreen& bat, const
         const long amount = item.effect == ItemEffect::Heal      ? item.amount
                             : item.effect == ItemEffect::Restore ? bat.mh.number()
                                                                  : 0;
-        const long held = std::max(0L, (inv.*item.count).number());
+        const long held = std::max<Number>(0, (inv.*item.count).number());
         if (amount > 0)
             heals.insert(heals.end(), static_cast<std::size_t>(held), amount);
     }

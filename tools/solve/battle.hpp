@@ -55,8 +55,8 @@ inline constexpr int retreatAction = static_cast<int>(battleActions.size()) - 1;
 struct Turn {
     int action = 0; // index into battleActions
     std::string caption;
-    long hp = 0; // the player's HP and MP before the action
-    long mp = 0;
+    Number hp = 0; // the player's HP and MP before the action
+    Number mp = 0;
     std::size_t line = 0; // where its click is in the lines of the battle's move
 };
 

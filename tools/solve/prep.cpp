@@ -31,7 +31,7 @@ int expUnits(const Profile& p) {
 }
 
 int roomToGrow(long maximum) {
-    return static_cast<int>(std::max(0L, maximumRange.high - maximum));
+    return static_cast<int>(std::max<Number>(0, maximumRange.high - maximum));
 }
 
 int Prep::actions() const {

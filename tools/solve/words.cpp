@@ -73,7 +73,7 @@ std::vector<Group> groupsOf(const std::vector<Turn>& turns) {
 struct Condition {
     int action;
     bool onHp;
-    long limit;
+    Number limit;
     bool holds(const Turn& turn) const { return onHp ? turn.hp <= limit : turn.mp < limit; }
     std::string words(const Turn& sample) const {
         return doing(sample) + (onHp ? " when your HP is " + std::to_string(limit) + " or less"
@@ -101,8 +101,8 @@ std::optional<std::string> ruleOf(const std::vector<Turn>& turns) {
     for (int action : actions) {
         if (action == main)
             continue;
-        long hp = 0;
-        long mp = 0;
+        Number hp = 0;
+        Number mp = 0;
         for (const Turn& t : turns) {
             if (t.action == action) {
                 hp = std::max(hp, t.hp);
