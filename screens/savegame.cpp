@@ -170,13 +170,12 @@ private:
 
     std::vector<std::string> words(std::size_t index) const {
         std::string problem;
-        auto split = splitWords(lines_[index], problem);
+        const auto split = splitWords(lines_[index], problem);
         if (!split)
             failAt(static_cast<int>(index) + 1, {"malformed line: ", problem});
         std::vector<std::string> words;
-        words.reserve(split->size());
-        for (Word& word : *split)
-            words.push_back(std::move(word.text));
+        for (const Word& word : *split)
+            words.push_back(word.text);
         return words;
     }
 
@@ -252,7 +251,7 @@ private:
             fail({"line 4: the start screen is not the first screen"});
         controlSeen_.resize(snapshot_.screens.size());
         for (std::size_t i = 0; i < snapshot_.screens.size(); ++i)
-            controlSeen_[i].resize(snapshot_.screens[i].controls.size());
+            controlSeen_[i].assign(snapshot_.screens[i].controls.size(), '\0');
     }
 
     ScreenState& stateFor(ScreenId id, std::string_view what, int line) {
@@ -280,10 +279,9 @@ private:
             failAt(line, {"unknown control ", quoted(words[0])});
         ScreenState& state = stateFor(*id, words[0], line);
         const auto slot = static_cast<std::size_t>(index_[static_cast<std::size_t>(*id)]);
-        auto seen = controlSeen_[slot][static_cast<std::size_t>(index)];
-        if (seen)
+        if (controlSeen_[slot][static_cast<std::size_t>(index)] != '\0')
             failAt(line, {words[0], " appears twice"});
-        controlSeen_[slot][static_cast<std::size_t>(index)] = true;
+        controlSeen_[slot][static_cast<std::size_t>(index)] = '\1';
         const Control& declaration = *declaredScreen.controls()[static_cast<std::size_t>(index)];
         controlLine(line, words, declaration, state.controls[static_cast<std::size_t>(index)]);
     }
@@ -310,15 +308,14 @@ private:
                 read.selected = flagWord(words[4], selectedWords, line);
         }
         const Changeable may = changeable(kind);
-        // The words of a refusal are made only when there is one.
-        const auto what = [&] { return at(line) + name + " is " + std::string(kindNoun(kind)); };
+        const std::string what = at(line) + name + " is " + std::string(kindNoun(kind));
         if (!may.caption && read.caption != value.caption)
-            fail({what(), ", whose caption never changes: it is ", quoted(value.caption), ", not ",
+            fail({what, ", whose caption never changes: it is ", quoted(value.caption), ", not ",
                   quoted(read.caption)});
         if (!may.enabled && read.enabled != value.enabled)
-            fail({what(), ", which is always ", enabledWords(value.enabled)});
+            fail({what, ", which is always ", enabledWords(value.enabled)});
         if (!may.visible && read.visible != value.visible)
-            fail({what(), ", which is always ", visibleWords(value.visible)});
+            fail({what, ", which is always ", visibleWords(value.visible)});
         value = std::move(read);
     }
 
@@ -371,7 +368,8 @@ private:
         return none;
     }();
     std::array<bool, screenCount> screenSeen_{};
-    std::vector<std::vector<bool>> controlSeen_;
+    // Which control lines came, screen by screen, in the order of the screens line.
+    std::vector<std::string> controlSeen_;
 };
 
 } // namespace
