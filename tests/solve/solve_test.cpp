@@ -3,6 +3,7 @@
 // and the words of a battle.
 #include "screens/savegame.hpp"
 #include "tools/solve/battle.hpp"
+#include "tools/solve/book.hpp"
 #include "tools/solve/bound.hpp"
 #include "tools/solve/follow.hpp"
 #include "tools/solve/hint.hpp"
@@ -68,7 +69,7 @@ TEST(Hint, FirstStepOfTheWayFromEachStatePlaysInTheGame) {
         EXPECT_EQ(hint.text, c.hint) << c.file;
         if (hint.lines.empty())
             continue;
-        EXPECT_TRUE(playLines(sim, hint.lines)) << c.file;
+        EXPECT_TRUE(sim.play(hint.lines)) << c.file;
         EXPECT_TRUE(sim.run().settled()) << c.file;
         if (hint.ends) {
             EXPECT_EQ(shownName(sim.run()), "sel") << c.file;
@@ -92,7 +93,35 @@ TEST(Hint, ANewGameAndAnOpenBox) {
     sim.startNew();
     EXPECT_EQ(hintFor(sim.run()), "Answer the open message first.");
     sim.settle(nullptr);
-    EXPECT_EQ(hintFor(sim.run()), "Choose water and click OK. Enter Level1. Cast Bubble 4 times.");
+    // The book's way with the fewest battles and actions of the four elements.
+    EXPECT_EQ(hintFor(sim.run()), "Choose wind and click OK. Enter Level1. Cast Typhoon 4 times.");
+}
+
+// The book: from each element's new game, its way plays in the game to the final level, in at
+// most the lower bound and two battles.
+TEST(Book, EachWayPlaysToTheFinalLevel) {
+    for (const char* element : elementNames) {
+        const Snapshot start = newGameOf(element);
+        const auto way = bookWayFrom(start);
+        ASSERT_TRUE(way.has_value()) << element;
+        Sim sim;
+        sim.reset(start);
+        ASSERT_TRUE(sim.play(way->lines)) << element;
+        EXPECT_TRUE(profileOf(sim.run()).finalWon) << element;
+        EXPECT_EQ(static_cast<int>(way->moves.size()), way->battles) << element;
+        EXPECT_LE(way->battles, lowerBoundFrom(start, Goal::Final) + 2) << element;
+    }
+}
+
+// A player who follows only the hints from a new game of each element wins the final level in
+// at most the lower bound and two battles.
+TEST(Follow, TheHintsFromEachNewGameReachTheFinalLevel) {
+    for (const char* element : elementNames) {
+        const Snapshot start = newGameOf(element);
+        const Followed followed = follow(start, HintBudget{}, 100);
+        EXPECT_TRUE(followed.reached) << element;
+        EXPECT_LE(followed.battles, lowerBoundFrom(start, Goal::Final) + 2) << element;
+    }
 }
 
 TEST(Stuck, EachKindIsProvedStuckAndSaysWhy) {

@@ -244,11 +244,6 @@ bool short_of_mp(const BatScreen& bat, const Control& button) {
     return false;
 }
 
-bool defeated(const Sim& sim) {
-    return std::any_of(sim.boxes().begin(), sim.boxes().end(),
-                       [](const Box& box) { return box.title == "R.I.P."; });
-}
-
 struct Node {
     int parent;
     int action;
@@ -323,6 +318,8 @@ BattleMemo::Entry* BattleMemo::find(std::uint64_t key) {
 }
 
 BattleMemo::Entry& BattleMemo::add(std::uint64_t key) {
+    if (entries_.size() >= limit)
+        entries_.clear();
     auto& entry = entries_[key];
     entry = std::make_unique<Entry>();
     return *entry;
@@ -330,31 +327,14 @@ BattleMemo::Entry& BattleMemo::add(std::uint64_t key) {
 
 namespace {
 
-// Plays a way through the battle from its start, as the player would, writing its lines.
-// False when it does not end as it ended when it was found (a memo's key that two battles
-// share).
+// Plays a way through the battle found before; false when it does not end as it ended then
+// (a memo's key that two battles share).
 bool replay(Sim& sim, const Snapshot& start, const std::vector<int>& path, bool won,
             BattleEnd& end) {
-    sim.reset(start);
-    sim.clearBoxes();
-    View view;
-    for (int action : path) {
-        view.look(sim);
-        if (!view.shown())
-            return false;
-        const Control* button = view.actions[static_cast<std::size_t>(action)];
-        if (button == nullptr)
-            return false;
-        end.turns.push_back({action, button->caption(), view.bat->HP.number(),
-                             view.bat->MP.number(), end.lines.size()});
-        if (!sim.click(battleActions[static_cast<std::size_t>(action)].button, &end.lines))
-            return false;
-    }
-    if (shownName(sim.run()) != "sel" || (won && defeated(sim)))
+    auto played = playBattle(sim, start, path);
+    if (!played || played->won != won)
         return false;
-    end.won = won;
-    end.state = sim.snapshot();
-    end.profile = profileOf(sim.run());
+    end = std::move(*played);
     return true;
 }
 
@@ -366,10 +346,12 @@ bool replayAll(Sim& sim, const Snapshot& start, const BattleMemo::Entry& entry,
             BattleEnd end;
             if (!replay(sim, start, path, won, end))
                 return false;
-            result.looked += static_cast<long>(path.size());
             (won ? result.victories : result.exits).push_back(std::move(end));
         }
     }
+    // A battle met again costs what it cost when it was searched, so that a search with a memo
+    // filled before it goes as one without: the states looked at decide where a search stops.
+    result.looked = entry.looked;
     return true;
 }
 
@@ -379,6 +361,37 @@ bool sameLimits(const BattleLimits& a, const BattleLimits& b) {
 }
 
 } // namespace
+
+bool defeated(const Sim& sim) {
+    return std::any_of(sim.boxes().begin(), sim.boxes().end(),
+                       [](const Box& box) { return box.title == "R.I.P."; });
+}
+
+std::optional<BattleEnd> playBattle(Sim& sim, const Snapshot& start,
+                                    const std::vector<int>& actions) {
+    sim.reset(start);
+    sim.clearBoxes();
+    BattleEnd end;
+    View view;
+    for (int action : actions) {
+        view.look(sim);
+        if (!view.shown())
+            return std::nullopt;
+        const Control* button = view.actions[static_cast<std::size_t>(action)];
+        if (button == nullptr)
+            return std::nullopt;
+        end.turns.push_back({action, button->caption(), view.bat->HP.number(),
+                             view.bat->MP.number(), end.lines.size()});
+        if (!sim.click(battleActions[static_cast<std::size_t>(action)].button, &end.lines))
+            return std::nullopt;
+    }
+    if (shownName(sim.run()) != "sel")
+        return std::nullopt;
+    end.won = !defeated(sim) && (actions.empty() || actions.back() != retreatAction);
+    end.state = sim.snapshot();
+    end.profile = profileOf(sim.run());
+    return end;
+}
 
 BattleResult fight(Sim& sim, const Snapshot& start, const BattleLimits& limits, BattleMemo* memo) {
     BattleResult result;

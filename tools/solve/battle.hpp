@@ -16,6 +16,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -88,9 +89,12 @@ struct BattleResult {
 };
 
 // The battles searched so far, by what decides them: the battle screen and the inventory as
-// the battle begins. A battle met again is played again along the ways found, not searched.
+// the battle begins. A battle met again is played again along the ways found, not searched,
+// and counts the states its search looked at, so that what a search finds does not depend on
+// what the memo held before it. It holds at most `limit` battles, and starts again past them.
 class BattleMemo {
 public:
+    static constexpr std::size_t limit = 100000;
     struct Entry;
     BattleMemo();
     ~BattleMemo();
@@ -102,6 +106,14 @@ public:
 private:
     std::unordered_map<std::uint64_t, std::unique_ptr<Entry>> entries_;
 };
+
+// Whether the boxes opened since the sim's last clearBoxes() tell of a defeat.
+bool defeated(const Sim& sim);
+
+// Plays the battle's actions from `start` until it ends; none when the game refuses one, or
+// the battle has not ended after the last.
+std::optional<BattleEnd> playBattle(Sim& sim, const Snapshot& start,
+                                    const std::vector<int>& actions);
 
 // `start` is the battle screen, shown and settled: as entering a level or floor leaves it, or
 // a battle under way. With a memo, a battle that it holds costs only its replay.

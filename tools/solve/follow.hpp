@@ -22,8 +22,4 @@ struct Followed {
 // From a settled state; at most `hints` hints, each within the budget.
 Followed follow(const Snapshot& start, const HintBudget& budget, int hints);
 
-// Plays console lines as the sim wrote them (click, dblclick, tick N, ok); false when one of
-// them is refused.
-bool playLines(Sim& sim, const Lines& lines);
-
 } // namespace zarnith::solve

@@ -2,7 +2,9 @@
 // words ("Buy 2 Herb in the Shop. Enter Level3. Cast Firestorm 2 times, then use Blast."), or,
 // when the game is proved stuck, that the final level can no longer be won and why. It is
 // computed on a copy of the state, so the game itself never changes, within a bound of states
-// looked at, so that the same state always gets the same hint on any machine.
+// looked at, so that the answer does not depend on the machine. A player who does what the
+// hints tell stays on the way the first of them found (tools/solve/plan), unless a search finds
+// a shorter one: the same state asked afresh may get another step of a way as short.
 #pragma once
 
 #include "model/run.hpp"
@@ -21,8 +23,9 @@ struct HintBudget {
 
 struct Hint {
     std::string text;
-    Lines lines;       // what the text tells, as console lines from the state it was asked in
-    bool ends = false; // the lines end a battle (a victory, a Retreat or a defeat)
+    Lines lines;          // what the text tells, as console lines from the state it was asked in
+    bool ends = false;    // the lines end a battle (a victory, a Retreat or a defeat)
+    std::size_t told = 0; // the battle's turns that the text tells
 };
 
 Hint hintOf(const Snapshot& state, const HintBudget& budget = {});

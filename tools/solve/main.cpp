@@ -5,6 +5,7 @@
 // or no way was found without a proof that there is none, 1 when the goal is proved out of
 // reach, 2 for a file that cannot be loaded or a usage error.
 #include "screens/savegame.hpp"
+#include "tools/solve/book.hpp"
 #include "tools/solve/bound.hpp"
 #include "tools/solve/follow.hpp"
 #include "tools/solve/hint.hpp"
@@ -17,6 +18,7 @@
 #include <iostream>
 #include <optional>
 #include <string>
+#include <tuple>
 
 namespace {
 
@@ -24,13 +26,40 @@ int usage() {
     std::fprintf(
         stderr,
         "usage: zarnith-solve [FILE] [--goal final|tower|both] [--budget SECONDS] [--hint]\n"
-        "                     [--follow [ELEMENT]] [--beam STATES] [--looked STATES] [--trace]\n");
+        "                     [--follow [ELEMENT]] [--book] [--beam STATES] [--looked STATES]\n"
+        "                     [--trace]\n");
     return 2;
 }
 
 const char* goalWord(zarnith::solve::Goal goal) {
     using zarnith::solve::Goal;
     return goal == Goal::Final ? "final" : goal == Goal::Tower ? "tower" : "both";
+}
+
+// The book's text on standard output: for each element, the shortest of the ways that
+// searches of several widths find from its new game, each within the budget.
+int writeTheBook(zarnith::solve::SearchOptions options) {
+    using namespace zarnith::solve;
+    std::vector<Way> ways;
+    for (const char* element : elementNames) {
+        const zarnith::Snapshot start = newGameOf(element);
+        std::optional<Way> best;
+        for (const std::size_t beam : {20, 40, 60, 100}) {
+            options.beam = beam;
+            const SearchResult result = search(&start, options);
+            if (result.way && (!best || std::tie(result.way->battles, result.way->actions) <
+                                            std::tie(best->battles, best->actions)))
+                best = result.way;
+            std::fprintf(stderr, "%s, beam %zu: %d battles\n", element, beam,
+                         result.way ? result.way->battles : -1);
+        }
+        if (!best)
+            return 3;
+        best->element = element;
+        ways.push_back(*best);
+    }
+    std::cout << bookText(ways);
+    return std::cout ? 0 : 2;
 }
 
 // Follows the hints from the state (or a new game of the element) to the end, printing each,
@@ -69,6 +98,7 @@ int main(int argc, char** argv) {
     std::string file;
     bool hint = false;
     bool following = false;
+    bool writeBook = false;
     HintBudget budget;
     std::string element;
     for (int i = 1; i < argc; ++i) {
@@ -88,6 +118,8 @@ int main(int argc, char** argv) {
             options.budget = seconds;
         } else if (arg == "--hint") {
             hint = true;
+        } else if (arg == "--book") {
+            writeBook = true;
         } else if (arg == "--follow") {
             following = true;
             const auto named = [&](const char* word) {
@@ -131,6 +163,8 @@ int main(int argc, char** argv) {
             return 2;
         }
     }
+    if (writeBook)
+        return writeTheBook(options);
     if (following)
         return followHints(loaded, element, budget);
     if (hint) {

@@ -1,6 +1,7 @@
 #include "tools/solve/search.hpp"
 
 #include "tools/solve/bound.hpp"
+#include "tools/solve/place.hpp"
 #include "tools/solve/stuck.hpp"
 
 #include <algorithm>
@@ -29,13 +30,6 @@ constexpr std::array<std::pair<const char*, const char*>, 6> backButtons = {{
 // The narrow first pass, which finds a way soon so that a search cut short still has one.
 constexpr std::size_t quickBeam = 3;
 
-struct Target {
-    std::string place;  // as the map names it
-    std::string menu;   // the main menu's button that opens the map
-    std::string option; // the level's or floor's button
-    bool twice;         // entered by a double click
-};
-
 struct Node {
     Snapshot state; // dropped once the node has been expanded
     Profile profile;
@@ -48,43 +42,24 @@ struct Node {
     double promise = 0;
 };
 
-std::vector<Target> targetsOf(const Run& run, const Profile& p, Goal goal) {
-    std::vector<Target> targets;
-    // Hades again pays 20 EXP and 20 money: a way on to the tower, not to the final level.
-    if (!(p.campaign == 6 && p.finalWon && goal == Goal::Final)) {
-        const std::string n = std::to_string(p.campaign);
-        targets.push_back(
-            {p.campaign == 6 ? "Final Level" : "Level" + n, "sel.cam", "camp.Option" + n, true});
+// Of the places open: the campaign level (Hades again pays 20 EXP and 20 money: a way on to
+// the tower, not to the final level), and of the floors the lowest that can still be fought
+// (the cheapest EXP), the newest (the way up) and the two that never close.
+std::vector<Place> targetsOf(const Run& run, const Profile& p, Goal goal) {
+    std::vector<Place> open = openPlaces(run, p, goal == Goal::Final);
+    std::vector<Place> targets;
+    std::vector<int> floors;
+    for (const Place& place : open) {
+        if (place.menu == "sel.cam")
+            targets.push_back(place);
+        else
+            floors.push_back(std::stoi(place.name.substr(5)));
     }
-    if (enabledOf(run, "sel.twr")) {
-        // Of the floors open, the lowest that can still be fought (the cheapest EXP), the
-        // newest (the way up) and the two that never close.
-        std::vector<int> open;
-        for (int k = 1; k <= 10; ++k) {
-            if (enabledOf(run, "towr.Option" + std::to_string(k)))
-                open.push_back(k);
-        }
-        for (std::size_t i = 0; i < open.size(); ++i) {
-            const int k = open[i];
-            if (i == 0 || i + 1 == open.size() || k >= 9)
-                targets.push_back({"Floor" + std::to_string(k), "sel.twr",
-                                   "towr.Option" + std::to_string(k), k < 10});
-        }
+    for (std::size_t i = 0; i < floors.size(); ++i) {
+        if (i == 0 || i + 1 == floors.size() || floors[i] >= 9)
+            targets.push_back(towerFloor(floors[i]));
     }
     return targets;
-}
-
-bool enter(Sim& sim, const Target& target, Lines* out) {
-    if (!sim.click(target.menu, out))
-        return false;
-    if (shownName(sim.run()) == "Bat") // the tower gave the focus back to Floor10, which entered it
-        return target.option == "towr.Option10";
-    const Control* option = controlOf(sim.run(), target.option);
-    if (option == nullptr || sim.run().clickable(*option) != Refusal::None)
-        return false;
-    if (!(target.twice ? sim.doubleClick(target.option, out) : sim.click(target.option, out)))
-        return false;
-    return shownName(sim.run()) == "Bat";
 }
 
 // How promising a state is, to choose among states as near the goal by the lower bound: how
@@ -219,10 +194,10 @@ private:
     void expand(Sim& sim, int i, std::vector<Node>& born) {
         sim.reset(nodes_[i].state);
         const Profile& p = nodes_[i].profile;
-        const std::vector<Target> targets = targetsOf(sim.run(), p, options_.goal);
+        const std::vector<Place> targets = targetsOf(sim.run(), p, options_.goal);
         const auto groups = prepGroups(p);
         const bool stranded = !canRest(p);
-        for (const Target& target : targets) {
+        for (const Place& target : targets) {
             for (const auto& group : groups) {
                 bool won = false;
                 for (const Prep& prep : group) {
@@ -235,19 +210,21 @@ private:
                     BattleLimits limits = limits_;
                     if (stranded && prep.empty())
                         limits.exits = 4;
-                    auto& lost = failed_[target.place];
+                    auto& lost = failed_[target.name];
                     if (limits.exits == 0 &&
                         std::any_of(lost.begin(), lost.end(),
                                     [&](const Profile& f) { return noStronger(entered, f); }))
                         continue;
-                    const BattleResult fought = fight(sim, sim.snapshot(), limits, &memo_);
+                    const BattleResult fought =
+                        fight(sim, sim.snapshot(), limits,
+                              options_.memo != nullptr ? options_.memo : &memo_);
                     looked_ += fought.looked;
                     if (fought.victories.empty() && fought.exhausted)
                         lost.push_back(entered);
                     for (const auto* ends : {&fought.victories, &fought.exits}) {
                         for (const BattleEnd& end : *ends) {
                             won = won || end.won;
-                            born.push_back(child(i, prep, target.place, lines, end));
+                            born.push_back(child(i, prep, target.name, lines, end));
                         }
                     }
                 }
@@ -269,6 +246,7 @@ private:
         node.move.lines.insert(node.move.lines.end(), end.lines.begin(), end.lines.end());
         for (Turn& turn : node.move.turns)
             turn.line += lines.size();
+        node.move.reached = snapshotHash(end.state);
         node.actions = nodes_[parent].actions + node.move.actions;
         node.parent = parent;
         node.bound = node.battles + lowerBound(node.profile, bounded_);
@@ -417,6 +395,7 @@ Roots rootsOf(Sim& sim, const Snapshot* start) {
                 node.move.lines.insert(node.move.lines.end(), end.lines.begin(), end.lines.end());
                 for (Turn& turn : node.move.turns)
                     turn.line += roots.opening.size();
+                node.move.reached = snapshotHash(end.state);
                 node.actions = node.move.actions;
                 roots.nodes.push_back(std::move(node));
             }
@@ -430,12 +409,16 @@ Roots rootsOf(Sim& sim, const Snapshot* start) {
     return roots;
 }
 
-// The lower bound from the start: the battle under way is one battle, and one battle brings
-// the bound down by one at the most.
+// The battle under way is one battle, and one battle brings the bound down by one at the most.
+int boundInBattle(const Profile& p, Goal goal) {
+    return std::max(1, lowerBound(p, goal));
+}
+
+// The lower bound from the start.
 int startBound(Sim& sim, const Snapshot* start, const Roots& roots, Goal goal) {
     if (roots.battleUnderWay) {
         sim.reset(*start);
-        return std::max(1, lowerBound(profileOf(sim.run()), goal));
+        return boundInBattle(profileOf(sim.run()), goal);
     }
     int bound = -1;
     for (const Node& node : roots.nodes) {
@@ -534,6 +517,16 @@ std::optional<Goal> goalNamed(std::string_view name) {
     if (name == "both")
         return Goal::Both;
     return std::nullopt;
+}
+
+int lowerBoundFrom(const Snapshot& state, Goal goal) {
+    Sim sim;
+    sim.reset(state);
+    const std::string_view shown = shownName(sim.run());
+    if (shown == "Start" || shown.empty())
+        return 0;
+    const Profile p = profileOf(sim.run());
+    return shown == "Bat" ? boundInBattle(p, goal) : lowerBound(p, goal);
 }
 
 bool reached(const Profile& p, Goal goal) {

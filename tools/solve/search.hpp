@@ -24,11 +24,12 @@ std::optional<Goal> goalNamed(std::string_view name);
 // One battle of a way, with what comes before it.
 struct Move {
     Prep prep;
-    std::string place;       // "Level3", "Final Level", "Floor2"; empty for the battle under way
-    std::vector<Turn> turns; // the battle's actions, Retreat included
-    bool won = true;         // a victory, else a Retreat or a defeat
-    int actions = 0;         // the prep's and the battle's
-    Lines lines;             // console lines from the state before it
+    std::string place;         // "Level3", "Final Level", "Floor2"; empty for the battle under way
+    std::vector<Turn> turns;   // the battle's actions, Retreat included
+    bool won = true;           // a victory, else a Retreat or a defeat
+    int actions = 0;           // the prep's and the battle's
+    Lines lines;               // console lines from the state before it
+    std::uint64_t reached = 0; // snapshotHash of the state it leaves the game in
 };
 
 struct Way {
@@ -48,6 +49,9 @@ struct SearchOptions {
     long maxLooked = 0;    // states looked at, at most (0: no bound), for an answer that
                            // does not depend on the machine's speed
     bool trace = false;    // each layer's size and best states on standard error
+    // The battles already searched, kept from one search to the next (the hint's, one after
+    // another); none: the search keeps its own.
+    BattleMemo* memo = nullptr;
 };
 
 struct SearchResult {
@@ -66,6 +70,10 @@ struct SearchResult {
 // From a new game (no start) or from a settled state (a loaded saved game). Both goals are
 // searched in turn: the final level's way first, then the tower's from where it ends.
 SearchResult search(const Snapshot* start, const SearchOptions& options);
+
+// The battles that every way from the state needs, the battle under way counted; 0, saying
+// nothing, on the start screen.
+int lowerBoundFrom(const Snapshot& state, Goal goal);
 
 // Whether the profile has reached the goal.
 bool reached(const Profile& profile, Goal goal);

@@ -2,6 +2,7 @@
 
 #include "screens/game_screen.hpp"
 
+#include <charconv>
 #include <stdexcept>
 
 namespace zarnith::solve {
@@ -87,6 +88,37 @@ void Sim::settle(Lines* out) {
     flushRounds(rounds, out);
 }
 
+bool Sim::play(const Lines& lines) {
+    Run& run = *run_;
+    for (const std::string& line : lines) {
+        const std::string_view text = line;
+        const auto space = text.find(' ');
+        const std::string_view word = text.substr(0, space);
+        const std::string_view rest = space == std::string_view::npos ? "" : text.substr(space + 1);
+        if (word == "ok") {
+            if (run.dismiss() != Refusal::None)
+                return false;
+        } else if (word == "tick") {
+            long rounds = 1;
+            if (!rest.empty())
+                std::from_chars(rest.data(), rest.data() + rest.size(), rounds);
+            for (long i = 0; i < rounds; ++i)
+                run.tick();
+        } else if (word == "click" || word == "dblclick") {
+            Control* control = const_cast<Control*>(controlOf(run, rest));
+            if (control == nullptr)
+                return false;
+            const Refusal refusal =
+                word == "click" ? run.click(*control) : run.doubleClick(*control);
+            if (refusal != Refusal::None)
+                return false;
+        } else {
+            return false;
+        }
+    }
+    return true;
+}
+
 const Control* controlOf(const Run& run, std::string_view target) {
     const auto dot = target.find('.');
     if (dot == std::string_view::npos)
@@ -157,6 +189,26 @@ std::uint64_t stateHash(const Run& run) {
     std::uint64_t hash = hashBasis;
     for (const Screen* screen : run.created())
         mixScreen(hash, screen);
+    return hash;
+}
+
+std::uint64_t snapshotHash(const Snapshot& snapshot) {
+    std::uint64_t hash = hashBasis;
+    const auto mix = [&](std::uint64_t value) {
+        hash ^= value;
+        hash *= 1099511628211ull;
+    };
+    for (const ScreenState& screen : snapshot.screens) {
+        mix(static_cast<std::uint64_t>(screen.id) << 8 | (screen.visible ? 1u : 0u) |
+            (screen.everShown ? 2u : 0u) | (screen.background == Background::Black ? 4u : 0u));
+        mix(static_cast<std::uint64_t>(screen.focused + 1));
+        for (const ControlState& control : screen.controls) {
+            for (const char c : control.caption)
+                mix(static_cast<unsigned char>(c));
+            mix(0x100u | (control.enabled ? 1u : 0u) | (control.visible ? 2u : 0u) |
+                (control.selected ? 4u : 0u));
+        }
+    }
     return hash;
 }
 

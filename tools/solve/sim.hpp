@@ -43,6 +43,9 @@ public:
     // Rounds until one changes nothing, answering each box that is open then, until the run
     // rests with no box open (or has ended).
     void settle(Lines* out);
+    // Plays console lines as the sim writes them (click, dblclick, tick N, ok); false when the
+    // run refuses one.
+    bool play(const Lines& lines);
 
     // The boxes opened since the last clearBoxes().
     const std::vector<Box>& boxes() const { return boxes_; }
@@ -73,7 +76,9 @@ std::string_view shownName(const Run& run);
 // and focus and every control's caption and flags. Focus on the battle screen is left out: it
 // holds only plain buttons, so where it rests changes nothing a click does.
 std::uint64_t stateHash(const Run& run);
-// The same over the given screens alone (those that exist).
+// A 64-bit hash of everything a snapshot holds.
+std::uint64_t snapshotHash(const Snapshot& snapshot);
+// The same as stateHash over the given screens alone (those that exist).
 std::uint64_t screensHash(const Run& run, std::initializer_list<ScreenId> screens);
 
 } // namespace zarnith::solve

@@ -1,6 +1,7 @@
 #include "tools/solve/stuck.hpp"
 
 #include "tools/solve/battle.hpp"
+#include "tools/solve/place.hpp"
 #include "tools/solve/prep.hpp"
 #include "tools/solve/profile.hpp"
 
@@ -60,19 +61,6 @@ std::vector<std::array<int, 6>> givingsOf(const Profile& p) {
     return givings;
 }
 
-std::vector<std::string> openBattles(const Run& run, const Profile& p) {
-    std::vector<std::string> places;
-    if (!(p.campaign == 6 && p.finalWon))
-        places.push_back("camp.Option" + std::to_string(p.campaign));
-    if (enabledOf(run, "sel.twr")) {
-        for (int k = 1; k <= 10; ++k) {
-            if (enabledOf(run, "towr.Option" + std::to_string(k)))
-                places.push_back("towr.Option" + std::to_string(k));
-        }
-    }
-    return places;
-}
-
 bool give(Sim& sim, const std::array<int, 6>& giving) {
     if (giving == std::array<int, 6>{})
         return true;
@@ -82,18 +70,6 @@ bool give(Sim& sim, const std::array<int, 6>& giving) {
             given = sim.click(giveButtons[b], nullptr);
     }
     return given && sim.click("Stats.back", nullptr);
-}
-
-bool enterPlace(Sim& sim, const std::string& place) {
-    const std::string menu = place.starts_with("camp") ? "sel.cam" : "sel.twr";
-    if (!sim.click(menu, nullptr))
-        return false;
-    if (shownName(sim.run()) != "Bat") {
-        const bool twice = place != "towr.Option10";
-        if (!(twice ? sim.doubleClick(place, nullptr) : sim.click(place, nullptr)))
-            return false;
-    }
-    return shownName(sim.run()) == "Bat";
 }
 
 // What a battle begins with, beyond what the giving fixed: HP, MP and the battle items.
@@ -137,9 +113,9 @@ Proof closure(Sim& sim, const Snapshot& given) {
                         [&](const Holding& d) { return atLeast(d, holding); }))
             continue;
         done.push_back(holding);
-        for (const std::string& place : openBattles(sim.run(), p)) {
+        for (const Place& place : openPlaces(sim.run(), p, true)) {
             sim.reset(state);
-            if (!enterPlace(sim, place))
+            if (!enter(sim, place, nullptr))
                 continue;
             const BattleResult fought = fight(sim, sim.snapshot(), limits);
             if (!fought.victories.empty())
