@@ -51,6 +51,9 @@ public:
     // away from the thread that draws (tools/solve/hint) and hands the answer back with
     // Session::hintFound(serial, ...). A later request, with a higher serial, replaces it.
     virtual void workOutHint(std::uint64_t /*serial*/, const std::string& /*state*/) {}
+    // Words for the player's screen reader alone, spoken at once and shown nowhere: where the
+    // player is (Command::Whereabouts).
+    virtual void say(const std::string& /*words*/) {}
 };
 
 // A game kept in the storage, as Open Game... lists it.

@@ -84,6 +84,7 @@ public:
     void chooseFile() override;
     void carryOut(Command command, std::size_t choice) override;
     void workOutHint(std::uint64_t serial, const std::string& state) override;
+    void say(const std::string& words) override;
 
     // Brings every window in line with the model.
     void sync();
