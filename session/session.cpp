@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <ctime>
+#include <iterator>
 
 namespace zarnith {
 namespace {
@@ -24,9 +25,26 @@ std::string localTime(std::int64_t seconds, const char* format) {
     return text;
 }
 
+// The names of games set aside for a reason: "autosave.kept-20261225-101112".
+bool isSetAside(std::string_view name, std::string_view why) {
+    const std::string mark = "." + std::string(why) + "-";
+    return name.starts_with(autosaveName) && name.find(mark) != std::string_view::npos;
+}
+
 bool isKept(std::string_view name) {
-    return name == autosaveName || name == previousAutosaveName ||
-           name.find(".kept-") != std::string_view::npos;
+    return name == autosaveName || name == previousAutosaveName || isSetAside(name, keptWord);
+}
+
+// Whether two saved games hold the same game at the same point: the same bytes, or the same
+// state however the files differ (an older header or summary, lines in another order).
+bool sameGame(std::string_view a, std::string_view b, const std::optional<Snapshot>& aRead) {
+    if (a == b)
+        return true;
+    if (!aRead)
+        return false;
+    std::string problem;
+    const std::optional<Snapshot> bRead = readSave(b, problem);
+    return bRead && *bRead == *aRead;
 }
 
 } // namespace
@@ -108,14 +126,25 @@ void Session::runEnded() {
 
 // ---- Questions -----------------------------------------------------------------------------
 
-void Session::ask(Question::Kind kind, std::string text, std::vector<std::string_view> answers,
-                  Then then) {
+std::uint64_t Session::ask(Question::Kind kind, std::string text,
+                           std::vector<std::string_view> answers, Then then) {
     Question question{kind, std::move(text), {}, ++asked_};
     for (std::string_view answer : answers)
         question.answers.emplace_back(answer);
     questions_.push_back(std::move(question));
     thens_.push_back(std::move(then));
     host_.asked(questions_.back());
+    return asked_;
+}
+
+// Every open question is taken back, innermost first, unanswered.
+void Session::withdrawAll() {
+    while (!questions_.empty()) {
+        const Question question = std::move(questions_.back());
+        questions_.pop_back();
+        thens_.pop_back();
+        host_.withdrawn(question);
+    }
 }
 
 void Session::tell(Question::Kind kind, std::string text, Then then) {
@@ -160,37 +189,107 @@ void Session::startUp() {
         tell(Question::Kind::Error, texts::nothingKept(why), [this](std::size_t) { play(); });
         return;
     }
-    if (storage_->lock() == LockState::Held) {
+    takeLock();
+}
+
+// The lock, or the question why this copy does not have it.
+void Session::takeLock() {
+    std::string reason;
+    switch (storage_->lock(reason)) {
+    case LockState::Held:
+        locked();
+        return;
+    case LockState::Unknown:
+        // Another copy may be writing: this one never does.
+        tell(Question::Kind::Error, texts::lockUnknown(reason), [this](std::size_t) { begin(); });
+        return;
+    case LockState::Elsewhere:
+        break;
+    }
+    if (!storage_->holderAnswers()) {
+        offerToEndHolder();
+        return;
+    }
+    lockQuestion_ = ask(Question::Kind::Question, std::string(texts::openElsewhere),
+                        {texts::takeOver, texts::withoutAutosaves}, [this](std::size_t choice) {
+                            if (choice != 0) {
+                                begin();
+                                return;
+                            }
+                            storage_->askToTakeOver();
+                            waitForLock();
+                        });
+}
+
+// The copy that holds the lock is stopped: it is ended only once the player has said so twice.
+void Session::offerToEndHolder() {
+    lockQuestion_ =
+        ask(Question::Kind::Question, std::string(texts::notAnswering),
+            {texts::takeOver, texts::withoutAutosaves}, [this](std::size_t choice) {
+                if (choice != 0) {
+                    begin();
+                    return;
+                }
+                ask(Question::Kind::Question, std::string(texts::endOther),
+                    {texts::takeOver, texts::cancel}, [this](std::size_t sure) {
+                        if (sure != 0) {
+                            takeLock();
+                            return;
+                        }
+                        if (const std::string failed = storage_->endHolder(); !failed.empty()) {
+                            tell(Question::Kind::Error, texts::cannotEndOther(failed),
+                                 [this](std::size_t) { takeLock(); });
+                            return;
+                        }
+                        waitForLock();
+                    });
+            });
+}
+
+// Until the lock comes, the copy says so and plays nothing that could not be kept; the player
+// may give up waiting and play without autosaves.
+void Session::waitForLock() {
+    std::string reason;
+    if (storage_->lock(reason) == LockState::Held) {
         locked();
         return;
     }
-    ask(Question::Kind::Question, std::string(texts::openElsewhere),
-        {texts::takeOver, texts::withoutAutosaves}, [this](std::size_t choice) {
-            if (choice == 0) {
-                storage_->askToTakeOver();
-                poll();
-            } else {
-                begin();
-            }
-        });
+    lockQuestion_ = ask(Question::Kind::Information, std::string(texts::waitingForOther),
+                        {texts::withoutAutosaves}, [this](std::size_t) {
+                            storage_->stopWaiting();
+                            begin();
+                        });
 }
 
 void Session::poll() {
     if (storage_ == nullptr)
         return;
-    if (stage_ == Stage::Waiting && !autosaving_ && questions_.empty() &&
-        storage_->lock() == LockState::Held) {
-        locked();
+    // The lock has come to a copy that waits for it, or asks whether to.
+    if (stage_ == Stage::Waiting && !autosaving_ && lockQuestion_ != 0 && !questions_.empty() &&
+        questions_.back().serial == lockQuestion_) {
+        std::string reason;
+        if (storage_->lock(reason) == LockState::Held) {
+            lockQuestion_ = 0;
+            withdrawAll();
+            locked();
+        }
         return;
     }
-    if (autosaving_ && storage_->takeOverAsked()) {
+    if (stage_ != Stage::Stopped && storage_->takeOverAsked())
+        giveUp();
+}
+
+// Another copy asks for the game: this one keeps it and stops, whether it plays, rests on the
+// greeting or waits on a question (which no longer stands).
+void Session::giveUp() {
+    if (autosaving_)
         keep();
-        autosaving_ = false;
-        stage_ = Stage::Stopped;
-        storage_->unlock();
-        tell(Question::Kind::Information, std::string(texts::takenOver),
-             [this](std::size_t) { run_->end(); });
-    }
+    autosaving_ = false;
+    stage_ = Stage::Stopped;
+    storage_->unlock();
+    withdrawAll();
+    tell(Question::Kind::Information, std::string(texts::takenOver),
+         [this](std::size_t) { run_->end(); });
 }
 
 // This copy holds the lock: it may write, and the autosave's game is offered.
@@ -235,7 +334,10 @@ void Session::openAtStart(std::string bytes, std::string where, std::string reas
 // The autosave, or the previous autosave when the autosave cannot be loaded: the first that
 // loads is offered; each that does not is set aside, so that no later autosave overwrites it.
 void Session::offerLast() {
-    std::string told;
+    // A storage with no room left still offers the last game, and says that no more is kept.
+    const std::string full = storage_->full();
+    std::string told = full.empty() ? std::string() : texts::noMoreKept(full) + "\n";
+    const std::size_t fullSaid = told.size();
     for (const std::string_view name : {autosaveName, previousAutosaveName}) {
         std::string reason;
         const std::optional<std::string> text = storage_->read(name, reason);
@@ -255,8 +357,11 @@ void Session::offerLast() {
         told += name == autosaveName ? texts::cannotLoadLast(where, reason, kept)
                                      : texts::cannotLoadBefore(where, reason, kept);
     }
-    if (told.empty()) {
-        play();
+    if (told.size() == fullSaid) {
+        if (full.empty())
+            play();
+        else
+            tell(Question::Kind::Error, texts::noMoreKept(full), [this](std::size_t) { play(); });
         return;
     }
     tell(Question::Kind::Error, told + std::string(texts::newGameStarts),
@@ -301,8 +406,14 @@ void Session::setAsideAll(std::string_view why) {
          [this](std::size_t) { play(); });
 }
 
-// Moves the game under `name` to a name of its own, with the date; yields that name, or "".
+// Moves the game under `name` to a name of its own, with the date; yields that name, or "". A
+// game that is set aside already at the same point is not copied again: the name it is kept
+// under is yielded, and `name` goes.
 std::string Session::setAside(std::string_view name, std::string_view why) {
+    if (std::string kept = keptAlready(name, why); !kept.empty()) {
+        storage_->remove(name);
+        return kept;
+    }
     const std::string base = std::string(name) + "." + std::string(why) + "-" + stamp();
     std::string to = base;
     for (int n = 2; n < 100; ++n) {
@@ -318,6 +429,24 @@ std::string Session::setAside(std::string_view name, std::string_view why) {
             return {};
         }
         to = base + "-" + std::to_string(n);
+    }
+    return {};
+}
+
+// The name of a game set aside for the same reason that holds the game under `name` at the same
+// point, or "".
+std::string Session::keptAlready(std::string_view name, std::string_view why) {
+    std::string reason;
+    const std::optional<std::string> text = storage_->read(name, reason);
+    if (!text)
+        return {};
+    const std::optional<Snapshot> snapshot = readSave(*text, reason);
+    for (const StoredGame& stored : storage_->list()) {
+        if (stored.name == name || !isSetAside(stored.name, why))
+            continue;
+        const std::optional<std::string> other = storage_->read(stored.name, reason);
+        if (other && sameGame(*text, *other, snapshot))
+            return stored.name;
     }
     return {};
 }
@@ -425,20 +554,27 @@ std::vector<KeptGame> Session::keptGames() {
     std::vector<KeptGame> games;
     if (storage_ == nullptr)
         return games;
-    for (const StoredGame& stored : storage_->list()) {
-        if (!isKept(stored.name))
+    std::vector<StoredGame> stored = storage_->list();
+    // Most recent first, by the storage's times, which never tie.
+    std::stable_sort(stored.begin(), stored.end(),
+                     [](const StoredGame& a, const StoredGame& b) { return a.time > b.time; });
+    std::vector<Snapshot> seen;
+    for (const StoredGame& entry : stored) {
+        if (!isKept(entry.name))
             continue;
         std::string reason;
-        const std::optional<std::string> text = storage_->read(stored.name, reason);
-        const std::optional<Snapshot> snapshot =
+        const std::optional<std::string> text = storage_->read(entry.name, reason);
+        std::optional<Snapshot> snapshot =
             text ? readSave(*text, reason) : std::optional<Snapshot>();
-        if (!snapshot)
+        // A game at a point listed already (the autosave of a game opened from the list) is
+        // listed once, at its latest.
+        if (!snapshot || std::find(seen.begin(), seen.end(), *snapshot) != seen.end())
             continue;
-        // Most recent first; games of one time keep the storage's order.
-        const auto after = std::upper_bound(
-            games.begin(), games.end(), stored.time,
-            [](std::int64_t time, const KeptGame& game) { return time > game.time; });
-        games.insert(after, {stored.name, summaryOf(*snapshot), stored.time});
+        KeptGame game{entry.name, summaryOf(*snapshot), entry.time, battlesWon(*snapshot), {}};
+        game.line = texts::keptGame(game.summary, game.battlesWon,
+                                    localTime(entry.time / 1'000'000'000, "%Y-%m-%d %H:%M:%S"));
+        games.push_back(std::move(game));
+        seen.push_back(std::move(*snapshot));
     }
     return games;
 }
@@ -451,24 +587,73 @@ void Session::chooseGame() {
         host_.chooseFile();
         return;
     }
-    std::vector<std::string> lines;
+    std::vector<std::string_view> answers;
     for (const KeptGame& game : games)
-        lines.push_back(texts::keptGame(game.summary, localTime(game.time, "%Y-%m-%d %H:%M")));
-    std::vector<std::string_view> answers(lines.begin(), lines.end());
+        answers.push_back(game.line);
+    const bool deletable = std::any_of(games.begin(), games.end(), [](const KeptGame& game) {
+        return isSetAside(game.name, keptWord);
+    });
+    if (deletable)
+        answers.push_back(texts::deleteGame);
     answers.push_back(texts::anotherFile);
     answers.push_back(texts::cancel);
+    std::size_t bytes = 0;
+    for (const StoredGame& stored : storage_->list()) {
+        if (stored.name.starts_with(autosaveName))
+            bytes += stored.size;
+    }
     // The answers' texts live in the question itself once it is asked.
-    ask(Question::Kind::Question, std::string(texts::openWhich), answers,
-        [this, games](std::size_t choice) {
-            if (choice == games.size()) {
-                host_.chooseFile();
+    ask(Question::Kind::Question, std::string(texts::openWhich) + "\n" + texts::keptSize(bytes),
+        answers, [this, games, deletable](std::size_t choice) {
+            if (choice < games.size()) {
+                std::string reason;
+                const std::optional<std::string> text = storage_->read(games[choice].name, reason);
+                openGame(text ? *text : std::string(), storage_->where(games[choice].name));
                 return;
             }
-            if (choice > games.size())
+            const std::size_t after = choice - games.size() - (deletable ? 1 : 0);
+            if (deletable && choice == games.size())
+                chooseToDelete(games);
+            else if (after == 0)
+                host_.chooseFile();
+        });
+}
+
+// Delete a Kept Game...: the games set aside, one of which is deleted after a question; the
+// autosaves are the game under way and are not listed. Either way Open Game... comes back.
+void Session::chooseToDelete(const std::vector<KeptGame>& games) {
+    std::vector<KeptGame> deletable;
+    std::copy_if(games.begin(), games.end(), std::back_inserter(deletable),
+                 [](const KeptGame& game) { return isSetAside(game.name, keptWord); });
+    std::vector<std::string_view> answers;
+    for (const KeptGame& game : deletable)
+        answers.push_back(game.line);
+    answers.push_back(texts::cancel);
+    ask(Question::Kind::Question, std::string(texts::deleteWhich), answers,
+        [this, deletable](std::size_t choice) {
+            if (choice >= deletable.size()) {
+                chooseGame();
                 return;
-            std::string reason;
-            const std::optional<std::string> text = storage_->read(games[choice].name, reason);
-            openGame(text ? *text : std::string(), storage_->where(games[choice].name));
+            }
+            // Open Game... comes back while a game is left to list.
+            const auto again = [this] {
+                if (!keptGames().empty())
+                    chooseGame();
+            };
+            const KeptGame game = deletable[choice];
+            ask(Question::Kind::Question, texts::deleteSure(game.line),
+                {texts::deleteIt, texts::cancel}, [this, game, again](std::size_t sure) {
+                    if (sure != 0) {
+                        again();
+                        return;
+                    }
+                    if (const std::string failed = storage_->remove(game.name); !failed.empty()) {
+                        tell(Question::Kind::Error,
+                             texts::cannotDelete(storage_->where(game.name), failed));
+                        return;
+                    }
+                    again();
+                });
         });
 }
 

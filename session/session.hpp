@@ -7,8 +7,12 @@
 //   does not continue is set aside under a name of its own and never overwritten; a corrupt
 //   autosave is set aside too, and the previous autosave offered in its place.
 // - A write that fails says so once, and the game goes on; one copy of the game at a time holds
-//   the storage's lock, and a second copy may take the game over or play without autosaves.
-// - Open Game... lists the games kept (the autosave, the previous one, those set aside).
+//   the storage's lock, and a second copy may take the game over or play without autosaves. A
+//   copy that cannot tell whether another holds the lock never writes.
+// - A game is set aside once: one that a kept game already holds at the same point is not
+//   copied again.
+// - Open Game... lists the games kept (the autosave, the previous one, those set aside), and
+//   deletes those set aside that the player picks.
 // It talks to the player only through questions (session/question.hpp) that the front end shows
 // as the game's own boxes, and to the storage through session/storage.hpp.
 #pragma once
@@ -43,13 +47,18 @@ public:
     // Open Game...'s Another File...: the front end lets the player choose a file, then calls
     // Session::openGame() with its bytes.
     virtual void chooseFile() {}
+    // The session takes back a question that no longer stands (the lock it waited for has
+    // come, the game has been taken over): the front end closes its box unanswered.
+    virtual void withdrawn(const Question&) {}
 };
 
 // A game kept in the storage, as Open Game... lists it.
 struct KeptGame {
-    std::string name;    // the storage's name
-    std::string summary; // the summary line of the game it holds
-    std::int64_t time = 0;
+    std::string name;      // the storage's name
+    std::string summary;   // the summary line of the game it holds
+    std::int64_t time = 0; // when it was written, in nanoseconds since 1970
+    int battlesWon = 0;
+    std::string line; // its line in the list: what tells it apart from the others
 };
 
 // The storage's names of the autosaves.
@@ -94,8 +103,8 @@ public:
     void answer(std::size_t choice);
 
     // Hears the other copies of the game: the lock this copy waits for, or a take-over asked of
-    // it. A front end calls it now and then (a few times a second) and when the storage says
-    // that something came.
+    // it, answered at once on the greeting and on a question too. A front end calls it when the
+    // storage says that something came (Storage::listen), or now and then where it cannot.
     void poll();
 
     // Writes the autosave now if the game can be kept and has changed: the game ends from
@@ -113,8 +122,9 @@ public:
     std::string suggestedFileName() const;
     void saveGame(const std::function<std::string(std::string_view text)>& write,
                   std::string_view where);
-    // Open Game...: the kept games, most recent first, and the question that lists them
-    // beside Another File... (straight to SessionHost::chooseFile() when none is kept).
+    // Open Game...: the kept games, most recent first (one game at one point once), and the
+    // question that lists them beside Delete a Kept Game... and Another File... (straight to
+    // SessionHost::chooseFile() when none is kept).
     std::vector<KeptGame> keptGames();
     void chooseGame();
     // Opens a saved game's bytes that the player chose; `where` names it in what is said, and
@@ -152,18 +162,25 @@ private:
 
     void rest();
     void startUp();
+    void takeLock();
+    void offerToEndHolder();
+    void waitForLock();
+    void giveUp();
+    void withdrawAll();
     void locked();
     void begin();
     void offerLast();
     void offer(std::string_view name, const Snapshot& snapshot, std::string text);
     void setAsideAll(std::string_view why);
     std::string setAside(std::string_view name, std::string_view why);
+    std::string keptAlready(std::string_view name, std::string_view why);
+    void chooseToDelete(const std::vector<KeptGame>& games);
     void play();
     void autosave();
     void keepOlderPrevious();
     void writeFailed(const std::string& reason);
-    void ask(Question::Kind kind, std::string text, std::vector<std::string_view> answers,
-             Then then = {});
+    std::uint64_t ask(Question::Kind kind, std::string text, std::vector<std::string_view> answers,
+                      Then then = {});
     void tell(Question::Kind kind, std::string text, Then then = {});
     std::string stamp() const;
 
@@ -175,6 +192,7 @@ private:
     std::vector<Question> questions_;
     std::vector<Then> thens_; // beside questions_
     std::uint64_t asked_ = 0;
+    std::uint64_t lockQuestion_ = 0; // a question that the lock, once it comes, makes moot
     Stage stage_ = Stage::Greeting;
     bool autosaving_ = false;
     bool failing_ = false;         // the last write failed, and the player has been told

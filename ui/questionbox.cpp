@@ -46,6 +46,7 @@ QMessageBox::StandardButton standardFor(std::string_view answer) {
 QuestionBox::QuestionBox(const zarnith::Question& question, QWidget* parent)
     : QMessageBox(iconFor(question.kind), fromStd(applicationTitle), fromStd(question.text),
                   QMessageBox::NoButton, parent) {
+    serial_ = question.serial;
     setObjectName(QStringLiteral("sessionQuestion"));
     setWindowModality(Qt::ApplicationModal);
     setTextFormat(Qt::PlainText);

@@ -21,6 +21,8 @@ class QuestionBox : public QMessageBox {
 public:
     explicit QuestionBox(const zarnith::Question& question, QWidget* parent = nullptr);
 
+    // The question's serial within its session.
+    std::uint64_t serial() const { return serial_; }
     // The buttons, one per answer, in the question's order.
     const std::vector<QAbstractButton*>& answerButtons() const { return answers_; }
 
@@ -31,6 +33,7 @@ private:
     void choose(QAbstractButton* button);
 
     std::vector<QAbstractButton*> answers_;
+    std::uint64_t serial_ = 0;
     bool done_ = false;
 };
 
