@@ -6,6 +6,7 @@
 #include "model/snapshot.hpp"
 #include "screens/game_screen.hpp"
 #include "screens/savegame.hpp"
+#include "tests/support/set_up.hpp"
 #include "tools/script/console.hpp"
 
 #include <benchmark/benchmark.h>
@@ -34,9 +35,9 @@ struct FullRun {
     FullRun() {
         run.start();
         run.dismiss(); // the greeting
-        run.click(*run.screen(ScreenId::Start).find("ok"));
+        run.click(*run.existing(ScreenId::Start)->find("ok"));
         for (ScreenId id : {ScreenId::camp, ScreenId::Shop, ScreenId::Inst})
-            run.screen(id);
+            TestSetUp::ensureScreen(run, id);
         // Let the watchers settle, so that every measured round is the steady state.
         for (int i = 0; i < 16; ++i)
             run.tick();
@@ -135,7 +136,7 @@ void walkthrough(benchmark::State& state) {
 BENCHMARK(walkthrough)->Unit(benchmark::kMillisecond);
 
 Label& money(FullRun& full) {
-    return static_cast<Label&>(*full.run.screen(ScreenId::sel).find("money"));
+    return static_cast<Label&>(*full.run.existing(ScreenId::sel)->find("money"));
 }
 
 void sameCaption(benchmark::State& state) {

@@ -19,8 +19,19 @@ namespace zarnith {
 class Screen;
 class Run;
 
-enum class Kind : std::uint8_t { Label, Button, Option, Frame, Image, Menu, MenuItem, Timer };
-inline constexpr std::size_t kindCount = static_cast<std::size_t>(Kind::Timer) + 1; // Timer last
+// Count is last and names no kind: it is the number of kinds.
+enum class Kind : std::uint8_t {
+    Label,
+    Button,
+    Option,
+    Frame,
+    Image,
+    Menu,
+    MenuItem,
+    Timer,
+    Count
+};
+inline constexpr std::size_t kindCount = static_cast<std::size_t>(Kind::Count);
 
 // The names of each kind: its name (as the web page reads a declaration) and the noun that
 // messages use, with its article.
@@ -29,7 +40,7 @@ struct KindNames {
     std::string_view name;
     std::string_view noun;
 };
-inline constexpr std::array<KindNames, kindCount> kindNames{{
+inline constexpr auto kindNames = std::to_array<KindNames>({
     {Kind::Label, "label", "a label"},
     {Kind::Button, "button", "a button"},
     {Kind::Option, "option", "an option button"},
@@ -38,7 +49,8 @@ inline constexpr std::array<KindNames, kindCount> kindNames{{
     {Kind::Menu, "menu", "a menu"},
     {Kind::MenuItem, "menuItem", "a menu item"},
     {Kind::Timer, "timer", "a timer"},
-}};
+});
+static_assert(kindNames.size() == kindCount, "one row per kind");
 static_assert([] {
     for (std::size_t i = 0; i < kindNames.size(); ++i) {
         if (static_cast<std::size_t>(kindNames[i].kind) != i)

@@ -52,6 +52,34 @@ bool isLetterOrDigit(char c) {
 // As many links as the system itself follows in a path before it calls it a loop.
 constexpr int linkLimit = 40;
 
+// The reason the regular file at `path` may not be replaced, or the empty text; a path where
+// nothing stands may always be written.
+std::string refusedReplacing(const std::string& path, const ReplaceCheck& mayReplace) {
+    Descriptor file(
+        ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
+    if (file.fd < 0)
+        return errno == ENOENT ? std::string() : because("cannot read the file there");
+    struct stat status {};
+    if (::fstat(file.fd, &status) != 0)
+        return because("cannot look at the file");
+    if (!S_ISREG(status.st_mode))
+        return "not a regular file: " + path;
+    std::string head(headLength, '\0');
+    std::size_t got = 0;
+    while (got < head.size()) {
+        const ssize_t read = ::read(file.fd, head.data() + got, head.size() - got);
+        if (read < 0 && errno == EINTR)
+            continue;
+        if (read < 0)
+            return because("cannot read the file there");
+        if (read == 0)
+            break;
+        got += static_cast<std::size_t>(read);
+    }
+    head.resize(got);
+    return mayReplace(head);
+}
+
 } // namespace
 
 std::string replacedPath(const std::string& path, std::string& target) {
@@ -74,12 +102,17 @@ std::string replacedPath(const std::string& path, std::string& target) {
     return "too many levels of symbolic links";
 }
 
-std::string writeFileAtomically(const std::string& requested, std::string_view text) {
+std::string writeFileAtomically(const std::string& requested, std::string_view text,
+                                const ReplaceCheck& mayReplace) {
     if (requested.empty())
         return "no file name";
     std::string path;
     if (std::string why = replacedPath(requested, path); !why.empty())
         return why;
+    if (mayReplace) {
+        if (std::string why = refusedReplacing(path, mayReplace); !why.empty())
+            return why;
+    }
     std::string temporary = folderOf(path) + "/." + nameOf(path) + std::string(partialMark) +
                             std::string(partialLetters);
     const int fd = ::mkostemp(temporary.data(), O_CLOEXEC);

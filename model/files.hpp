@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -14,7 +15,13 @@ namespace zarnith {
 // is never replaced by anything but a saved game: a symbolic link is written through, to the file
 // it names (which is then replaced as `path` would be), and anything but a regular file there (a
 // folder, a device such as /dev/full, a pipe) is refused untouched, whoever runs the game.
-std::string writeFileAtomically(const std::string& path, std::string_view text);
+// With `mayReplace`, a regular file already there is replaced only when that check, given the
+// file's first `headLength` bytes (fewer in a shorter file), yields the empty text; else its
+// reason is the refusal and the file stays as it was.
+inline constexpr std::size_t headLength = 64;
+using ReplaceCheck = std::function<std::string(std::string_view head)>;
+std::string writeFileAtomically(const std::string& path, std::string_view text,
+                                const ReplaceCheck& mayReplace = {});
 
 // The path that writeFileAtomically replaces for `path`: `path` itself, or the file its chain of
 // symbolic links ends at. Yields the reason there is none (a loop of links, a target that is

@@ -33,10 +33,10 @@ struct ControlFlag {
 
     bool of(Kind kind) const { return !optionOnly || kind == Kind::Option; }
 };
-inline constexpr std::array<ControlFlag, 3> controlFlags{
-    {{enabledWords, &Control::enabled},
-     {visibleWords, &Control::visible},
-     {selectedWords, &Control::selected, true}}};
+inline constexpr auto controlFlags =
+    std::to_array<ControlFlag>({{enabledWords, &Control::enabled},
+                                {visibleWords, &Control::visible},
+                                {selectedWords, &Control::selected, true}});
 
 // The words of the flags of a control of this kind: enabled, visible and, on an option button,
 // selected.

@@ -8,8 +8,9 @@
 namespace zarnith {
 namespace {
 
-constexpr std::array<std::string_view, 8> keyNames = {"Tab", "Backtab", "Left",  "Right",
-                                                      "Up",  "Down",    "Space", "Enter"};
+constexpr auto keyNames = std::to_array<std::string_view>(
+    {"Tab", "Backtab", "Left", "Right", "Up", "Down", "Space", "Enter"});
+static_assert(keyNames.size() == keyCount, "one name per key");
 
 // The controls that can take the focus now, in the screen's focus order.
 std::vector<Control*> focusOrder(const Screen& screen) {
@@ -91,6 +92,8 @@ Refusal Run::key(Screen& screen, Key key) {
         if (focused == nullptr || !focused->takesFocus())
             break;
         return onOption ? doubleClick(*focused) : click(*focused);
+    case Key::Count:
+        break;
     }
     return Refusal::None;
 }

@@ -60,7 +60,7 @@ struct Restore {
 } // namespace
 
 void Run::start() {
-    Screen& start = screen(ScreenId::Start);
+    Screen& start = ensure(ScreenId::Start);
     Running running{nullptr};
     Task task;
     {
@@ -70,13 +70,15 @@ void Run::start() {
     hold(running, std::move(task));
 }
 
+// The start screen lives as long as the run, which holds this handler while it waits.
+// NOLINTNEXTLINE(cppcoreguidelines-avoid-reference-coroutine-parameters)
 Task Run::begin(Screen& start) {
     co_await start.load();
     if (!ended_)
         start.show();
 }
 
-Screen& Run::screen(ScreenId id) {
+Screen& Run::ensure(ScreenId id) {
     auto& slot = screens_[static_cast<std::size_t>(id)];
     if (!slot) {
         auto made = factory_(id, *this);

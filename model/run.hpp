@@ -21,6 +21,22 @@ namespace zarnith {
 
 using ScreenFactory = std::function<std::unique_ptr<Screen>(ScreenId, Run&)>;
 
+class GameScreen;
+struct TestSetUp;
+const Screen& declared(ScreenId id);
+
+// The right to create a screen. A screen comes into being when the game first refers to it, or
+// when a saved game is restored (which the run lets its snapshots do); everyone else (the front
+// ends, the console, the tools) only finds the screens that exist (Run::existing, Run::shown),
+// so that none of them can make a screen that the game has not reached. Only those named here
+// can make the key.
+class ScreenCreation {
+    ScreenCreation() = default;
+    friend class GameScreen;                    // the screens, as they refer to one another
+    friend const Screen& declared(ScreenId id); // the catalogue's scratch run, which never starts
+    friend struct TestSetUp; // a test that sets up a state; defined only among the tests
+};
+
 // Why a player's event did not reach its handler.
 enum class Refusal : std::uint8_t {
     None,        // the event was handled
@@ -37,7 +53,9 @@ std::string_view refusalText(Refusal refusal);
 // The keys that a screen answers. Tab and Backtab move the focus along the focus order, one
 // stop per option group; an arrow key moves within an option group (and on a button acts as Tab
 // or Backtab); Space and Enter press the focused control.
-enum class Key : std::uint8_t { Tab, Backtab, Left, Right, Up, Down, Space, Enter };
+// Count is last and names no key: it is the number of keys.
+enum class Key : std::uint8_t { Tab, Backtab, Left, Right, Up, Down, Space, Enter, Count };
+inline constexpr int keyCount = static_cast<int>(Key::Count);
 
 std::string_view keyName(Key key);
 std::optional<Key> keyNamed(std::string_view name);
@@ -53,11 +71,12 @@ public:
     // screen is shown once the greeting has been dismissed.
     void start();
 
-    // The screen, created first if this is its first reference.
-    Screen& screen(ScreenId id);
+    // The screen, created first if this is its first reference; only the holders of the key may
+    // ask (see ScreenCreation).
+    Screen& ensureScreen(ScreenId id, ScreenCreation /*key*/) { return ensure(id); }
     template <class S>
-    S& screen() {
-        return static_cast<S&>(screen(S::id));
+    S& ensureScreen(ScreenCreation key) {
+        return static_cast<S&>(ensureScreen(S::id, key));
     }
     // The screen if it exists; never creates one.
     Screen* existing(ScreenId id) const { return screens_[static_cast<int>(id)].get(); }
@@ -134,6 +153,8 @@ private:
     };
 
     void changed() { ++revision_; }
+    // The screen, created first if this is its first reference.
+    Screen& ensure(ScreenId id);
     Task begin(Screen& start);
     void dispatch(Control& control, const Handler& handler);
     // Takes over a handler that waits on the box it opened, or lets go of one that has finished

@@ -8,8 +8,9 @@
 namespace zarnith {
 
 std::string_view screenName(ScreenId id) {
-    static constexpr std::array<std::string_view, screenCount> names = {
-        "Start", "sel", "Inst", "Stats", "inv", "Shop", "camp", "towr", "Bat"};
+    static constexpr auto names = std::to_array<std::string_view>(
+        {"Start", "sel", "Inst", "Stats", "inv", "Shop", "camp", "towr", "Bat"});
+    static_assert(names.size() == screenCount, "one name per screen");
     return names[static_cast<std::size_t>(id)];
 }
 

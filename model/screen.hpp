@@ -16,8 +16,9 @@ class Run;
 // The game's screens: the one thing the model knows of the game (see the README's layout), so
 // that a run keeps its screens in a table by number and everything names a screen the same way.
 // A run begins with the Start screen.
-enum class ScreenId : std::uint8_t { Start, sel, Inst, Stats, inv, Shop, camp, towr, Bat };
-inline constexpr int screenCount = 9;
+// Count is last and names no screen: it is the number of screens.
+enum class ScreenId : std::uint8_t { Start, sel, Inst, Stats, inv, Shop, camp, towr, Bat, Count };
+inline constexpr int screenCount = static_cast<int>(ScreenId::Count);
 
 std::string_view screenName(ScreenId id);
 // A control's full name, as scripts, saved games and messages write it: "Bat.OH".

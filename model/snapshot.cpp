@@ -45,6 +45,8 @@ struct SnapshotAccess {
         screen.changedAt_ = ++run.revision_;
     }
 
+    static Screen& create(Run& run, ScreenId id) { return run.ensure(id); }
+
     static void settle(Run& run) {
         run.quiet_ = true;
         run.quietAt_ = run.revision_;
@@ -79,7 +81,7 @@ void restore(Run& run, const Snapshot& snapshot) {
     }
     std::vector<Screen*> screens;
     for (const ScreenState& state : snapshot.screens) {
-        Screen& screen = run.screen(state.id);
+        Screen& screen = SnapshotAccess::create(run, state.id);
         if (screen.controls().size() != state.controls.size() ||
             state.focused >= static_cast<int>(state.controls.size()))
             throw std::logic_error("a snapshot does not fit the screen " +

@@ -1,7 +1,12 @@
 #include "screens/access.hpp"
 
+#include "screens/battle/opponents.hpp"
+#include "screens/battle/spells.hpp"
+#include "screens/catalogue.hpp"
+
 #include <algorithm>
 #include <array>
+#include <optional>
 
 namespace zarnith {
 
@@ -34,13 +39,21 @@ constexpr std::array meaningTable{
     Meaning{Stats, "WE", "{}, water, {WX}"},
     Meaning{Stats, "AE", "{}, wind, {AX}"},
     Meaning{Stats, "EE", "{}, earth, {EX}"},
-    Meaning{Stats, "HE", "{}, HP, {HX}"},
-    Meaning{Stats, "MPE", "{}, MP, {MX}"},
+    Meaning{Stats, "HE", "{}, maximum HP {HP}, EXP given {HX}"},
+    Meaning{Stats, "MPE", "{}, maximum MP {MP}, EXP given {MX}"},
 
     // The town screens' descriptions, which a click on an entry fills: read out as they change.
     Meaning{Inst, "help", "{}", true},
     Meaning{Stats, "Help", "{}", true},
     Meaning{inv, "dis", "{}", true},
+
+    // The campaign's levels, each with the place written beside it.
+    Meaning{camp, "Option1", "{}, {Label2}"},
+    Meaning{camp, "Option2", "{}, {Label3}"},
+    Meaning{camp, "Option3", "{}, {Label4}"},
+    Meaning{camp, "Option4", "{}, {Label5}"},
+    Meaning{camp, "Option5", "{}, {Label6}"},
+    Meaning{camp, "Option6", "{}, {Label7}"},
 
     // The inventory: each item with its count.
     Meaning{inv, "herb", "{}, {i1}"},
@@ -99,24 +112,32 @@ constexpr std::array meaningTable{
 };
 // clang-format on
 
-// The group of the option buttons that stand on a screen itself, outside any frame.
+// The group of the option buttons that stand on a screen itself, outside any frame, the
+// screen's purpose, and the values a sighted player sees first, in the order they are said.
 struct ScreenWords {
     ScreenId screen;
     std::string_view group;
     std::string_view purpose;
+    std::array<std::string_view, 4> firstSight{};
 };
 
-constexpr std::array<ScreenWords, screenCount> screenTable{{
+// clang-format off
+constexpr auto screenTable = std::to_array<ScreenWords>({
     {Start, "Element", "Choose the element of your wizard, then OK."},
-    {sel, {}, "The main menu, between battles."},
+    {sel, {}, "The main menu, between battles.", {"HP", "MP", "money"}},
     {Inst, {}, "How to play: pick a topic to read about it."},
-    {Stats, {}, "Your status: give EXP to your elements, HP and MP."},
+    {Stats, {}, "Your status: give EXP to your elements, HP and MP.", {"exp", "HP", "MP"}},
     {inv, {}, "Your items: pick one to read about it."},
-    {Shop, {}, "The shop: buy items with your money."},
+    {Shop, {}, "The shop: buy items with your money.", {"mon"}},
     {camp, "Campaign level", "The campaign: enter a level with Enter or a double click."},
     {towr, "Tower floor", "The tower: enter a floor with Enter or a double click."},
-    {Bat, {}, "A battle: cast a spell or use an item, one action a turn."},
-}};
+    {Bat, {}, "A battle: cast a spell or use an item, one action a turn.", {"ONA", "OH", "HP", "MP"}},
+});
+// clang-format on
+static_assert(screenTable.size() == screenCount, "one row per screen");
+
+// What a battle's turn tells whether it changed or not.
+constexpr std::array<std::string_view, 3> everyTurn{"HP", "MP", "OH"};
 
 constexpr bool inScreenOrder() {
     for (std::size_t i = 0; i < screenTable.size(); ++i) {
@@ -170,7 +191,53 @@ std::string fill(std::string_view words, const Control& control) {
     return out;
 }
 
+// The MP that the spell of a battle button or of a status screen's button costs: the cost a
+// sighted player reads beside the spells on the status screen.
+std::optional<int> spellCostOf(const Control& control) {
+    const ScreenId screen = control.screen().id();
+    if (screen != Bat && screen != Stats)
+        return std::nullopt;
+    for (const Spell& spell : spells) {
+        const Control& shown =
+            screen == Bat ? static_cast<const Control&>(
+                                static_cast<const BatScreen&>(control.screen()).*spell.button)
+                          : static_cast<const StatsScreen&>(control.screen()).*spell.learned;
+        if (&shown == &control)
+            return spellCost(spell);
+    }
+    const auto super = [&](std::string_view life, std::string_view death) -> std::optional<int> {
+        if (control.name() == life)
+            return lifeCost;
+        if (control.name() == death)
+            return deathCost;
+        return std::nullopt;
+    };
+    return screen == Bat ? super("S1", "S2") : super("LIFE", "death");
+}
+
+const ScreenWords& wordsOf(const Screen& screen) {
+    return screenTable[static_cast<std::size_t>(screen.id())];
+}
+
 } // namespace
+
+// A battle's level or floor as the campaign and the tower name it.
+std::string screenTitle(const Screen& screen) {
+    std::string title(screen.decl().caption);
+    if (screen.id() != Bat)
+        return title;
+    const Control* code = screen.find("OPP");
+    const std::optional<OpponentId> foe =
+        code != nullptr ? opponentByCode(code->caption()) : std::nullopt;
+    if (!foe)
+        return title;
+    const Meeting met = opponent(*foe).met;
+    const Control* place = declared(met.where == Where::Campaign ? camp : towr)
+                               .find("Option" + std::to_string(met.number));
+    if (place != nullptr)
+        title += ", " + tidy(place->caption());
+    return title;
+}
 
 std::span<const Meaning> meanings() {
     return meaningTable;
@@ -188,9 +255,12 @@ const Meaning* meaningOf(const Control& control) {
 
 std::string spokenName(const Control& control) {
     const Meaning* meaning = meaningOf(control);
-    if (meaning == nullptr || meaning->words.empty())
-        return tidy(control.caption());
-    return tidy(fill(meaning->words, control));
+    std::string name = meaning == nullptr || meaning->words.empty()
+                           ? tidy(control.caption())
+                           : tidy(fill(meaning->words, control));
+    if (const std::optional<int> cost = spellCostOf(control))
+        name += ", " + std::to_string(*cost) + " MP";
+    return name;
 }
 
 const Control* holderOf(const Control& control) {
@@ -212,57 +282,32 @@ std::string_view screenPurpose(ScreenId id) {
     return screenTable[static_cast<std::size_t>(id)].purpose;
 }
 
-void Narrator::reset() {
-    screen_ = nullptr;
-    arriving_ = false;
-    heard_.clear();
-}
-
-void Narrator::listen(const Screen& screen) {
-    screen_ = &screen;
-    heard_.clear();
-    for (const Control* control : screen.controls()) {
-        const Meaning* meaning = meaningOf(*control);
-        if (meaning != nullptr && meaning->told)
-            heard_.emplace_back(control, control->visible() ? spokenName(*control) : "");
+std::vector<const Control*> firstSeen(const Screen& screen) {
+    std::vector<const Control*> seen;
+    for (const std::string_view name : wordsOf(screen).firstSight) {
+        const Control* control = name.empty() ? nullptr : screen.find(name);
+        if (control != nullptr && control->visible())
+            seen.push_back(control);
     }
+    return seen;
 }
 
-std::vector<std::string> Narrator::news(const Run& run) {
-    std::vector<std::string> told;
+std::string whereabouts(const Run& run) {
     const Screen* shown = run.ended() ? nullptr : run.shown();
-    if (shown == nullptr) {
-        reset();
-        return told;
+    if (shown == nullptr)
+        return {};
+    std::string said = screenTitle(*shown);
+    const char* between = ": ";
+    for (const Control* control : firstSeen(*shown)) {
+        said += between + spokenName(*control);
+        between = ", ";
     }
-    if (shown != screen_) {
-        listen(*shown);
-        arriving_ = true;
-    }
-    // A box that opens as the screen arrives (a battle's taunt) ends the arrival: what changes
-    // behind it is news.
-    if (!run.boxes().empty()) {
-        arriving_ = false;
-        return told;
-    }
-    if (arriving_) {
-        listen(*shown);
-        arriving_ = !run.settled();
-        return told;
-    }
-    // The news waits for the game to come to rest, so that a box that follows at once (the
-    // opponent's strike after a spell's) does not cut it short.
-    if (!run.settled())
-        return told;
-    for (auto& [control, heard] : heard_) {
-        std::string now = control->visible() ? spokenName(*control) : "";
-        if (now == heard)
-            continue;
-        if (!now.empty())
-            told.push_back(now);
-        heard = std::move(now);
-    }
-    return told;
+    return said;
+}
+
+bool toldEveryTurn(const Control& control) {
+    return control.screen().id() == Bat &&
+           std::find(everyTurn.begin(), everyTurn.end(), control.name()) != everyTurn.end();
 }
 
 } // namespace zarnith

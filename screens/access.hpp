@@ -11,7 +11,6 @@
 #include <span>
 #include <string>
 #include <string_view>
-#include <utility>
 #include <vector>
 
 namespace zarnith {
@@ -46,26 +45,21 @@ std::string groupName(const Control& option);
 // A short description of the screen for a screen reader: what it is for, in a sentence.
 std::string_view screenPurpose(ScreenId id);
 
-// Tells the changes of the shown screen's values, each once, after the boxes: what a screen
-// reader speaks politely. It only reads the run.
-class Narrator {
-public:
-    // The spoken names of the told values of the shown screen that changed since the last
-    // call, in declaration order, once the run is at rest. A screen says nothing as it
-    // arrives: from its showing until the run comes to rest or a box opens, its timers only
-    // fill it in. What changes behind a box is told once the boxes are answered and the game
-    // has come to rest, and a value that went back to what was last told says nothing. Call it
-    // after every change and at every rest.
-    std::vector<std::string> news(const Run& run);
-    // Forgets what was told, as for a run that replaced another.
-    void reset();
+// The screen's name as its window shows it, a battle's with the level or floor it is fought on
+// ("Battle, Level2").
+std::string screenTitle(const Screen& screen);
 
-private:
-    void listen(const Screen& screen);
+// The values a sighted player sees first on the screen, in the order they are said: a battle's
+// opponent, its HP and the player's HP and MP; the main menu's HP, MP and money. Those on show.
+std::vector<const Control*> firstSeen(const Screen& screen);
 
-    const Screen* screen_ = nullptr;
-    bool arriving_ = false;
-    std::vector<std::pair<const Control*, std::string>> heard_;
-};
+// Where the player is and the numbers a sighted player sees there, in one sentence: "Battle,
+// Level2: Opponent Water Mage, Opponent's HP 6, Current HP 4 of 6, Current MP 2 of 5". Empty
+// while no screen is shown.
+std::string whereabouts(const Run& run);
+
+// The values that a battle's turn always tells, changed or not: the player's HP and MP and the
+// opponent's HP.
+bool toldEveryTurn(const Control& control);
 
 } // namespace zarnith

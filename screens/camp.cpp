@@ -3,6 +3,7 @@
 #include "model/text.hpp"
 #include "screens/battle/bat.hpp"
 #include "screens/battle/opponents.hpp"
+#include "screens/ranges.hpp"
 #include "screens/sel.hpp"
 #include "screens/stats.hpp"
 
@@ -28,7 +29,9 @@ constexpr auto levels = std::to_array<CampLevel>({
     {&CampScreen::Option5, OpponentId::EarthMage},
     {&CampScreen::Option6, OpponentId::Hades},
 });
-static_assert(levels.size() == 6, "five temples and the Castle of Hades");
+static_assert(levels.size() == opponentsMetIn(Where::Campaign), "one level per campaign opponent");
+static_assert(campaignRange.high == static_cast<Number>(levels.size()),
+              "the campaign's progress runs over its levels");
 
 constexpr bool metOnTheirLevels() {
     for (std::size_t n = 0; n < levels.size(); ++n) {
@@ -47,10 +50,12 @@ CampScreen::CampScreen(Run& run)
     for (const CampLevel& level : levels)
         (this->*level.button).onDblClick([this, &level] { return enter(level); });
     Command1.onClick([this] { backToMenu(); });
-    Timer1.onTick([this] { watch(); });
+    Timer1.onTick([this] { progressWatch(); });
 }
 
 // The opponent taunts the player while the battle screen behind the box is already set up.
+// The level is a row of the constant table of levels, kept by reference across its box.
+// NOLINTNEXTLINE(cppcoreguidelines-avoid-reference-coroutine-parameters)
 Task CampScreen::enter(const CampLevel& level) {
     const Opponent& foe = opponent(level.opponent);
     hide();
@@ -67,7 +72,7 @@ Task CampScreen::enter(const CampLevel& level) {
 // The level now open is the progress; the one before it has been won and closes. Opening the
 // final level turns the map black and shows the Castle of Hades. The watcher never closes the
 // open level, so the final level can be fought again and again.
-void CampScreen::watch() {
+void CampScreen::progressWatch() {
     const Number open = lv.number();
     for (std::size_t n = 1; n < levels.size(); ++n) {
         if (open == static_cast<Number>(n + 1)) {

@@ -39,7 +39,7 @@ public:
 
 private:
     Task enter(const CampLevel& level);
-    void watch();
+    void progressWatch();
 };
 
 } // namespace zarnith

@@ -4,10 +4,24 @@
 #include "screens/game_screen.hpp"
 
 namespace zarnith {
+namespace {
+
+// Every screen is made at once, the first time one is asked for, so that the catalogue never
+// changes after it: the hint's worker reads it beside the thread that plays the game.
+struct Scratch {
+    Host host;
+    Run run{host, makeScreen};
+    explicit Scratch(ScreenCreation key) {
+        for (int i = 0; i < screenCount; ++i)
+            run.ensureScreen(static_cast<ScreenId>(i), key);
+    }
+};
+
+} // namespace
+
 const Screen& declared(ScreenId id) {
-    static Host host;
-    static Run scratch(host, makeScreen);
-    return scratch.screen(id);
+    static Scratch scratch{ScreenCreation{}};
+    return *scratch.run.existing(id);
 }
 
 std::optional<ScreenId> screenByName(std::string_view name) {

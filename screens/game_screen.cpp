@@ -13,31 +13,31 @@
 namespace zarnith {
 
 StartScreen& GameScreen::Start() const {
-    return run().screen<StartScreen>();
+    return run().ensureScreen<StartScreen>({});
 }
 SelScreen& GameScreen::sel() const {
-    return run().screen<SelScreen>();
+    return run().ensureScreen<SelScreen>({});
 }
 InstScreen& GameScreen::Inst() const {
-    return run().screen<InstScreen>();
+    return run().ensureScreen<InstScreen>({});
 }
 StatsScreen& GameScreen::Stats() const {
-    return run().screen<StatsScreen>();
+    return run().ensureScreen<StatsScreen>({});
 }
 InvScreen& GameScreen::inv() const {
-    return run().screen<InvScreen>();
+    return run().ensureScreen<InvScreen>({});
 }
 ShopScreen& GameScreen::Shop() const {
-    return run().screen<ShopScreen>();
+    return run().ensureScreen<ShopScreen>({});
 }
 CampScreen& GameScreen::camp() const {
-    return run().screen<CampScreen>();
+    return run().ensureScreen<CampScreen>({});
 }
 TowrScreen& GameScreen::towr() const {
-    return run().screen<TowrScreen>();
+    return run().ensureScreen<TowrScreen>({});
 }
 BatScreen& GameScreen::Bat() const {
-    return run().screen<BatScreen>();
+    return run().ensureScreen<BatScreen>({});
 }
 
 void GameScreen::backToMenu() {
@@ -69,6 +69,8 @@ std::unique_ptr<Screen> makeScreen(ScreenId id, Run& run) {
         return std::make_unique<TowrScreen>(run);
     case ScreenId::Bat:
         return std::make_unique<BatScreen>(run);
+    case ScreenId::Count:
+        break;
     }
     return nullptr;
 }

@@ -11,10 +11,11 @@
 
 namespace zarnith {
 
-enum class Good : std::uint8_t { Herb, Fruit, Blast, Tent, DeathPowder };
-inline constexpr std::size_t goodCount = 5;
+// Count is last and names no good: it is the number of goods.
+enum class Good : std::uint8_t { Herb, Fruit, Blast, Tent, DeathPowder, Count };
+inline constexpr std::size_t goodCount = static_cast<std::size_t>(Good::Count);
 
-inline constexpr std::array<Number, goodCount> prices = {5, 15, 20, 5, 200};
+inline constexpr auto prices = std::to_array<Number>({5, 15, 20, 5, 200});
 static_assert(prices.size() == goodCount, "one price per good");
 
 constexpr Number price(Good good) {

@@ -3,6 +3,7 @@
 #include "model/run.hpp"
 #include "screens/sel.hpp"
 
+#include <algorithm>
 #include <array>
 #include <string_view>
 
@@ -20,6 +21,12 @@ constexpr std::array backButtons = {
     BackButton{ScreenId::towr, "back"}};
 
 } // namespace
+
+bool helpRouteFrom(ScreenId screen) {
+    return screen == ScreenId::sel ||
+           std::any_of(backButtons.begin(), backButtons.end(),
+                       [screen](const BackButton& back) { return back.screen == screen; });
+}
 
 // The main menu exists whenever one of these screens is on view; asking never creates it.
 std::vector<Control*> helpRoute(Screen& shown) {

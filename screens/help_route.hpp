@@ -12,4 +12,8 @@ namespace zarnith {
 
 std::vector<Control*> helpRoute(Screen& shown);
 
+// Whether there is a way from the screen at all, whatever the game holds: the screens on which
+// a front end offers the help key.
+bool helpRouteFrom(ScreenId screen);
+
 } // namespace zarnith

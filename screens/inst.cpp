@@ -20,7 +20,7 @@ struct Topic {
 
 // The help texts are the game's own prose, kept word for word; the "Inventory" text ends with
 // a blank.
-constexpr std::array<Topic, 8> topics{{
+constexpr auto topics = std::to_array<Topic>({
     {&I::Command1,
      "The campaign is the main part of this game.You have to clear all levels by defeating "
      "enemies.You'll be given experience,keys,items and money when you clear a level.There are 5 "
@@ -52,7 +52,7 @@ constexpr std::array<Topic, 8> topics{{
      "In the inventory menu you can check your items.Items you own can be used only in battle as "
      "well.You gain items each time you clear a level at the campaign "},
     {&I::Command9, "You earn money after a battle.You can use money to buy items at the shop."},
-}};
+});
 
 } // namespace
 

@@ -21,7 +21,7 @@ struct Item {
     bool locked;
 };
 
-constexpr std::array<Item, 8> items{{
+constexpr auto items = std::to_array<Item>({
     {&I::herb, &I::i1, "Recovers 5 HP", true},
     {&I::fruit, &I::i2, "Recovers 10 HP", true},
     {&I::holy, &I::i3, "Fully recovers HP and MP", true},
@@ -31,7 +31,7 @@ constexpr std::array<Item, 8> items{{
     {&I::deat, &I::id_, "See for your self(This is a unique item)", true},
     {&I::ten, &I::if_,
      "Fully recovers HP and MP.It can only be used outside of battle(main menu>rest)", false},
-}};
+});
 
 } // namespace
 

@@ -2,9 +2,12 @@
 
 #include "model/text.hpp"
 #include "model/words.hpp"
+#include "screens/stats.hpp"
 
 namespace zarnith {
 namespace {
+
+constexpr std::string_view completeMark = StatsScreen::completeMark;
 
 class Check {
 public:
@@ -26,26 +29,29 @@ public:
         return {};
     }
 
-    // A count, money or EXP: a number of 0 or more, up to its limit.
-    std::string notCount(std::size_t i, Number limit) const {
-        if (std::string broken = notNumber(i); !broken.empty())
-            return broken;
-        if (strictParse(caption(i)) < 0)
-            return joined({reads(i), ", below 0"});
-        if (strictParse(caption(i)) > limit)
-            return joined({reads(i), ", above its limit of ", std::to_string(limit)});
-        return {};
-    }
-
-    // A number from `low` to `high` in steps of `step`.
-    std::string outOfRange(std::size_t i, Number low, Number high, Number step = 1) const {
+    // A count, money or EXP: a number of 0 or more in the steps of its range, up to the last
+    // of them, where play stops it.
+    std::string notCount(std::size_t i, const Range& range) const {
         if (std::string broken = notNumber(i); !broken.empty())
             return broken;
         const Number value = strictParse(caption(i));
-        if (value < low || value > high || (value - low) % step != 0)
-            return joined({reads(i), ", outside ", std::to_string(low), " to ",
-                           std::to_string(high),
-                           step == 1 ? "" : " in steps of " + std::to_string(step)});
+        if (value < 0)
+            return joined({reads(i), ", below 0"});
+        if (value > range.top())
+            return joined({reads(i), ", above its limit of ", std::to_string(range.top())});
+        if (value % range.step != 0)
+            return joined({reads(i), ", not a multiple of ", std::to_string(range.step)});
+        return {};
+    }
+
+    // A number of the range.
+    std::string outOfRange(std::size_t i, const Range& range) const {
+        if (std::string broken = notNumber(i); !broken.empty())
+            return broken;
+        if (!range.holds(strictParse(caption(i))))
+            return joined({reads(i), ", outside ", std::to_string(range.low), " to ",
+                           std::to_string(range.high),
+                           range.step == 1 ? "" : " in steps of " + std::to_string(range.step)});
         return {};
     }
 
@@ -73,23 +79,22 @@ enum : std::size_t {
 std::string rangeBroken(const RangedCaptions& captions, bool settled) {
     const Check check(captions);
     if (check.present(exp)) {
-        if (std::string broken = check.notCount(exp, earningsLimit); !broken.empty())
+        if (std::string broken = check.notCount(exp, expRange); !broken.empty())
             return broken;
-        if (strictParse(check.caption(exp)) % 5 != 0)
-            return joined({check.reads(exp), ", not a multiple of 5"});
         // Element levels, and the EXP given to HP and MP: numbers up to their limit, which the
         // watcher turns into "100%" on its next tick.
         for (std::size_t i = firstLevel; i < firstLevel + 6; ++i) {
-            if (sameText(check.caption(i), "100%"))
+            if (sameText(check.caption(i), completeMark))
                 continue;
             if (!isNumber(check.caption(i)))
                 return joined({check.reads(i), ", neither a number nor \"100%\""});
-            if (std::string broken = check.outOfRange(i, 0, i < firstLevel + 4 ? 50 : 100, 5);
+            if (std::string broken =
+                    check.outOfRange(i, i < firstLevel + 4 ? elementRange : spentRange);
                 !broken.empty())
                 return broken;
         }
         for (std::size_t i : {maxHp, maxMp}) {
-            if (std::string broken = check.outOfRange(i, 5, 25); !broken.empty())
+            if (std::string broken = check.outOfRange(i, maximumRange); !broken.empty())
                 return broken;
         }
         if (check.present(hp)) {
@@ -100,38 +105,42 @@ std::string rangeBroken(const RangedCaptions& captions, bool settled) {
             if (strictParse(check.caption(hp)) > maxHpValue)
                 return joined(
                     {check.reads(hp), ", above the maximum HP ", std::to_string(maxHpValue)});
-            if (std::string broken = check.outOfRange(mp, 0, maxMpValue); !broken.empty())
+            if (std::string broken = check.outOfRange(mp, {0, maxMpValue}); !broken.empty())
                 return broken;
         }
     }
     if (check.present(level)) {
-        if (std::string broken = check.outOfRange(level, 1, 6); !broken.empty())
+        if (std::string broken = check.outOfRange(level, campaignRange); !broken.empty())
             return broken;
     }
     if (check.present(progress)) {
-        if (!sameText(check.caption(progress), "100")) {
-            if (std::string broken = check.outOfRange(progress, 1, 10); !broken.empty())
+        if (check.caption(progress) != writeNumber(towerCleared)) {
+            if (std::string broken = check.outOfRange(progress, towerRange); !broken.empty())
                 return broken;
         }
         for (std::size_t i = firstCounter; i < firstCounter + 8; ++i) {
-            if (std::string broken = check.outOfRange(i, 0, 10); !broken.empty())
+            if (std::string broken = check.outOfRange(i, fightRange); !broken.empty())
                 return broken;
         }
     }
     if (check.present(firstItem)) {
         for (std::size_t i = firstItem; i < firstItem + 8; ++i) {
-            if (std::string broken = check.notCount(i, countLimit); !broken.empty())
+            if (std::string broken = check.notCount(i, countRange); !broken.empty())
                 return broken;
         }
     }
     if (check.present(money)) {
-        if (std::string broken =
-                settled ? check.notCount(money, earningsLimit) : check.notNumber(money);
-            !broken.empty())
+        if (settled)
+            return check.notCount(money, moneyRange);
+        // Below 0 for a moment, but never past the limit nor off the steps.
+        if (std::string broken = check.notNumber(money); !broken.empty())
             return broken;
-        if (strictParse(check.caption(money)) > earningsLimit)
+        const Number value = strictParse(check.caption(money));
+        if (value > moneyRange.top())
+            return check.notCount(money, moneyRange);
+        if (value % moneyRange.step != 0)
             return joined(
-                {check.reads(money), ", above its limit of ", std::to_string(earningsLimit)});
+                {check.reads(money), ", not a multiple of ", std::to_string(moneyRange.step)});
     }
     return {};
 }

@@ -4,7 +4,9 @@
 #include "model/words.hpp"
 #include "screens/battle/opponents.hpp"
 #include "screens/catalogue.hpp"
+#include "screens/elements.hpp"
 #include "screens/game_screen.hpp"
+#include "screens/ranges.hpp"
 
 #include <algorithm>
 #include <array>
@@ -60,21 +62,22 @@ struct ElementRow {
     std::string_view level;
     std::string_view watcher;
     std::string_view give;
-    std::array<std::string_view, 4> spells;
+    std::array<std::string_view, spellLevelCount> spells;
     std::string_view key;
 };
 
 // The elements in the order of the status screen's watchers, Timer1 to Timer4.
-constexpr std::array<ElementRow, 4> elementRows = {{
+constexpr auto elementRows = std::to_array<ElementRow>({
     {"FX", "Timer1", "FE", {"F1", "F2", "F3", "F4"}, "rk"},
     {"WX", "Timer2", "WE", {"W1", "W2", "W3", "W4"}, "blk"},
     {"AX", "Timer3", "AE", {"A1", "A2", "A3", "A4"}, "gk"},
     {"EX", "Timer4", "EE", {"E1", "E2", "E3", "E4"}, "yk"},
-}};
-constexpr std::array<Number, 3> spellLevels = {5, 20, 35};
+});
+static_assert(elementRows.size() == elementCount, "one row per element");
 
 // The keys in the order in which the campaign's levels give them.
-constexpr std::array<std::string_view, 6> keys = {"wk", "blk", "rk", "gk", "yk", "bk"};
+constexpr auto keys = std::to_array<std::string_view>({"wk", "blk", "rk", "gk", "yk", "bk"});
+static_assert(keys.size() == opponentsMetIn(Where::Campaign), "one key per campaign level");
 
 // The timers that a handler switches off: the status screen's watchers of complete values (the
 // rule of watchedUntilComplete) and the battle's turn steps (the at-rest check: one that is on
@@ -114,7 +117,7 @@ struct Written {
 };
 
 // clang-format off
-constexpr std::array<Written, 9> writtenFlags = {{
+constexpr auto writtenFlags = std::to_array<Written>({
     {ScreenId::camp, false, {"Option1", "Option2", "Option3", "Option4", "Option5", "Option6"}},
     {ScreenId::camp, true, {"Option6", "Label7"}},
     {ScreenId::towr, false, {"Option1", "Option2", "Option3", "Option4", "Option5", "Option6",
@@ -127,7 +130,7 @@ constexpr std::array<Written, 9> writtenFlags = {{
     {ScreenId::Bat, true, {"F1", "F2", "F3", "F4", "W1", "W2", "W3", "W4", "A1", "A2", "A3", "A4",
                            "E1", "E2", "E3", "E4", "S1", "S2", "hs", "ww"}},
     {ScreenId::Bat, true, {"fw", "aw", "ew", "hads", "i1", "i2", "i3", "i4", "i5", "i6", "dp"}},
-}};
+});
 // clang-format on
 
 bool written(ScreenId id, std::string_view control, bool visibleFlag) {
@@ -174,12 +177,12 @@ std::string watchedUntilComplete(const Saved& saved) {
         std::string_view watcher;
         std::string_view give;
     };
-    static constexpr std::array<Watched, 6> watched = {{{"FX", "Timer1", "FE"},
-                                                        {"WX", "Timer2", "WE"},
-                                                        {"AX", "Timer3", "AE"},
-                                                        {"EX", "Timer4", "EE"},
-                                                        {"HX", "Timer5", "HE"},
-                                                        {"MX", "Timer6", "MPE"}}};
+    static constexpr auto watched = std::to_array<Watched>({{"FX", "Timer1", "FE"},
+                                                            {"WX", "Timer2", "WE"},
+                                                            {"AX", "Timer3", "AE"},
+                                                            {"EX", "Timer4", "EE"},
+                                                            {"HX", "Timer5", "HE"},
+                                                            {"MX", "Timer6", "MPE"}});
     for (const Watched& w : watched) {
         const bool complete = sameText(saved.caption(Stats, w.value), completeMark);
         for (std::string_view control : {w.watcher, w.give}) {
@@ -200,8 +203,8 @@ std::string spellsFollowLevels(const Saved& saved) {
         const Number value = strictParse(level);
         for (std::size_t s = 0; s < row.spells.size(); ++s) {
             const bool learned = saved.enabled(Stats, row.spells[s]);
-            const bool due = s < spellLevels.size() ? complete || value >= spellLevels[s]
-                                                    : complete && saved.enabled(Stats, row.key);
+            const bool due = s < spellLearnedAt.size() ? complete || value >= spellLearnedAt[s]
+                                                       : complete && saved.enabled(Stats, row.key);
             if (learned != due)
                 return joined({fullName(Stats, row.spells[s]), " is ", onOff(learned), " with ",
                                fullName(Stats, row.level), " at ", quoted(level),
@@ -215,7 +218,7 @@ std::string spellsFollowLevels(const Saved& saved) {
     if (saved.visible(Stats, "death") != blackKey)
         return joined({"Death is ", blackKey ? "not " : "", "learned, and ", fullName(Stats, "bk"),
                        " is ", onOff(blackKey)});
-    const bool cleared = sameText(saved.caption(towr, "l"), "100");
+    const bool cleared = saved.caption(towr, "l") == writeNumber(towerCleared);
     if (saved.visible(Stats, "LIFE") != cleared)
         return joined({"Life is ", cleared ? "not " : "", "learned, and towr.l reads ",
                        quoted(saved.caption(towr, "l"))});
@@ -267,7 +270,7 @@ std::string keysInOrder(const Saved& saved) {
 std::string towerProgress(const Saved& saved) {
     using enum ScreenId;
     const Number progress = saved.number(towr, "l");
-    const auto open = [&](Number floor) { return progress == 100 || floor <= progress; };
+    const auto open = [&](Number floor) { return progress == towerCleared || floor <= progress; };
     if (progress != 1 && !saved.enabled(Stats, "wk"))
         return joined(
             {"towr.l reads ", quoted(saved.caption(towr, "l")), " without the White Key"});
@@ -303,7 +306,7 @@ std::string battleOpponent(const Saved& saved) {
         return {};
     }
     const Number progress = saved.number(towr, "l");
-    if (!saved.enabled(sel, "twr") || (progress != 100 && number > progress))
+    if (!saved.enabled(sel, "twr") || (progress != towerCleared && number > progress))
         return joined({"a battle on floor ", std::to_string(number), " of the tower with towr.l ",
                        quoted(saved.caption(towr, "l"))});
     if (number <= 8 && saved.number(towr, "to" + std::to_string(number)) >= 10)

@@ -43,7 +43,7 @@ struct KeptFlag {
 };
 
 // clang-format off
-inline constexpr std::array<KeptFlag, 51> keptFlags = {{
+inline constexpr auto keptFlags = std::to_array<KeptFlag>({
     {ScreenId::Stats, "F1", false}, {ScreenId::Stats, "F2", false}, {ScreenId::Stats, "F3", false},
     {ScreenId::Stats, "F4", false}, {ScreenId::Stats, "W1", false}, {ScreenId::Stats, "W2", false},
     {ScreenId::Stats, "W3", false}, {ScreenId::Stats, "W4", false}, {ScreenId::Stats, "A1", false},
@@ -64,7 +64,7 @@ inline constexpr std::array<KeptFlag, 51> keptFlags = {{
     {ScreenId::inv, "sp1", false}, {ScreenId::inv, "sp2", false}, {ScreenId::inv, "weak", false},
     {ScreenId::inv, "deat", false},
     {ScreenId::sel, "twr", false}, {ScreenId::sel, "me", true},
-}};
+});
 // clang-format on
 
 // Yields the first rule the snapshot breaks, or the empty text.

@@ -5,6 +5,7 @@
 #include "model/text.hpp"
 #include "model/words.hpp"
 #include "screens/catalogue.hpp"
+#include "screens/elements.hpp"
 #include "screens/game_screen.hpp"
 #include "screens/ranges.hpp"
 #include "screens/reachable.hpp"
@@ -48,6 +49,7 @@ Changeable changeable(Kind kind) {
     case Kind::Frame:
     case Kind::Menu:
     case Kind::MenuItem:
+    case Kind::Count:
         break;
     }
     return {false, false, false, false};
@@ -128,7 +130,7 @@ public:
             fail({"the file is empty"});
         // Any other file fails here, before its lines are looked at: noise is not a saved game
         // cut short.
-        if (!text_.starts_with(std::string(formatWord) + " "))
+        if (!startsAsSavedGame(text_))
             fail({notASave});
         splitLines();
         header();
@@ -424,8 +426,9 @@ namespace {
 
 // The summary as the game wrote it before it said where the game rests.
 std::string progressOf(const Snapshot& snapshot) {
-    static constexpr std::array<std::pair<std::string_view, std::string_view>, 4> elements = {
-        {{"fire", "FX"}, {"water", "WX"}, {"wind", "AX"}, {"earth", "EX"}}};
+    static constexpr auto elements = std::to_array<std::pair<std::string_view, std::string_view>>(
+        {{"fire", "FX"}, {"water", "WX"}, {"wind", "AX"}, {"earth", "EX"}});
+    static_assert(elements.size() == elementCount, "one level per element");
     std::string text;
     for (const auto& [element, label] : elements) {
         const std::string level = valueIn(snapshot, ScreenId::Stats, label);
@@ -548,10 +551,23 @@ std::optional<Snapshot> readSave(std::string_view text, std::string& problem) {
     return snapshot;
 }
 
+bool startsAsSavedGame(std::string_view head) {
+    return head.starts_with(formatWord) && head.substr(formatWord.size()).starts_with(' ');
+}
+
+std::string writeSavedGame(const std::string& path, std::string_view text) {
+    return writeFileAtomically(path, text, [](std::string_view head) {
+        return startsAsSavedGame(head)
+                   ? std::string()
+                   : std::string("the file there is not a Zarnith saved game, and a save "
+                                 "replaces nothing else");
+    });
+}
+
 std::string saveGame(const Run& run, const std::string& path) {
     if (std::string why = unsettledBecause(run); !why.empty())
         return why;
-    return writeFileAtomically(path, saveText(run));
+    return writeSavedGame(path, saveText(run));
 }
 
 std::optional<Snapshot> loadGame(const std::string& path, std::string& problem) {

@@ -65,8 +65,17 @@ std::uint64_t checksumOf(std::string_view bytes);
 // at rest, as every saved game was: one round of it, played in a scratch run, changes nothing.
 std::optional<Snapshot> readSave(std::string_view text, std::string& problem);
 
-// Writes the run's saved game to `path` atomically; yields the reason it failed, or the empty
-// text. A run that is not settled is not saved.
+// Whether a file's first bytes are a saved game's: its first line names the format. A file
+// that is damaged further on is still the player's saved game; anything else is not.
+bool startsAsSavedGame(std::string_view head);
+
+// Writes a saved game's text to `path` atomically (model/files.hpp), where nothing stands or a
+// saved game does: any other file is refused with the reason and left as it is. Yields the
+// reason it failed, or the empty text.
+std::string writeSavedGame(const std::string& path, std::string_view text);
+
+// Writes the run's saved game to `path` as writeSavedGame does; yields the reason it failed, or
+// the empty text. A run that is not settled is not saved.
 std::string saveGame(const Run& run, const std::string& path);
 
 // Reads the saved game at `path`.

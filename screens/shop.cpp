@@ -21,13 +21,14 @@ struct Ware {
     Label I::*count;
 };
 
-constexpr std::array<Ware, goodCount> wares{{
+constexpr auto wares = std::to_array<Ware>({
     {Good::Herb, &S::Command1, &I::i1},
     {Good::Fruit, &S::Command2, &I::i2},
     {Good::Blast, &S::Command4, &I::i4},
     {Good::Tent, &S::Command3, &I::if_},
     {Good::DeathPowder, &S::Command6, &I::id_},
-}};
+});
+static_assert(wares.size() == goodCount, "one ware per good");
 
 constexpr bool inGoodOrder() {
     for (std::size_t i = 0; i < wares.size(); ++i) {
@@ -38,6 +39,16 @@ constexpr bool inGoodOrder() {
 }
 static_assert(inGoodOrder(), "the wares are listed in the order of their goods");
 
+// Money moves in its steps: every price is a number of them.
+constexpr bool pricedInSteps() {
+    for (const Number charged : prices) {
+        if (charged % moneyRange.step != 0)
+            return false;
+    }
+    return true;
+}
+static_assert(pricedInSteps(), "every price is a number of money's steps");
+
 constexpr std::string_view notEnoughFunds = "Not enough funds";
 
 // The quantity column copies four of the inventory's counts.
@@ -46,12 +57,12 @@ struct Shown {
     Label I::*count;
 };
 
-constexpr std::array<Shown, 4> shown{{
+constexpr auto shown = std::to_array<Shown>({
     {&S::h, &I::i1},
     {&S::f, &I::i2},
     {&S::b, &I::i4},
     {&S::t, &I::if_},
-}};
+});
 
 } // namespace
 
@@ -81,8 +92,10 @@ void ShopScreen::sell(Number price, Label& count) {
 }
 
 // A count at its limit takes no more: the purchase changes nothing.
+// The count is a control of the inventory, which lives as long as the run.
+// NOLINTNEXTLINE(cppcoreguidelines-avoid-reference-coroutine-parameters)
 Task ShopScreen::buy(Number price, Label& count) {
-    if (count.number() >= countLimit)
+    if (count.number() >= countRange.top())
         co_return;
     if (!affordable(price)) {
         co_await box(notEnoughFunds, Icon::Error);

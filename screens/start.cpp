@@ -7,7 +7,7 @@ namespace zarnith {
 
 StartScreen::StartScreen(Run& run)
     : GameScreen(run, {.id = id, .caption = "Starting the game", .client = {60, 345, 6885, 6600}}) {
-    ok.onClick([this] { okClick(); });
+    ok.onClick([this] { chooseElement(); });
 }
 
 Task StartScreen::load() {
@@ -15,7 +15,7 @@ Task StartScreen::load() {
 }
 
 // The four tests are independent; one element is always selected once the screen is shown.
-void StartScreen::okClick() {
+void StartScreen::chooseElement() {
     if (fire.selected())
         Stats().FX.setCaption("5");
     if (water.selected())

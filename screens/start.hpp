@@ -35,7 +35,7 @@ public:
     // clang-format on
 
 private:
-    void okClick();
+    void chooseElement();
 };
 
 } // namespace zarnith

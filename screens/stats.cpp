@@ -1,6 +1,8 @@
 #include "screens/stats.hpp"
 
 #include "model/text.hpp"
+#include "screens/elements.hpp"
+#include "screens/ranges.hpp"
 #include "screens/sel.hpp"
 #include "screens/towr.hpp"
 
@@ -29,15 +31,15 @@ struct Spell {
 
 // An element: its level, the button that raises it, the watcher that teaches its spells, the
 // four spells from level 1 to level 4 and the key that allows the level-4 spell.
-struct Element {
+struct ElementRow {
     Label S::*level;
     Button S::*give;
     Timer S::*watcher;
-    std::array<Spell, 4> spells;
+    std::array<Spell, spellLevelCount> spells;
     OptionButton S::*key;
 };
 
-constexpr std::array<Element, 4> elements{{
+constexpr auto elements = std::to_array<ElementRow>({
     {&S::FX,
      &S::FE,
      &S::Timer1,
@@ -70,25 +72,26 @@ constexpr std::array<Element, 4> elements{{
        {&S::E3, "Level3 earth spell"},
        {&S::E4, "Level4 earth spell"}}},
      &S::yk},
-}};
+});
+static_assert(elements.size() == elementCount, "one row per element");
 
-// The levels at which the level-1, level-2 and level-3 spells are learned, and the level at
-// which an element is complete.
-constexpr std::array<Number, 3> spellThresholds{5, 20, 35};
-constexpr Number completeLevel = 50;
+// An element is complete at the top of its range.
+constexpr Number completeLevel = elementRange.high;
 
-constexpr std::array<Growth, 6> growths{{
-    {&S::FE, &S::FX, 5, nullptr, 0},
-    {&S::WE, &S::WX, 5, nullptr, 0},
-    {&S::AE, &S::AX, 5, nullptr, 0},
-    {&S::EE, &S::EX, 5, nullptr, 0},
-    {&S::HE, &S::HP, 1, &S::HX, 5},
-    {&S::MPE, &S::MP, 1, &S::MX, 5},
-}};
+constexpr auto growths = std::to_array<Growth>({
+    {&S::FE, &S::FX, elementRange.step, nullptr, 0},
+    {&S::WE, &S::WX, elementRange.step, nullptr, 0},
+    {&S::AE, &S::AX, elementRange.step, nullptr, 0},
+    {&S::EE, &S::EX, elementRange.step, nullptr, 0},
+    {&S::HE, &S::HP, maximumRange.step, &S::HX, spentRange.step},
+    {&S::MPE, &S::MP, maximumRange.step, &S::MX, spentRange.step},
+});
 
-constexpr Number expCost = 5;
+// A Give EXP spends one step of EXP.
+constexpr Number expCost = expRange.step;
 
-// Maximum HP and MP stop at 25: the watcher marks the EXP spent and closes the Give EXP button.
+// Maximum HP and MP stop at the top of their range: the watcher marks the EXP spent and closes
+// the Give EXP button.
 struct Limit {
     Label S::*maximum;
     Label S::*spent;
@@ -96,29 +99,28 @@ struct Limit {
     Button S::*give;
 };
 
-constexpr std::array<Limit, 2> limits{{
+constexpr auto limits = std::to_array<Limit>({
     {&S::HP, &S::HX, &S::Timer5, &S::HE},
     {&S::MP, &S::MX, &S::Timer6, &S::MPE},
-}};
+});
+static_assert(growths.size() == elementCount + limits.size(),
+              "a Give EXP for each element and for maximum HP and MP");
 
-constexpr Number maximumLimit = 25;
+constexpr Number maximumLimit = maximumRange.high;
 
 struct KeyText {
     OptionButton S::*key;
     std::string_view description;
 };
 
-constexpr std::array<KeyText, 6> keys{{
+constexpr auto keys = std::to_array<KeyText>({
     {&S::wk, "The key that symbolizes life"},
     {&S::blk, "The key that symbolizes water"},
     {&S::rk, "The key that symbolizes fire"},
     {&S::gk, "The key that symbolizes wind"},
     {&S::yk, "The key that symbolizes earth"},
     {&S::bk, "The key that symbolizes death"},
-}};
-
-// The tower's progress once its tenth floor has been cleared; it teaches Life.
-constexpr Number towerCleared = 100;
+});
 
 } // namespace
 
@@ -127,7 +129,7 @@ StatsScreen::StatsScreen(Run& run)
     for (const Growth& growth : growths)
         (this->*growth.button).onClick([this, &growth] { return giveExp(growth); });
     for (int e = 0; e < static_cast<int>(elements.size()); ++e) {
-        const Element& element = elements[static_cast<std::size_t>(e)];
+        const ElementRow& element = elements[static_cast<std::size_t>(e)];
         (this->*element.watcher).onTick([this, e] { elementWatch(e); });
         for (const Spell& spell : element.spells) {
             const std::string_view text = spell.description;
@@ -149,6 +151,8 @@ StatsScreen::StatsScreen(Run& run)
 
 // Every Give EXP costs 5 EXP. The button does not check the limits of 50 and 25: the watchers
 // apply them on their next tick.
+// The growth is a row of the constant table of growths, kept by reference across its box.
+// NOLINTNEXTLINE(cppcoreguidelines-avoid-reference-coroutine-parameters)
 Task StatsScreen::giveExp(const Growth& growth) {
     if (exp.number() == 0) {
         co_await box("Not enough exp", Icon::Error);
@@ -164,11 +168,11 @@ Task StatsScreen::giveExp(const Growth& growth) {
 // the element is incomplete; at 50 the level becomes the mark and the watcher stops for good,
 // leaving the level-4 spell to the key watcher.
 void StatsScreen::elementWatch(int e) {
-    const Element& element = elements[static_cast<std::size_t>(e)];
+    const ElementRow& element = elements[static_cast<std::size_t>(e)];
     Label& level = this->*element.level;
     const Number value = level.number();
-    for (std::size_t s = 0; s < spellThresholds.size(); ++s)
-        (this->*element.spells[s].button).setEnabled(value >= spellThresholds[s]);
+    for (std::size_t s = 0; s < spellLearnedAt.size(); ++s)
+        (this->*element.spells[s].button).setEnabled(value >= spellLearnedAt[s]);
     if (value < completeLevel) {
         (this->*element.spells[3].button).setEnabled(false);
         return;
@@ -190,7 +194,7 @@ void StatsScreen::limitWatch(int l) {
 // A complete element and its key teach the level-4 spell, in whichever order they come. The
 // level is compared as text: once complete it no longer holds a number.
 void StatsScreen::levelFourWatch() {
-    for (const Element& element : elements) {
+    for (const ElementRow& element : elements) {
         if (sameText((this->*element.level).caption(), completeMark) &&
             (this->*element.key).enabled())
             (this->*element.spells[3].button).setEnabled(true);

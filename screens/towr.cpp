@@ -3,6 +3,7 @@
 #include "model/text.hpp"
 #include "screens/battle/bat.hpp"
 #include "screens/battle/opponents.hpp"
+#include "screens/ranges.hpp"
 #include "screens/sel.hpp"
 
 #include <array>
@@ -32,7 +33,9 @@ constexpr auto floors = std::to_array<TowerFloor>({
     {&TowrScreen::Option9, OpponentId::WizardOfTheLightness},
     {&TowrScreen::Option10, OpponentId::WizardOfTheDarkness, true},
 });
-static_assert(floors.size() == 10, "ten floors");
+static_assert(floors.size() == opponentsMetIn(Where::Tower), "one floor per tower opponent");
+static_assert(towerRange.high == static_cast<Number>(floors.size()),
+              "the tower's progress runs over its floors");
 
 constexpr bool metOnTheirFloors() {
     for (std::size_t n = 0; n < floors.size(); ++n) {
@@ -52,7 +55,7 @@ constexpr Label TowrScreen::*counterOf(const TowerFloor& floor) {
 }
 
 // A floor closes once it has been won this many times.
-constexpr Number victoriesToClose = 10;
+constexpr Number victoriesToClose = fightRange.high;
 
 } // namespace
 

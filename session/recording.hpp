@@ -14,6 +14,10 @@
 
 namespace zarnith {
 
+// The name a recording is offered under when the player saves one (Help > Save a Recording of
+// This Game...): the file dialog's suggestion on the desktop, the download's name in the page.
+inline constexpr std::string_view recordingFileName = "zarnith-recording.zs";
+
 // The state of a run as console expectations, one a line: for each of the nine screens whether
 // it exists and, if it does, its background, every control's caption and flags and its focused
 // control; then the screens shown, the open boxes and whether the run has ended.

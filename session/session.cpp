@@ -79,38 +79,69 @@ void Session::start() {
 
 // ---- Inputs --------------------------------------------------------------------------------
 
-Refusal Session::click(Control& control) {
+Refusal Session::roundBeforeInput() {
     if (!questions_.empty())
         return Refusal::BoxOpen;
+    if (pace_ == Pace::RoundBetweenInputs && inputAt_ == run_->rounds() && !run_->ended()) {
+        const Run* before = run_.get();
+        tick();
+        // The round may have brought the start-up question, or a game opened at the start in
+        // place of the run that the input was meant for.
+        if (!questions_.empty())
+            return Refusal::BoxOpen;
+        if (run_.get() != before)
+            return Refusal::NotShown;
+    }
+    return Refusal::None;
+}
+
+void Session::took(Refusal refusal) {
+    if (refusal == Refusal::None)
+        inputAt_ = run_->rounds();
+}
+
+Refusal Session::click(Control& control) {
+    if (const Refusal refusal = roundBeforeInput(); refusal != Refusal::None)
+        return refusal;
     if (&control == control.screen().closeCommand() && run_->clickable(control) == Refusal::None)
         keep();
-    return recording_.click(control);
+    const Refusal refusal = recording_.click(control);
+    took(refusal);
+    return refusal;
 }
 
 Refusal Session::secondClick(Control& control) {
-    if (!questions_.empty())
-        return Refusal::BoxOpen;
-    return recording_.secondClick(control);
+    if (const Refusal refusal = roundBeforeInput(); refusal != Refusal::None)
+        return refusal;
+    const Refusal refusal = recording_.secondClick(control);
+    took(refusal);
+    return refusal;
 }
 
 Refusal Session::key(Screen& screen, Key key) {
-    if (!questions_.empty())
-        return Refusal::BoxOpen;
-    return recording_.key(screen, key);
+    if (const Refusal refusal = roundBeforeInput(); refusal != Refusal::None)
+        return refusal;
+    const Refusal refusal = recording_.key(screen, key);
+    took(refusal);
+    return refusal;
 }
 
 Refusal Session::close(Screen& screen) {
-    if (!questions_.empty())
-        return Refusal::BoxOpen;
+    if (const Refusal refusal = roundBeforeInput(); refusal != Refusal::None)
+        return refusal;
     if (run_->closable(screen) == Refusal::None)
         keep();
-    return recording_.close(screen);
+    const Refusal refusal = recording_.close(screen);
+    took(refusal);
+    return refusal;
 }
 
 Refusal Session::dismiss() {
-    if (!questions_.empty())
-        return Refusal::BoxOpen;
-    return recording_.dismiss();
+    if (const Refusal refusal = roundBeforeInput(); refusal != Refusal::None)
+        return refusal;
+    const Refusal refusal = recording_.dismiss();
+    took(refusal);
+    return refusal;
 }
 
 bool Session::tick() {
@@ -126,11 +157,20 @@ void Session::runEnded() {
 
 // ---- Questions -----------------------------------------------------------------------------
 
+// The first answer is the default and the last is Escape's.
 std::uint64_t Session::ask(Question::Kind kind, std::string text,
                            std::vector<std::string_view> answers, Then then) {
-    Question question{kind, std::move(text), {}, ++asked_};
+    Question question;
+    question.kind = kind;
+    question.text = std::move(text);
     for (std::string_view answer : answers)
         question.answers.emplace_back(answer);
+    question.escapeAnswer = question.answers.empty() ? 0 : question.answers.size() - 1;
+    return ask(std::move(question), std::move(then));
+}
+
+std::uint64_t Session::ask(Question question, Then then) {
+    question.serial = ++asked_;
     questions_.push_back(std::move(question));
     thens_.push_back(std::move(then));
     host_.asked(questions_.back());
@@ -181,6 +221,7 @@ void Session::rest() {
         return;
     }
     autosave();
+    offerHint();
 }
 
 void Session::startUp() {
@@ -259,6 +300,10 @@ void Session::waitForLock() {
                             storage_->stopWaiting();
                             begin();
                         });
+}
+
+std::string_view Session::ending() const {
+    return stage_ == Stage::Stopped ? texts::takenOverEnded : texts::gameOver;
 }
 
 void Session::poll() {
@@ -517,6 +562,11 @@ void Session::keep() {
         autosave();
 }
 
+void Session::end() {
+    keep();
+    run_->end();
+}
+
 void Session::writeFailed(const std::string& reason) {
     if (failing_)
         return;
@@ -587,36 +637,38 @@ void Session::chooseGame() {
         host_.chooseFile();
         return;
     }
-    std::vector<std::string_view> answers;
-    for (const KeptGame& game : games)
-        answers.push_back(game.line);
-    const bool deletable = std::any_of(games.begin(), games.end(), [](const KeptGame& game) {
-        return isSetAside(game.name, keptWord);
-    });
-    if (deletable)
-        answers.push_back(texts::deleteGame);
-    answers.push_back(texts::anotherFile);
-    answers.push_back(texts::cancel);
     std::size_t bytes = 0;
     for (const StoredGame& stored : storage_->list()) {
         if (stored.name.starts_with(autosaveName))
             bytes += stored.size;
     }
-    // The answers' texts live in the question itself once it is asked.
-    ask(Question::Kind::Question, std::string(texts::openWhich) + "\n" + texts::keptSize(bytes),
-        answers, [this, games, deletable](std::size_t choice) {
-            if (choice < games.size()) {
-                std::string reason;
-                const std::optional<std::string> text = storage_->read(games[choice].name, reason);
-                openGame(text ? *text : std::string(), storage_->where(games[choice].name));
-                return;
-            }
-            const std::size_t after = choice - games.size() - (deletable ? 1 : 0);
-            if (deletable && choice == games.size())
-                chooseToDelete(games);
-            else if (after == 0)
-                host_.chooseFile();
-        });
+    Question question;
+    question.kind = Question::Kind::Question;
+    question.text = std::string(texts::openWhich) + "\n" + texts::keptSize(bytes);
+    for (const KeptGame& game : games)
+        question.answers.push_back(game.line);
+    question.listed = games.size();
+    const bool deletable = std::any_of(games.begin(), games.end(), [](const KeptGame& game) {
+        return isSetAside(game.name, keptWord);
+    });
+    if (deletable)
+        question.answers.emplace_back(texts::deleteGame);
+    question.answers.emplace_back(texts::anotherFile);
+    question.answers.emplace_back(texts::cancel);
+    question.escapeAnswer = question.answers.size() - 1;
+    ask(std::move(question), [this, games, deletable](std::size_t choice) {
+        if (choice < games.size()) {
+            std::string reason;
+            const std::optional<std::string> text = storage_->read(games[choice].name, reason);
+            openGame(text ? *text : std::string(), storage_->where(games[choice].name));
+            return;
+        }
+        const std::size_t after = choice - games.size() - (deletable ? 1 : 0);
+        if (deletable && choice == games.size())
+            chooseToDelete(games);
+        else if (after == 0)
+            host_.chooseFile();
+    });
 }
 
 // Delete a Kept Game...: the games set aside, one of which is deleted after a question; the
@@ -625,36 +677,45 @@ void Session::chooseToDelete(const std::vector<KeptGame>& games) {
     std::vector<KeptGame> deletable;
     std::copy_if(games.begin(), games.end(), std::back_inserter(deletable),
                  [](const KeptGame& game) { return isSetAside(game.name, keptWord); });
-    std::vector<std::string_view> answers;
+    Question question;
+    question.kind = Question::Kind::Question;
+    question.text = texts::deleteWhich;
     for (const KeptGame& game : deletable)
-        answers.push_back(game.line);
-    answers.push_back(texts::cancel);
-    ask(Question::Kind::Question, std::string(texts::deleteWhich), answers,
-        [this, deletable](std::size_t choice) {
-            if (choice >= deletable.size()) {
+        question.answers.push_back(game.line);
+    question.listed = deletable.size();
+    question.answers.emplace_back(texts::cancel);
+    question.escapeAnswer = question.answers.size() - 1;
+    ask(std::move(question), [this, deletable](std::size_t choice) {
+        if (choice >= deletable.size()) {
+            chooseGame();
+            return;
+        }
+        // Open Game... comes back while a game is left to list.
+        const auto again = [this] {
+            if (!keptGames().empty())
                 chooseGame();
+        };
+        const KeptGame game = deletable[choice];
+        // Enter and Escape keep the game: only Delete itself deletes it.
+        Question sure;
+        sure.kind = Question::Kind::Question;
+        sure.text = texts::deleteSure(game.line);
+        sure.answers = {std::string(texts::deleteIt), std::string(texts::cancel)};
+        sure.defaultAnswer = 1;
+        sure.escapeAnswer = 1;
+        ask(std::move(sure), [this, game, again](std::size_t sure) {
+            if (sure != 0) {
+                again();
                 return;
             }
-            // Open Game... comes back while a game is left to list.
-            const auto again = [this] {
-                if (!keptGames().empty())
-                    chooseGame();
-            };
-            const KeptGame game = deletable[choice];
-            ask(Question::Kind::Question, texts::deleteSure(game.line),
-                {texts::deleteIt, texts::cancel}, [this, game, again](std::size_t sure) {
-                    if (sure != 0) {
-                        again();
-                        return;
-                    }
-                    if (const std::string failed = storage_->remove(game.name); !failed.empty()) {
-                        tell(Question::Kind::Error,
-                             texts::cannotDelete(storage_->where(game.name), failed));
-                        return;
-                    }
-                    again();
-                });
+            if (const std::string failed = storage_->remove(game.name); !failed.empty()) {
+                tell(Question::Kind::Error,
+                     texts::cannotDelete(storage_->where(game.name), failed));
+                return;
+            }
+            again();
         });
+    });
 }
 
 void Session::openGame(std::string_view bytes, std::string_view where) {
@@ -684,6 +745,7 @@ void Session::load(const Snapshot& snapshot, std::string_view where) {
     auto restored = std::make_unique<Run>(static_cast<Host&>(*this), factory_);
     restore(*restored, snapshot);
     run_ = std::move(restored);
+    inputAt_.reset();
     lookedAt_ = nullptr;
     recording_.restart(*run_, where);
     host_.runReplaced();

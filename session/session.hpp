@@ -18,6 +18,7 @@
 #pragma once
 
 #include "model/run.hpp"
+#include "session/commands.hpp"
 #include "session/question.hpp"
 #include "session/recording.hpp"
 #include "session/storage.hpp"
@@ -50,6 +51,13 @@ public:
     // The session takes back a question that no longer stands (the lock it waited for has
     // come, the game has been taken over): the front end closes its box unanswered.
     virtual void withdrawn(const Question&) {}
+    // The front end's part of a command that the session let through (session/commands.hpp):
+    // Save Game...'s file, the recording's, the colours, the zoom's step numbered `choice`.
+    virtual void carryOut(Command /*command*/, std::size_t /*choice*/) {}
+    // The hint is wanted for the game in the saved game `state`: the front end works it out
+    // away from the thread that draws (tools/solve/hint) and hands the answer back with
+    // Session::hintFound(serial, ...). A later request, with a higher serial, replaces it.
+    virtual void workOutHint(std::uint64_t /*serial*/, const std::string& /*state*/) {}
 };
 
 // A game kept in the storage, as Open Game... lists it.
@@ -85,12 +93,22 @@ public:
     void openAtStart(std::string bytes, std::string where, std::string reason = {});
 
     // The player's inputs, through the recording; refused while a question is open. Exit and a
-    // close box keep the game before the run hears of them.
+    // close box keep the game before the run hears of them. The game takes one input a round:
+    // an input that comes before a round has run since the one before it (two clicks a
+    // millisecond apart, a key that the window system delivers with the click) waits for that
+    // round, which the session runs first, so that the game's watchers see every input before
+    // the next (a Give EXP button disabled at its limit, a won level closed). The recording
+    // writes that round as the `tick` before the input.
     Refusal click(Control& control);
     Refusal secondClick(Control& control);
     Refusal key(Screen& screen, Key key);
     Refusal close(Screen& screen);
     Refusal dismiss();
+
+    // How the session paces the inputs: a player's game takes one a round, as above; a replay
+    // takes them as they come, since its recording says which rounds ran between them.
+    enum class Pace : std::uint8_t { RoundBetweenInputs, AsGiven };
+    void setPace(Pace pace) { pace_ = pace; }
 
     // One tick round of the run; a round that changes nothing is a rest, where the session
     // asks its start-up question or writes the autosave. Returns whether the round changed
@@ -110,9 +128,15 @@ public:
     // Writes the autosave now if the game can be kept and has changed: the game ends from
     // outside (SIGTERM), or the page is hidden or closed.
     void keep();
+    // The game ends from outside (SIGTERM, SIGHUP): kept first, then the run ends, without the
+    // farewell.
+    void end();
 
     // Whether the session writes the autosave.
     bool autosaving() const { return autosaving_; }
+    // What a front end leaves on show once the run has ended: the game's end, or the take-over
+    // by another copy that stopped this one.
+    std::string_view ending() const;
     // Whether the start-up question has been settled (answered, or there was none).
     bool started() const { return stage_ == Stage::Playing || stage_ == Stage::Stopped; }
 
@@ -135,6 +159,21 @@ public:
     // Replaces the run with one restored from the snapshot (no box open); the recording starts
     // again from `where`.
     void load(const Snapshot& snapshot, std::string_view where);
+
+    // The game's commands (session/commands.hpp). One is available while nothing holds the
+    // player back (no box or question open, the run going on) on a screen that it is offered
+    // on, and when the run would take what it does (no Exit while a battle's turn is in
+    // motion). Performing one that is not available does nothing and yields false; one that is
+    // is carried out here or by the front end (SessionHost::carryOut), with `choice` for a
+    // command of several steps (the zoom's).
+    bool available(Command command) const;
+    bool perform(Command command, std::size_t choice = 0);
+    // The hint the front end worked out for the request `serial`: shown in a box, unless the game
+    // has moved since it was asked or another request came, when it is worked out again for the
+    // state the game rests in next.
+    void hintFound(std::uint64_t serial, std::string_view hint);
+    // Whether a hint has been asked for and not yet shown.
+    bool hintWanted() const { return hint_.wanted; }
 
     // Figures: the rests heard, the autosaves written at them, and the storage's writes (an
     // autosave is two: the previous autosave, then the autosave).
@@ -160,6 +199,11 @@ private:
     void boxOpened(const Box& box) override { host_.boxOpened(box); }
     void runEnded() override;
 
+    // Runs the round owed since the last input, if none has run; yields why the input cannot
+    // come now (a question that the round brought, a run that it replaced), or Refusal::None.
+    Refusal roundBeforeInput();
+    // The run took an input now.
+    void took(Refusal refusal);
     void rest();
     void startUp();
     void takeLock();
@@ -179,8 +223,13 @@ private:
     void autosave();
     void keepOlderPrevious();
     void writeFailed(const std::string& reason);
-    std::uint64_t ask(Question::Kind kind, std::string text, std::vector<std::string_view> answers,
-                      Then then = {});
+    // Both yield the question's serial.
+    std::uint64_t ask(Question::Kind kind, std::string text,
+                      std::vector<std::string_view> answers, Then then = {});
+    std::uint64_t ask(Question question, Then then);
+    // The hint's state goes to the front end once the game rests, unless the work under way is
+    // for the state it rests in.
+    void offerHint();
     void tell(Question::Kind kind, std::string text, Then then = {});
     std::string stamp() const;
 
@@ -194,6 +243,9 @@ private:
     std::uint64_t asked_ = 0;
     std::uint64_t lockQuestion_ = 0; // a question that the lock, once it comes, makes moot
     Stage stage_ = Stage::Greeting;
+    Pace pace_ = Pace::RoundBetweenInputs;
+    // Run::rounds() when the run took the last input, if it took one since it began.
+    std::optional<std::uint64_t> inputAt_;
     bool autosaving_ = false;
     bool failing_ = false;         // the last write failed, and the player has been told
     bool previousChecked_ = false; // the previous autosave has been looked at once
@@ -206,6 +258,16 @@ private:
         std::string bytes, where, reason;
     };
     std::optional<StartFile> startFile_;
+    // The hint asked for: the request handed to the front end, and the run and revision whose
+    // state it holds.
+    struct HintRequest {
+        bool wanted = false;
+        bool handedOut = false;
+        std::uint64_t serial = 0;
+        const Run* run = nullptr;
+        std::uint64_t revision = 0;
+    };
+    HintRequest hint_;
 };
 
 // The summary line of a saved game's text, or "" when it has none.

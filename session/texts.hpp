@@ -57,6 +57,12 @@ inline constexpr std::string_view takenOver =
     "This game has been taken over by another window of Zarnith: it is kept and goes on there. "
     "This window stops now.";
 
+// What is left on show once the game has ended: its end, or, where another window took the
+// game over, that it goes on there (which is no lost game).
+inline constexpr std::string_view gameOver = "The game is over. Thanks for playing Zarnith!";
+inline constexpr std::string_view takenOverEnded =
+    "This game was taken over by another window of Zarnith, where it is kept and goes on.";
+
 std::string cannotSaveNow(std::string_view reason);
 std::string cannotSaveTo(std::string_view where, std::string_view reason);
 std::string savedIn(std::string_view where);

@@ -7,10 +7,13 @@
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QPainter>
+#include <QPointer>
 #include <QProxyStyle>
 #include <QRadioButton>
 #include <QStyleFactory>
 #include <QStyleOption>
+
+#include <vector>
 
 namespace zarnith {
 
@@ -109,6 +112,114 @@ public:
     }
 };
 
+// What a hidden screen's window tells a screen reader waits until it is shown. The game makes a
+// screen's window as it creates the screen, most often hidden, and fills it in there; a screen
+// reader that heard of it then keeps the states it read (Orca 43 caches them), and Qt tells it
+// when a window becomes showing but never that it became visible, so flat review and "where am
+// I" would take the window for hidden for good. Held back, the changes reach it once the window
+// is on show, each once, with the states as they are then.
+class HeldNews {
+public:
+    static HeldNews& instance() {
+        static HeldNews held;
+        return held;
+    }
+    void install() { QAccessible::installUpdateHandler(&HeldNews::handle); }
+
+private:
+    struct Held {
+        QPointer<QObject> object;
+        QAccessible::Event type;
+        QAccessible::State changed; // the states changed, for a state change
+        QPointer<QWidget> window;
+    };
+
+    static void handle(QAccessibleEvent* event) { instance().take(event); }
+
+    static QWidget* hiddenScreenWindow(QObject* object) {
+        auto* widget = qobject_cast<QWidget*>(object);
+        if (widget == nullptr)
+            return nullptr;
+        QWidget* window = widget->window();
+        return qobject_cast<ScreenWindow*>(window) != nullptr && !window->isVisible() ? window
+                                                                                      : nullptr;
+    }
+
+    static bool kept(QAccessible::Event type) {
+        return type == QAccessible::NameChanged || type == QAccessible::DescriptionChanged ||
+               type == QAccessible::StateChanged || type == QAccessible::ObjectShow ||
+               type == QAccessible::ObjectHide;
+    }
+
+    void take(QAccessibleEvent* event) {
+        QObject* object = event->object();
+        const QAccessible::Event type = event->type();
+        if (QWidget* window = hiddenScreenWindow(object)) {
+            if (kept(type))
+                hold(object, type, event, window);
+            return;
+        }
+        pass(event);
+        if (type == QAccessible::ObjectShow && qobject_cast<ScreenWindow*>(object) != nullptr)
+            release(static_cast<QWidget*>(object));
+    }
+
+    void hold(QObject* object, QAccessible::Event type, QAccessibleEvent* event, QWidget* window) {
+        // A widget shown or hidden is told as it is once the window shows: one entry for both.
+        if (type == QAccessible::ObjectHide)
+            type = QAccessible::ObjectShow;
+        QAccessible::State changed;
+        if (type == QAccessible::StateChanged)
+            changed = static_cast<QAccessibleStateChangeEvent*>(event)->changedStates();
+        for (Held& one : held_) {
+            if (one.object == object && one.type == type) {
+                // The states that Qt tells a screen reader of.
+                one.changed.checked |= changed.checked;
+                one.changed.disabled |= changed.disabled;
+                one.changed.active |= changed.active;
+                return;
+            }
+        }
+        held_.push_back({object, type, changed, window});
+    }
+
+    void release(QWidget* window) {
+        std::vector<Held> now;
+        std::vector<Held> later;
+        for (Held& one : held_) {
+            if (!one.object || !one.window)
+                continue;
+            (one.window == window ? now : later).push_back(std::move(one));
+        }
+        held_ = std::move(later);
+        for (const Held& one : now) {
+            if (!one.object)
+                continue;
+            if (one.type == QAccessible::StateChanged) {
+                QAccessibleStateChangeEvent event(one.object, one.changed);
+                pass(&event);
+            } else if (one.type == QAccessible::ObjectShow) {
+                const bool shown = static_cast<QWidget*>(one.object.data())->isVisible();
+                QAccessibleEvent event(one.object,
+                                       shown ? QAccessible::ObjectShow : QAccessible::ObjectHide);
+                pass(&event);
+            } else {
+                QAccessibleEvent event(one.object, one.type);
+                pass(&event);
+            }
+        }
+    }
+
+    // Qt's own handling: the platform's bridge, which an installed handler replaces.
+    static void pass(QAccessibleEvent* event) {
+        QAccessible::installUpdateHandler(nullptr);
+        QAccessible::updateAccessibility(event);
+        QAccessible::installUpdateHandler(&HeldNews::handle);
+    }
+
+    std::vector<Held> held_;
+};
+
 } // namespace
 
 QStyle* gameStyle() {
@@ -117,6 +228,7 @@ QStyle* gameStyle() {
 
 void installAccessibility() {
     QAccessible::installFactory(factory);
+    HeldNews::instance().install();
 }
 
 void describeWindow(ScreenWindow& window) {
@@ -150,6 +262,12 @@ void announce(ScreenWindow& window, const std::vector<std::string>& sentences) {
     if (herald == nullptr)
         herald = new NewsWidget(&window);
     herald->tell(news);
+}
+
+void forgetNews(ScreenWindow& window) {
+    if (auto* herald =
+            window.findChild<NewsWidget*>(QStringLiteral("news"), Qt::FindDirectChildrenOnly))
+        herald->hide();
 }
 
 } // namespace zarnith

@@ -30,5 +30,8 @@ void describe(ControlWidget& widget);
 
 // Speaks the sentences once, politely, through the window's notification.
 void announce(ScreenWindow& window, const std::vector<std::string>& sentences);
+// The window's last news goes with it as it is hidden, so that it is never heard again when the
+// window comes back.
+void forgetNews(ScreenWindow& window);
 
 } // namespace zarnith

@@ -34,6 +34,7 @@ public:
     // chooses however slowly the machine runs.
     using Clock = std::function<qint64()>;
     void setClock(Clock clock) { clock_ = std::move(clock); }
+    qint64 now() const { return clock_(); }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

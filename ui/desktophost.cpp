@@ -8,7 +8,6 @@
 #include "model/snapshot.hpp"
 #include "questionbox.h"
 #include "screens/game_screen.hpp"
-#include "screens/help_route.hpp"
 #include "screenwindow.h"
 
 #include <QApplication>
@@ -80,6 +79,10 @@ void DesktopHost::setZoom(double factor) {
         if (window)
             window->applyZoom();
     }
+    if (const Screen* shown = run().shown()) {
+        ScreenWindow& window = *windows_[static_cast<std::size_t>(shown->id())];
+        placement_.resized(window, window.ownSize());
+    }
     settings().setValue(zoomKey, factor);
 }
 
@@ -102,12 +105,10 @@ bool DesktopHost::round() {
     if (run().ended())
         return false;
     const bool changed = session_.tick();
-    if (changed) {
+    if (changed)
         sync();
-    } else {
+    else
         tellNews();
-        emit settled();
-    }
     return changed;
 }
 
@@ -124,12 +125,13 @@ void DesktopHost::sync() {
         if (!screen->visible() && window.isVisible()) {
             placement_.leave(window);
             window.hide();
+            forgetNews(window);
         }
     }
     if (const Screen* shown = run().shown()) {
         ScreenWindow& window = *windows_[static_cast<std::size_t>(shown->id())];
         if (!window.isVisible()) {
-            placement_.place(window);
+            placement_.place(window, window.ownSize());
             window.show();
             window.raise();
             window.activateWindow();
@@ -139,7 +141,11 @@ void DesktopHost::sync() {
     tellNews();
 }
 
+// The news waits while a question of the session is open: it is heard once the player is back
+// on the game.
 void DesktopHost::tellNews() {
+    if (!session_.questions().empty())
+        return;
     if (Screen* shown = run().shown())
         announce(*windows_[static_cast<std::size_t>(shown->id())], narrator_.news(run()));
 }
@@ -166,14 +172,11 @@ void DesktopHost::screenCreated(Screen& screen) {
             [this, &screen](Key key) { keyPressed(screen, key); });
     connect(window.get(), &ScreenWindow::closeRequested, this,
             [this, &screen] { closeRequested(screen); });
-    connect(window.get(), &ScreenWindow::helpRequested, this,
-            [this, &screen] { helpRequested(screen); });
-    connect(window.get(), &ScreenWindow::readableColoursChosen, this,
-            &DesktopHost::setReadableColours);
-    connect(window.get(), &ScreenWindow::zoomChosen, this, &DesktopHost::setZoom);
+    connect(window.get(), &ScreenWindow::commandChosen, this, &DesktopHost::commandChosen);
+    for (const CommandRow& row : commands)
+        window->setOffered(row.command, offers(row.command));
     window->setReadableColours(readable_);
     windows_[static_cast<std::size_t>(screen.id())] = std::move(window);
-    emit windowCreated(windows_[static_cast<std::size_t>(screen.id())].get());
 }
 
 // The box opens over the screen on view and does not wait: the handler that opened it waits in
@@ -234,8 +237,6 @@ void DesktopHost::afterInput() {
 }
 
 void DesktopHost::clicked(Control& control) {
-    if (&control == control.screen().closeCommand())
-        emit exitRequested();
     session_.click(control);
     afterInput();
 }
@@ -253,19 +254,61 @@ void DesktopHost::keyPressed(Screen& screen, Key key) {
 }
 
 void DesktopHost::closeRequested(Screen& screen) {
-    emit exitRequested();
     session_.close(screen);
     afterInput();
 }
 
-// How to play, by the way that the game gives from the screen on view: each click as the
-// player's own, so that a recording replays it.
-void DesktopHost::helpRequested(Screen& screen) {
-    for (Control* control : helpRoute(screen)) {
-        if (session_.click(*control) != Refusal::None)
-            break;
-    }
+// A command refused leaves the view's own ticks as they were: Readable Colours stays as it is.
+void DesktopHost::commandChosen(Command command, std::size_t choice) {
+    if (!session_.perform(command, choice) && command == Command::ReadableColours)
+        setReadableColours(readable_);
     afterInput();
+}
+
+void DesktopHost::provide(Command command, Part part) {
+    parts_[static_cast<std::size_t>(command)] = std::move(part);
+    for (auto& window : windows_) {
+        if (window)
+            window->setOffered(command, offers(command));
+    }
+}
+
+void DesktopHost::provideHints(HintWorker worker) {
+    hintWorker_ = std::move(worker);
+    provide(Command::Hint, {});
+}
+
+bool DesktopHost::offers(Command command) const {
+    switch (command) {
+    case Command::SaveGame:
+    case Command::OpenGame:
+    case Command::SaveRecording:
+        return static_cast<bool>(parts_[static_cast<std::size_t>(command)]);
+    case Command::Hint:
+        return static_cast<bool>(hintWorker_);
+    default:
+        return true;
+    }
+}
+
+void DesktopHost::carryOut(Command command, std::size_t choice) {
+    switch (command) {
+    case Command::ReadableColours:
+        setReadableColours(choice != 0);
+        break;
+    case Command::Zoom:
+        setZoom(zoomSteps[std::min(choice, zoomSteps.size() - 1)]);
+        break;
+    default:
+        if (const Part& part = parts_[static_cast<std::size_t>(command)])
+            part(choice);
+        break;
+    }
+}
+
+void DesktopHost::workOutHint(std::uint64_t serial, const std::string& state) {
+    if (hintWorker_)
+        hintWorker_(serial, state);
 }
 
 void DesktopHost::restore(const Snapshot& snapshot, const QString& file) {
@@ -297,7 +340,7 @@ void DesktopHost::runReplaced() {
 // session once the box has gone, since it may replace the run and its windows.
 void DesktopHost::asked(const Question& question) {
     sync();
-    auto* box = new QuestionBox(question, shownWindow());
+    auto* box = new QuestionBox(question, shownWindow(), [this] { return guard_.now(); });
     box->setAttribute(Qt::WA_DeleteOnClose);
     connect(box, &QuestionBox::answered, this,
             [this, box, serial = question.serial](std::size_t choice) {
@@ -326,8 +369,10 @@ void DesktopHost::withdrawn(const Question& question) {
     }
 }
 
+// Open Game...'s part is the file dialog of its Another File....
 void DesktopHost::chooseFile() {
-    emit fileWanted();
+    if (const Part& part = parts_[static_cast<std::size_t>(Command::OpenGame)])
+        part(0);
 }
 
 } // namespace zarnith

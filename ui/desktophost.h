@@ -7,6 +7,7 @@
 #include "clickguard.h"
 #include "model/run.hpp"
 #include "screens/access.hpp"
+#include "screens/narrator.hpp"
 #include "session/session.hpp"
 #include "tickdriver.h"
 #include "windowplacement.h"
@@ -16,7 +17,9 @@
 #include <QTimer>
 
 #include <array>
+#include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace zarnith {
@@ -54,6 +57,16 @@ public:
     ClickGuard& clickGuard() { return guard_; }
     const ClickGuard& clickGuard() const { return guard_; }
 
+    // The front end's parts of the game's commands (session/commands.hpp): what a command does
+    // once the session has let it through, such as Save Game...'s file dialog (Open Game...'s is
+    // the dialog of its Another File...); and the worker that works the hint out. A command whose
+    // part nobody gives is not offered.
+    using Part = std::function<void(std::size_t choice)>;
+    void provide(Command command, Part part);
+    using HintWorker = std::function<void(std::uint64_t serial, const std::string& state)>;
+    void provideHints(HintWorker worker);
+    bool offers(Command command) const;
+
     // View > Readable Colours, on every window; the choice is kept for the next game.
     void setReadableColours(bool readable);
     bool readableColours() const { return readable_; }
@@ -70,6 +83,8 @@ public:
     void asked(const Question& question) override;
     void chooseFile() override;
     void withdrawn(const Question& question) override;
+    void carryOut(Command command, std::size_t choice) override;
+    void workOutHint(std::uint64_t serial, const std::string& state) override;
 
     // Brings every window in line with the model.
     void sync();
@@ -77,21 +92,13 @@ public:
 signals:
     // The run is over: the program may quit.
     void finished();
-    // A round has changed nothing: the run is at rest.
-    void settled();
-    // A screen's window has just been built.
-    void windowCreated(zarnith::ScreenWindow* window);
-    // The player asks to exit, with Exit or a close box, before the run hears of it.
-    void exitRequested();
-    // Open Game...'s Another File...: the file dialog is the view's.
-    void fileWanted();
 
 private:
     void clicked(Control& control);
     void doubleClicked(Control& control);
     void keyPressed(Screen& screen, Key key);
     void closeRequested(Screen& screen);
-    void helpRequested(Screen& screen);
+    void commandChosen(Command command, std::size_t choice);
     void answered(MessageBox* box);
     // After a player's input: show what changed and let the clock run again.
     void afterInput();
@@ -115,6 +122,8 @@ private:
     Narrator narrator_; // the changes of value that a screen reader hears
     bool readable_ = false;
     WindowPlacement placement_;
+    std::array<Part, commandCount> parts_;
+    HintWorker hintWorker_;
 };
 
 } // namespace zarnith

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "model/look.hpp"
+#include "session/commands.hpp"
 
 #include <QRect>
 
@@ -11,9 +12,8 @@ namespace zarnith {
 // zoom of 1, and as many more as View > Zoom asks; Qt scales these pixels for high-DPI screens.
 QRect toPixels(const Place& place);
 
-// View > Zoom: the factor by which every window, its controls, fonts and pictures are drawn
-// larger. A view's choice; the game never knows.
-inline constexpr double zoomSteps[] = {1.0, 1.25, 1.5, 2.0};
+// View > Zoom (its steps: zoomSteps, session/commands.hpp): the factor by which every window, its
+// controls, fonts and pictures are drawn larger. A view's choice; the game never knows.
 void setZoom(double factor);
 double zoom();
 

@@ -1,57 +1,67 @@
 #include "hinter.h"
 
-#include "accesskey.h"
 #include "desktophost.h"
-#include "screenwindow.h"
-#include "tools/solve/hint.hpp"
+#include "tools/solve/saved_hint.hpp"
 
-#include <QAction>
-#include <QApplication>
-#include <QMenu>
-#include <QMenuBar>
-#include <QMessageBox>
+#include <QMetaObject>
 
 namespace zarnith {
 
-Hinter::Hinter(DesktopHost& host, QObject* parent) : QObject(parent), host_(host) {
-    connect(&host_, &DesktopHost::windowCreated, this, &Hinter::windowCreated);
-    for (int id = 0; id < screenCount; ++id) {
-        if (ScreenWindow* window = host_.window(static_cast<ScreenId>(id)))
-            windowCreated(window);
+Hinter::Hinter(DesktopHost& host, QObject* parent)
+    : QObject(parent), host_(host), thread_([this] { work(); }) {
+    host_.provideHints(
+        [this](std::uint64_t serial, const std::string& state) { ask(serial, state); });
+}
+
+Hinter::~Hinter() {
+    host_.provideHints({});
+    {
+        const std::lock_guard lock(mutex_);
+        stopping_ = true;
+        next_.reset();
+    }
+    wake_.notify_one();
+    thread_.join();
+}
+
+bool Hinter::working() const {
+    const std::lock_guard lock(mutex_);
+    return busy_ || next_.has_value();
+}
+
+void Hinter::ask(std::uint64_t serial, const std::string& state) {
+    {
+        const std::lock_guard lock(mutex_);
+        next_ = Request{serial, state};
+    }
+    wake_.notify_one();
+}
+
+// The worker's thread: it touches nothing of the game's but the copy it restores.
+void Hinter::work() {
+    for (;;) {
+        Request request;
+        {
+            std::unique_lock lock(mutex_);
+            busy_ = false;
+            wake_.wait(lock, [this] { return stopping_ || next_.has_value(); });
+            if (stopping_)
+                return;
+            request = std::move(*next_);
+            next_.reset();
+            busy_ = true;
+        }
+        std::string hint = solve::hintForSavedGame(request.state);
+        // Back on the thread that draws; dropped if the worker has gone by then.
+        QMetaObject::invokeMethod(
+            this, [this, serial = request.serial, hint = std::move(hint)] { found(serial, hint); },
+            Qt::QueuedConnection);
     }
 }
 
-QString Hinter::hint() const {
-    return QString::fromStdString(solve::hintFor(host_.run()));
-}
-
-// The box does not wait: the game goes on behind it, and it is no box of the game's.
-void Hinter::show(QWidget* over) const {
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    const QString text = hint();
-    QApplication::restoreOverrideCursor();
-    auto* box = new QMessageBox(QMessageBox::Information, QStringLiteral("Hint"), text,
-                                QMessageBox::Ok, over);
-    box->setObjectName(QStringLiteral("hintBox"));
-    box->setAttribute(Qt::WA_DeleteOnClose);
-    box->open();
-}
-
-// On the windows with a Help menu, Help > Hint; on the others F2 alone.
-void Hinter::windowCreated(ScreenWindow* window) {
-    auto* help = window->menuBar()->findChild<QMenu*>(QStringLiteral("hel"));
-    // Its access key is its first letter that the entries before it have not taken.
-    QString taken = help != nullptr ? accessKeysOf(*help) : QString();
-    const QString caption = withAccessKey(QStringLiteral("Hint"), taken);
-    auto* action = new QAction(caption, window);
-    action->setObjectName(QStringLiteral("hint"));
-    action->setShortcut(QKeySequence(Qt::Key_F2));
-    action->setShortcutContext(Qt::WindowShortcut);
-    connect(action, &QAction::triggered, this, [this, window] { show(window); });
-    if (help != nullptr)
-        help->addAction(action);
-    else
-        window->addAction(action);
+void Hinter::found(std::uint64_t serial, const std::string& hint) {
+    host_.session().hintFound(serial, hint);
+    host_.sync();
 }
 
 } // namespace zarnith

@@ -1,34 +1,54 @@
-// The hint: Help > Hint (F2) shows the next step of the shortest way from where the player is,
-// worked out by the solver (tools/solve/hint) on a copy of the game, in a box of the desktop's
-// own. Like the recording entry it is a view's action, no control of the game: the game's state
-// and its behaviour are untouched.
+// Help > Hint (F2)'s worker on the desktop. The session decides when a hint may be worked out
+// and for which state (Session::perform(Command::Hint)); it hands the worker the saved game of a
+// game at rest, and the worker works the hint out on a thread of its own (tools/solve), so that
+// the windows go on answering clicks and keys meanwhile. The answer goes back to the session,
+// which shows it in a box, or asks again when the game has moved on in the meantime. Only the
+// latest request is worked out: one that waits is replaced by a later one.
 #pragma once
 
 #include <QObject>
-#include <QString>
 
-class QWidget;
+#include <condition_variable>
+#include <cstdint>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <thread>
 
 namespace zarnith {
 
 class DesktopHost;
-class ScreenWindow;
 
 class Hinter : public QObject {
     Q_OBJECT
 
 public:
+    // Gives the host its hint worker for as long as it lives.
     explicit Hinter(DesktopHost& host, QObject* parent = nullptr);
+    // Waits for the hint under way, if any: the solver cannot be stopped half way.
+    ~Hinter() override;
+    Hinter(const Hinter&) = delete;
+    Hinter& operator=(const Hinter&) = delete;
 
-    // The hint for the game as it is now.
-    QString hint() const;
-    // Shows it in a box over the window.
-    void show(QWidget* over) const;
+    // Whether a hint is being worked out or waits to be.
+    bool working() const;
 
 private:
-    void windowCreated(ScreenWindow* window);
+    struct Request {
+        std::uint64_t serial = 0;
+        std::string state;
+    };
+    void ask(std::uint64_t serial, const std::string& state);
+    void work();
+    void found(std::uint64_t serial, const std::string& hint);
 
     DesktopHost& host_;
+    mutable std::mutex mutex_;
+    std::condition_variable wake_;
+    std::optional<Request> next_;
+    bool busy_ = false;
+    bool stopping_ = false;
+    std::thread thread_; // last: it starts once the rest is ready
 };
 
 } // namespace zarnith

@@ -150,8 +150,6 @@ int main(int argc, char* argv[]) {
         host.session().openAtStart(line.savedBytes, line.saved, line.savedProblem);
     // SIGTERM and SIGINT end the game as Exit does, the game kept first.
     const zarnith::SignalWatch signalWatch(host);
-    QObject::connect(&signalWatch, &zarnith::SignalWatch::signalled, &host,
-                     [&host] { host.session().keep(); });
     const zarnith::Hinter hinter(host); // Help > Hint (F2)
     return zarnith::playGame(host, line.recording);
 }

@@ -17,10 +17,10 @@ MessageBox::MessageBox(const Box& box, QWidget* parent) : QMessageBox(parent) {
     setWindowTitle(QString::fromStdString(box.title));
     setTextFormat(Qt::PlainText);
     setText(QString::fromStdString(box.text));
-    // A screen reader announces the box as an alert by its title, with its text as the
-    // description, and then the focused OK.
+    // A screen reader announces the box as an alert by its title, then its text, which it reads
+    // from the box's label (a description as well would be spoken a second time), and then the
+    // focused OK.
     setAccessibleName(windowTitle());
-    setAccessibleDescription(text());
     setStandardButtons(QMessageBox::Ok);
     setDefaultButton(QMessageBox::Ok);
     setEscapeButton(QMessageBox::Ok);

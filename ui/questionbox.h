@@ -1,14 +1,18 @@
 // The box in which the desktop shows what the session asks or tells (session/question.hpp): a
-// message box with the game's title, an icon, the text and one button per answer. Enter presses
-// the default (the first), Escape the last. A long list of answers (Open Game...'s kept games)
-// stands one under another above the last two. It does not wait: `answered` comes once the
-// player has chosen.
+// message box with the question's title (the game's unless it has its own), an icon, the text
+// and one button per answer. The session says which answer has the focus as it appears and
+// which Escape gives; Enter and Space answer with the button that has the focus, as the arrow
+// keys and Tab move it. A list of answers (Open Game...'s kept games) stands one under another
+// above the others. A box that comes on its own (the hint) takes no key for the guard's moment
+// after it appears (session/presses.hpp). It does not wait: `answered` comes once the player has
+// chosen.
 #pragma once
 
 #include "session/question.hpp"
 
 #include <QMessageBox>
 
+#include <functional>
 #include <vector>
 
 class QAbstractButton;
@@ -19,7 +23,10 @@ class QuestionBox : public QMessageBox {
     Q_OBJECT
 
 public:
-    explicit QuestionBox(const zarnith::Question& question, QWidget* parent = nullptr);
+    // `clock` tells the time in milliseconds, as the click guard reads it.
+    using Clock = std::function<qint64()>;
+    explicit QuestionBox(const zarnith::Question& question, QWidget* parent = nullptr,
+                         Clock clock = {});
 
     // The question's serial within its session.
     std::uint64_t serial() const { return serial_; }
@@ -29,11 +36,25 @@ public:
 signals:
     void answered(std::size_t choice);
 
+protected:
+    void showEvent(QShowEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
+    void placeList();
     void choose(QAbstractButton* button);
+    // Whether the keys reach the box yet.
+    bool takesKeys() const;
 
     std::vector<QAbstractButton*> answers_;
+    std::size_t listed_ = 0;
+    std::size_t default_ = 0;
+    std::size_t escape_ = 0;
+    bool unbidden_ = false;
     std::uint64_t serial_ = 0;
+    Clock clock_;
+    qint64 shownAt_ = 0;
     bool done_ = false;
 };
 

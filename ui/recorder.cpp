@@ -1,14 +1,11 @@
 #include "recorder.h"
 
-#include "accesskey.h"
 #include "desktophost.h"
 #include "screenwindow.h"
 
 #include <QAction>
 #include <QFile>
 #include <QFileDialog>
-#include <QMenu>
-#include <QMenuBar>
 #include <QMessageBox>
 
 #include <cstdio>
@@ -16,13 +13,17 @@
 namespace zarnith {
 
 Recorder::Recorder(DesktopHost& host, QObject* parent) : QObject(parent), host_(host) {
-    connect(&host_, &DesktopHost::windowCreated, this, &Recorder::windowCreated);
-    if (ScreenWindow* menu = host_.window(ScreenId::sel))
-        windowCreated(menu);
+    host_.provide(Command::SaveRecording, [this](std::size_t) { askAndSave(); });
 }
 
 Recorder::~Recorder() {
+    host_.provide(Command::SaveRecording, {});
     host_.recording().setSink(nullptr);
+}
+
+QAction* Recorder::saveAction() const {
+    const ScreenWindow* menu = host_.window(ScreenId::sel);
+    return menu != nullptr ? menu->actionFor(Command::SaveRecording) : nullptr;
 }
 
 bool Recorder::recordTo(const QString& path, QString& error) {
@@ -58,21 +59,6 @@ bool Recorder::saveTo(const QString& path, QString& error) const {
     return true;
 }
 
-void Recorder::windowCreated(ScreenWindow* window) {
-    if (window->screen().id() != ScreenId::sel || save_)
-        return;
-    auto* help = window->menuBar()->findChild<QMenu*>(QStringLiteral("hel"));
-    if (help == nullptr)
-        return;
-    // Its access key is its first letter that the entries before it have not taken.
-    QString taken = accessKeysOf(*help);
-    help->addSeparator();
-    save_ =
-        help->addAction(withAccessKey(QStringLiteral("Save a Recording of This Game..."), taken));
-    save_->setObjectName(QStringLiteral("saveRecording"));
-    connect(save_, &QAction::triggered, this, &Recorder::askAndSave);
-}
-
 // The dialog does not wait: the game goes on behind it, as behind its own boxes, and the
 // recording is taken once a file is chosen.
 void Recorder::askAndSave() {
@@ -82,7 +68,8 @@ void Recorder::askAndSave() {
     dialog->setObjectName(QStringLiteral("saveRecordingDialog"));
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     dialog->setAcceptMode(QFileDialog::AcceptSave);
-    dialog->selectFile(QStringLiteral("zarnith-recording.zs"));
+    dialog->selectFile(QString::fromUtf8(recordingFileName.data(),
+                                         static_cast<qsizetype>(recordingFileName.size())));
     connect(dialog, &QFileDialog::fileSelected, this, [this, dialog](const QString& path) {
         QString error;
         if (saveTo(path, error))

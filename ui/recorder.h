@@ -1,10 +1,10 @@
 // The desktop game's recordings: with --record FILE the game is written to the file as it is
-// played, and the main menu's Help menu saves the game so far, for a bug report, whether or not
-// it is being recorded. The inputs themselves are kept by the host's Recording.
+// played, and the main menu's Help > Save a Recording of This Game... (session/commands.hpp)
+// saves the game so far, for a bug report, whether or not it is being recorded. The inputs
+// themselves are kept by the host's Recording.
 #pragma once
 
 #include <QObject>
-#include <QPointer>
 #include <QString>
 
 #include <memory>
@@ -15,7 +15,6 @@ class QFile;
 namespace zarnith {
 
 class DesktopHost;
-class ScreenWindow;
 
 class Recorder : public QObject {
     Q_OBJECT
@@ -31,17 +30,15 @@ public:
     bool saveTo(const QString& path, QString& error) const;
 
     // The Help menu's entry, once the main menu's window exists.
-    QAction* saveAction() const { return save_; }
+    QAction* saveAction() const;
 
 private:
-    void windowCreated(ScreenWindow* window);
     // Asks where to save the recording, then saves it there.
     void askAndSave();
 
     DesktopHost& host_;
     std::unique_ptr<QFile> file_;
     bool writeFailed_ = false;
-    QPointer<QAction> save_;
 };
 
 } // namespace zarnith

@@ -85,6 +85,8 @@ bool Replayer::read(const QString& path, std::vector<std::string>& lines, QStrin
 void Replayer::start() {
     qApp->installEventFilter(this);
     host_.driver().stop();
+    // The recording says which rounds ran between its inputs: none is added.
+    host_.session().setPace(Session::Pace::AsGiven);
     // A recording that begins with `load` plays in the saved game's run: no greeting first.
     std::string first;
     for (const std::string& line : lines_) {
@@ -171,14 +173,23 @@ bool Replayer::runRounds() {
     return roundsLeft_ == 0;
 }
 
-script::ExitStatus Replayer::consoleStatus() const {
+// The console's "N passed, M failed" is its last line.
+Replayer::Verdict Replayer::consoleVerdict() const {
     std::string text;
     for (const std::string& line : lines_)
         text.append(line).append("\n");
     script::TextSource source(std::move(text));
     std::ostringstream said;
     script::Console console(source, said);
-    return console.play();
+    const script::ExitStatus status = console.play();
+    const QStringList lines = QString::fromStdString(said.str()).trimmed().split(u'\n');
+    return {status, lines.constLast()};
+}
+
+Replayer::Verdict Replayer::verdictSoFar(script::ExitStatus status) {
+    out_.str({});
+    console_.summary();
+    return {status, QString::fromStdString(out_.str()).trimmed()};
 }
 
 bool Replayer::perform(std::uint64_t number, const std::string& line) {
@@ -188,7 +199,7 @@ bool Replayer::perform(std::uint64_t number, const std::string& line) {
     host_.sync();
     const QString said = QString::fromStdString(out_.str()).trimmed();
     if (!carriedOut || console_.failed() > failed) {
-        stop(said, carriedOut ? consoleStatus() : script::ExitStatus::Error);
+        stop(said, carriedOut ? consoleVerdict() : verdictSoFar(script::ExitStatus::Error));
         return false;
     }
     if (!said.isEmpty())
@@ -205,7 +216,7 @@ bool Replayer::load(std::uint64_t number, const std::string& path) {
         stop(QStringLiteral("error line %1: cannot load %2: %3")
                  .arg(number)
                  .arg(QFile::decodeName(path.c_str()), QString::fromStdString(problem)),
-             script::ExitStatus::Error);
+             verdictSoFar(script::ExitStatus::Error));
         return false;
     }
     host_.restore(*snapshot, QFile::decodeName(path.c_str()));
@@ -218,7 +229,7 @@ bool Replayer::answer(std::uint64_t number) {
     QAbstractButton* ok = box == nullptr ? nullptr : box->button(QMessageBox::Ok);
     if (ok == nullptr) {
         stop(QStringLiteral("error line %1: the box is not on the screen").arg(number),
-             script::ExitStatus::Error);
+             verdictSoFar(script::ExitStatus::Error));
         return false;
     }
     ok->click();
@@ -226,13 +237,13 @@ bool Replayer::answer(std::uint64_t number) {
     return true;
 }
 
-void Replayer::stop(const QString& report, script::ExitStatus status) {
+void Replayer::stop(const QString& report, const Verdict& verdict) {
     done_ = true;
-    status_ = status;
+    status_ = verdict.status;
     report_ = report;
     beat_.stop();
     wait_.stop();
-    std::printf("%s\n", qPrintable(report));
+    std::printf("%s\n%s\n", qPrintable(report), qPrintable(verdict.summary));
     std::fflush(stdout);
     tell(QMessageBox::Critical,
          QStringLiteral("The game does not go as recorded; the replay stops here.\n\n%1")

@@ -4,7 +4,10 @@
 // another way stops the replay with a box that names it. The exit status is the console's: an
 // expectation that fails stops the replay on screen, and the console, which goes on past a FAIL
 // line, plays the whole recording headless to say whether it ends in more FAIL lines (1) or an
-// error (2). The viewer's own clicks and keys do not reach the game meanwhile.
+// error (2). Standard output gets what the console would print last: the line that stopped the
+// replay, then the console's "N passed, M failed" (the whole recording's after a FAIL line, the
+// lines so far after an error). The viewer's own clicks and keys do not reach the game
+// meanwhile.
 #pragma once
 
 #include "tools/script/console.hpp"
@@ -65,15 +68,23 @@ private:
     // Runs the rounds of the `tick` line under way that the beat has left; false when some
     // remain for the next beat.
     bool runRounds();
-    // The status of the whole recording played in the console.
-    script::ExitStatus consoleStatus() const;
+    // How a replay that stops ends: the exit status, and the "N passed, M failed" line printed
+    // after the line that stopped it.
+    struct Verdict {
+        script::ExitStatus status;
+        QString summary;
+    };
+    // The whole recording's, played in the console, which goes on past a FAIL line.
+    Verdict consoleVerdict() const;
+    // The lines carried out so far, ending with this status.
+    Verdict verdictSoFar(script::ExitStatus status);
     // One line through the console; false when it stopped the replay.
     bool perform(std::uint64_t number, const std::string& line);
     // `load FILE`: the run goes on from the saved game.
     bool load(std::uint64_t number, const std::string& path);
     // Answers the innermost box on screen, as the player did.
     bool answer(std::uint64_t number);
-    void stop(const QString& report, script::ExitStatus status);
+    void stop(const QString& report, const Verdict& verdict);
     // A box of the replay's own, which ends it once answered.
     void tell(QMessageBox::Icon icon, const QString& text);
     void complete();

@@ -5,12 +5,9 @@
 #include "screens/savegame.hpp"
 #include "screenwindow.h"
 
-#include <QAction>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
-#include <QMenu>
-#include <QMenuBar>
 #include <QStandardPaths>
 #include <QTimer>
 
@@ -26,37 +23,17 @@ std::string native(const QString& path) {
 } // namespace
 
 SaveGames::SaveGames(DesktopHost& host, QObject* parent) : QObject(parent), host_(host) {
-    connect(&host_, &DesktopHost::windowCreated, this, &SaveGames::windowCreated);
-    connect(&host_, &DesktopHost::fileWanted, this, &SaveGames::chooseFile);
+    host_.provide(Command::SaveGame, [this](std::size_t) { saveGameAs(); });
+    host_.provide(Command::OpenGame, [this](std::size_t) { chooseFile(); });
+}
+
+SaveGames::~SaveGames() {
+    host_.provide(Command::SaveGame, {});
+    host_.provide(Command::OpenGame, {});
 }
 
 QString SaveGames::folder() {
     return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
-}
-
-// The main menu's File menu gains its two entries above Exit. They belong to the view: the
-// game's screens keep their controls.
-void SaveGames::windowCreated(ScreenWindow* window) {
-    if (window->screen().id() != ScreenId::sel)
-        return;
-    QAction* exit = window->actionFor("Exit");
-    auto* menu = window->menuBar()->findChild<QMenu*>(QStringLiteral("File"));
-    if (exit == nullptr || menu == nullptr)
-        return;
-    auto* save = new QAction(tr("&Save Game..."), window);
-    save->setObjectName(QStringLiteral("saveGame"));
-    save->setShortcut(QKeySequence::Save);
-    connect(save, &QAction::triggered, this, &SaveGames::saveGameAs);
-    auto* open = new QAction(tr("&Open Game..."), window);
-    open->setObjectName(QStringLiteral("openGame"));
-    open->setShortcut(QKeySequence::Open);
-    connect(open, &QAction::triggered, this, &SaveGames::openGame);
-    menu->insertAction(exit, save);
-    menu->insertAction(exit, open);
-    menu->insertSeparator(exit);
-    // The shortcuts work on the window, with the menu closed.
-    window->addAction(save);
-    window->addAction(open);
 }
 
 QWidget* SaveGames::shownWindow() const {
@@ -81,12 +58,8 @@ void SaveGames::saveGameAs() {
 
 void SaveGames::saveTo(const QString& path) {
     host_.session().saveGame(
-        [&path](std::string_view text) { return writeFileAtomically(native(path), text); },
+        [&path](std::string_view text) { return writeSavedGame(native(path), text); },
         QDir::toNativeSeparators(path).toStdString());
-}
-
-void SaveGames::openGame() {
-    host_.session().chooseGame();
 }
 
 void SaveGames::chooseFile() {

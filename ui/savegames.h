@@ -1,6 +1,7 @@
-// Saved games on the desktop: the folder they live in, the File menu's Save Game... and Open
-// Game... and their file dialogs. What is kept when, the question at start-up and the list of
-// kept games are the session's (session/session.hpp); the files are its FolderStorage's.
+// Saved games on the desktop: the folder they live in, and the file dialogs of the File menu's
+// Save Game... and Open Game... (session/commands.hpp). What is kept when, the question at start-up
+// and the list of kept games are the session's (session/session.hpp); the files are its
+// FolderStorage's.
 #pragma once
 
 #include <QObject>
@@ -9,22 +10,23 @@
 namespace zarnith {
 
 class DesktopHost;
-class ScreenWindow;
 
 class SaveGames : public QObject {
     Q_OBJECT
 
 public:
+    // Gives the host the parts of Save Game... and Open Game... for as long as it lives.
     explicit SaveGames(DesktopHost& host, QObject* parent = nullptr);
+    ~SaveGames() override;
 
     // The folder of the saved games and the autosaves: the application's data folder, which
     // honours XDG_DATA_HOME.
     static QString folder();
 
-    // The File menu's entries: Save Game... asks for a file (a name suggested) in the save
-    // folder; Open Game... lists the kept games, beside a file of the player's choice.
+    // Save Game... asks for a file (a name suggested) in the save folder; Open Game...'s
+    // Another File... for a file to open.
     void saveGameAs();
-    void openGame();
+    void chooseFile();
 
     // Writes the game to the file, and says where it went or why it could not.
     void saveTo(const QString& path);
@@ -32,8 +34,6 @@ public:
     void openFrom(const QString& path);
 
 private:
-    void windowCreated(ScreenWindow* window);
-    void chooseFile();
     QWidget* shownWindow() const;
 
     DesktopHost& host_;

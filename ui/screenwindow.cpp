@@ -14,6 +14,8 @@
 #include <QMenuBar>
 #include <QShortcut>
 
+#include <algorithm>
+
 #include <array>
 #include <cmath>
 #include <optional>
@@ -53,17 +55,6 @@ std::optional<Key> keyFor(const QKeyEvent& event) {
     }
 }
 
-// The desktop's keys for two menu items: F1 for the help, Ctrl+Q to quit. A window without the
-// menu bar has them too, as the help key (see screens/help_route) and the close box.
-struct MenuKey {
-    std::string_view item;
-    QKeyCombination key;
-    void (ScreenWindow::*elsewhere)();
-};
-constexpr std::array menuKeys = {
-    MenuKey{"htpm", QKeyCombination(Qt::Key_F1), &ScreenWindow::helpRequested},
-    MenuKey{"Exit", Qt::CTRL | Qt::Key_Q, &ScreenWindow::closeRequested}};
-
 } // namespace
 
 ScreenWindow::ScreenWindow(Screen& screen, QWidget* parent)
@@ -89,11 +80,18 @@ ScreenWindow::ScreenWindow(Screen& screen, QWidget* parent)
     fitClient();
 }
 
-void ScreenWindow::fitClient() {
+QSize ScreenWindow::ownSize() const {
     const QRect area = toPixels(screen_.decl().client);
     const int menuHeight = menuWidget() != nullptr ? menuWidget()->sizeHint().height() : 0;
-    client_->resize(area.size());
-    resize(area.width(), area.height() + menuHeight);
+    return {area.width(), area.height() + menuHeight};
+}
+
+// A maximised window keeps the screen's size: a window manager takes a new size for a restore.
+// It gets its own size once the player has restored it (see windowplacement.h).
+void ScreenWindow::fitClient() {
+    client_->resize(toPixels(screen_.decl().client).size());
+    if (!(windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)))
+        resize(ownSize());
 }
 
 void ScreenWindow::applyZoom() {
@@ -157,75 +155,124 @@ void ScreenWindow::buildControls() {
         case Kind::Menu:
         case Kind::MenuItem:
         case Kind::Timer:
+        case Kind::Count:
             break;
         }
     }
 }
 
-// The menus show the game's captions with access keys (accesskey.h); the captions in the model
-// stay as declared.
+// The menus: the game's own, each with the table's entries in the table's order (the game's own
+// items among the view's), and the view's menu beside the first of them. A command offered here
+// that has no entry here has its key on the window alone. Entries show their captions with
+// access keys (accesskey.h); the captions in the model stay as declared.
 void ScreenWindow::buildMenus() {
-    QString barKeys = QStringLiteral("v"); // the View menu's
-    for (Control* menu : screen_.controls()) {
+    QString barKeys = QString(viewMenuCaption.front()).toLower(); // the View menu's
+    for (const Control* menu : screen_.controls()) {
         if (menu->kind() != Kind::Menu)
             continue;
-        QMenu* entry = menuBar()->addMenu(withAccessKey(text(menu->caption()), barKeys));
-        entry->setObjectName(text(menu->name()));
-        entry->setPalette(gamePalette());
-        QString itemKeys;
-        for (Control* item : screen_.controls()) {
-            if (item->kind() != Kind::MenuItem || item->parent() != menu)
-                continue;
-            QAction* action = entry->addAction(withAccessKey(text(item->caption()), itemKeys));
-            action->setObjectName(text(item->name()));
-            for (const MenuKey& key : menuKeys) {
-                if (key.item == item->name())
-                    action->setShortcut(QKeySequence(key.key));
-            }
-            connect(action, &QAction::triggered, this, [this, item] { emit clicked(*item); });
-            actions_.emplace_back(item, action);
+        buildMenu(menu->name(), text(menu->caption()), barKeys);
+        if (readableAction_ == nullptr) {
+            QString viewKeys;
+            buildMenu(viewMenu, text(viewMenuCaption), viewKeys);
         }
-        // The view's own menu goes beside the first of the game's.
-        if (readableAction_ == nullptr)
-            buildViewMenu();
     }
-    if (menuWidget() == nullptr) {
-        for (const MenuKey& key : menuKeys)
-            connect(new QShortcut(QKeySequence(key.key), this), &QShortcut::activated, this,
-                    key.elsewhere);
+    QString windowKeys;
+    for (const CommandRow& row : commands) {
+        if (commandActions_[index(row.command)] == nullptr && !row.desktopKey.empty() &&
+            offeredOn(row.command, screen_.id()))
+            addAction(buildCommand(row, nullptr, windowKeys));
+    }
+    if (menuWidget() == nullptr)
         return;
-    }
     // The bar's own keys stay its own; once it lets go, the control that had the focus gets
     // it back (see eventFilter).
     menuBar()->installEventFilter(this);
+    // A menu closed with Escape leaves Qt's bar holding the keyboard with nothing highlighted,
+    // where Enter opens the menu again: once the last menu of the bar has closed, by any way
+    // out, the bar lets go.
+    for (QMenu* menu : menuBar()->findChildren<QMenu*>()) {
+        connect(menu, &QMenu::aboutToHide, this, [this] {
+            QMetaObject::invokeMethod(this, &ScreenWindow::leaveClosedMenus, Qt::QueuedConnection);
+        });
+    }
     // F10 opens the menu bar at its first menu; the arrow keys go on from there.
     auto* barKey = new QShortcut(QKeySequence(Qt::Key_F10), this);
     connect(barKey, &QShortcut::activated, this,
             [this] { menuBar()->setActiveAction(menuBar()->actions().constFirst()); });
 }
 
-void ScreenWindow::buildViewMenu() {
-    QMenu* view = menuBar()->addMenu(QStringLiteral("&View"));
-    view->setObjectName(QStringLiteral("view"));
-    view->setPalette(gamePalette());
-    readableAction_ = view->addAction(QStringLiteral("&Readable Colours"));
-    readableAction_->setObjectName(QStringLiteral("readableColours"));
-    readableAction_->setCheckable(true);
-    connect(readableAction_, &QAction::triggered, this,
-            [this](bool on) { emit readableColoursChosen(on); });
-    QMenu* steps = view->addMenu(QStringLiteral("&Zoom"));
-    steps->setObjectName(QStringLiteral("zoom"));
+void ScreenWindow::buildMenu(std::string_view name, const QString& caption, QString& barKeys) {
+    QMenu* entry = menuBar()->addMenu(withAccessKey(caption, barKeys));
+    entry->setObjectName(text(name));
+    entry->setPalette(gamePalette());
+    QString itemKeys;
+    for (const CommandRow& row : commands) {
+        if (row.menu != name || !offeredOn(row.command, screen_.id()))
+            continue;
+        if (row.separated && !entry->isEmpty())
+            entry->addSeparator();
+        QAction* action = buildCommand(row, entry, itemKeys);
+        // The key works on the window with the menu closed.
+        if (!row.desktopKey.empty())
+            addAction(action);
+    }
+}
+
+// The command's action, in the menu when there is one: its caption, its key, and the game's own
+// item's flags where it is one.
+QAction* ScreenWindow::buildCommand(const CommandRow& row, QMenu* menu, QString& itemKeys) {
+    const QString caption = withAccessKey(text(captionOf(row.command)), itemKeys);
+    auto* action = menu != nullptr ? menu->addAction(caption) : new QAction(caption, this);
+    action->setObjectName(text(row.name));
+    if (!row.desktopKey.empty())
+        action->setShortcut(
+            QKeySequence::fromString(text(row.desktopKey), QKeySequence::PortableText));
+    commandActions_[index(row.command)] = action;
+    if (const Control* item = row.item.empty() ? nullptr : screen_.find(row.item)) {
+        action->setEnabled(item->enabled());
+        action->setVisible(item->visible());
+        actions_.emplace_back(item, action);
+    }
+    if (row.command == Command::Zoom && menu != nullptr) {
+        buildZoom(*menu, action);
+        return action;
+    }
+    if (row.command == Command::ReadableColours) {
+        action->setCheckable(true);
+        readableAction_ = action;
+    }
+    connect(action, &QAction::triggered, this, [this, command = row.command](bool checked) {
+        emit commandChosen(command, checked ? 1 : 0);
+    });
+    return action;
+}
+
+// View > Zoom: a menu of its steps, the one in use checked.
+void ScreenWindow::buildZoom(QMenu& view, QAction* entry) {
+    auto* steps = new QMenu(entry->text(), &view);
+    steps->setObjectName(entry->objectName());
     steps->setPalette(gamePalette());
+    entry->setMenu(steps);
     auto* group = new QActionGroup(steps);
-    for (const double step : zoomSteps) {
+    for (std::size_t i = 0; i < zoomSteps.size(); ++i) {
+        const double step = zoomSteps[i];
         QAction* action = steps->addAction(QStringLiteral("%1%").arg(std::lround(step * 100)));
         action->setObjectName(QStringLiteral("zoom%1").arg(std::lround(step * 100)));
         action->setCheckable(true);
         action->setChecked(step == zoom());
         action->setData(step);
         group->addAction(action);
-        connect(action, &QAction::triggered, this, [this, step] { emit zoomChosen(step); });
+        connect(action, &QAction::triggered, this,
+                [this, i] { emit commandChosen(Command::Zoom, i); });
         zoomActions_.push_back(action);
+    }
+}
+
+// Only the view's commands are ever taken away; the game's own items follow their flags.
+void ScreenWindow::setOffered(Command command, bool offered) {
+    if (QAction* action = commandActions_[index(command)]) {
+        action->setVisible(offered);
+        action->setEnabled(offered);
     }
 }
 
@@ -238,11 +285,8 @@ QWidget* ScreenWindow::widgetFor(std::string_view name) const {
 }
 
 QAction* ScreenWindow::actionFor(std::string_view name) const {
-    for (const auto& [item, action] : actions_) {
-        if (item->name() == name)
-            return action;
-    }
-    return nullptr;
+    const std::optional<Command> command = commandNamed(name);
+    return command ? actionFor(*command) : nullptr;
 }
 
 void ScreenWindow::sync(std::uint64_t since) {
@@ -327,6 +371,13 @@ void ScreenWindow::syncFocus() {
         return;
     if (widget != nullptr && widget->isVisible() && !widget->hasFocus())
         widget->setFocus(Qt::OtherFocusReason);
+}
+
+void ScreenWindow::leaveClosedMenus() {
+    if (QApplication::activePopupWidget() != nullptr)
+        return; // the player went on to another menu
+    menuBar()->setActiveAction(nullptr);
+    syncFocus();
 }
 
 // Qt moves the focus on its own when the focused widget goes away; the run keeps its own, which

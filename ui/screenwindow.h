@@ -5,9 +5,11 @@
 
 #include "model/run.hpp"
 #include "model/screen.hpp"
+#include "session/commands.hpp"
 
 #include <QMainWindow>
 
+#include <array>
 #include <cstdint>
 #include <vector>
 
@@ -27,7 +29,13 @@ public:
     Screen& screen() const { return screen_; }
     // The widget that shows a control; null for timers, menus and unknown names.
     QWidget* widgetFor(std::string_view name) const;
+    // The action of a command offered on this window (a menu's entry, or its key alone), by the
+    // command's name (session/commands.hpp); null when there is none here.
     QAction* actionFor(std::string_view name) const;
+    QAction* actionFor(Command command) const { return commandActions_[index(command)]; }
+    // Shows or hides a command's entry, and its key with it: the front end offers only the
+    // commands whose part it carries out.
+    void setOffered(Command command, bool offered);
     QWidget* client() const { return client_; }
 
     // Brings the window in line with the model: every control changed after `since`, and the
@@ -50,40 +58,47 @@ public:
     // Draws the window again at the zoom of View > Zoom (see geometry.h): its controls, their
     // fonts and pictures, the menus in the application's font, and the window's size.
     void applyZoom();
+    // The window's own size at the zoom: the client area, and the menu bar above it.
+    QSize ownSize() const;
 
 signals:
     void clicked(zarnith::Control& control);
     void doubleClicked(zarnith::Control& control);
     void keyPressed(zarnith::Key key);
     void closeRequested();
-    // The help key, on a window without the menu bar.
-    void helpRequested();
-    // The player has picked View > Readable Colours.
-    void readableColoursChosen(bool readable);
-    // The player has picked a step of View > Zoom.
-    void zoomChosen(double factor);
+    // The player has chosen a command, by its entry or its key: `choice` is the step of the
+    // zoom, or whether Readable Colours is now on.
+    void commandChosen(zarnith::Command command, std::size_t choice);
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+
     bool focusNextPrevChild(bool next) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    static std::size_t index(Command command) { return static_cast<std::size_t>(command); }
     void buildControls();
     void buildMenus();
-    void buildViewMenu();
+    void buildMenu(std::string_view name, const QString& caption, QString& barKeys);
+    QAction* buildCommand(const CommandRow& row, QMenu* menu, QString& itemKeys);
+    void buildZoom(QMenu& view, QAction* entry);
     void applyBackground();
     void fitClient();
     void paintCaptions();
+    // Gives the focus back to the screen's control once no menu of the bar is open.
+    void leaveClosedMenus();
     ControlWidget* controlWidgetFor(const Control& control) const;
 
     Screen& screen_;
     QWidget* client_;
-    std::vector<ControlWidget*> widgets_; // owned by their Qt parents
-    std::vector<std::pair<const Control*, QAction*>> actions_;
+    std::vector<ControlWidget*> widgets_;                      // owned by their Qt parents
+    std::vector<std::pair<const Control*, QAction*>> actions_; // the game's own items
+    std::array<QAction*, commandCount> commandActions_{};
     QAction* readableAction_ = nullptr;
     std::vector<QAction*> zoomActions_;
     bool closable_ = false;
+
     bool readable_ = false;
 };
 

@@ -87,8 +87,9 @@ void SignalWatch::readPipe() {
     if (!any)
         return;
     emit signalled(signal);
-    // As Exit does, without the farewell: the run ends, its boxes close, the program quits.
-    host_.run().end();
+    // As Exit does, without the farewell: the game is kept, the run ends, its boxes close, the
+    // program quits.
+    host_.session().end();
 }
 
 } // namespace zarnith

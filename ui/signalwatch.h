@@ -11,8 +11,8 @@
 //
 // The game ends now in one place for every way out, Exit, a window's close box and these
 // signals: Run::end(), which the desktop host hears in runEnded() and passes on as
-// DesktopHost::finished before the program quits. Work that must happen as the game ends (an
-// autosave) connects to that signal.
+// DesktopHost::finished before the program quits. The session keeps the game before: Exit and a
+// close box through Session::click and Session::close, a signal through Session::end.
 #pragma once
 
 #include <QObject>

@@ -173,6 +173,10 @@ window.ZarnithAccess = (() => {
   function boxesChanged() {
     const dialogs = page.dialogs();
     const top = dialogs[dialogs.length - 1];
+    // News belongs to the moment it was told: a box empties the live region, so that no browser
+    // reads it again around the box (Chromium does as the page behind the box turns inert and
+    // back).
+    if (top) region.textContent = "";
     if (top) {
       const first = top.querySelector(".box-buttons button.default, .box-buttons button");
       if (first && document.activeElement !== first) first.focus({ preventScroll: true });
@@ -262,7 +266,7 @@ window.ZarnithAccess = (() => {
     bar.setAttribute("role", "menubar");
     bar.setAttribute("aria-label", "Menu bar");
     const holders = [...bar.querySelectorAll(":scope > .menu")];
-    if (holders.length > 0) holders[0].after(buildViewMenu());
+    if (holders.length > 0) holders[0].after(buildViewMenu(screen));
     for (const holder of bar.querySelectorAll(":scope > .menu")) {
       holder.setAttribute("role", "none");
       const title = holder.querySelector(".menu-title");
@@ -286,10 +290,12 @@ window.ZarnithAccess = (() => {
     }
   }
 
-  // View, with Readable Colours, as the desktop has it beside the game's first menu.
-  function buildViewMenu() {
+  // View, with Readable Colours and Zoom's steps (layout.js), as the desktop has it beside the
+  // game's first menu.
+  function buildViewMenu(screen) {
     const holder = element("div", "menu");
     const title = holder.appendChild(element("button", "menu-title", "View"));
+    title.id = `${screen.decl.name}.View`;
     title.type = "button";
     title.tabIndex = -1;
     const list = holder.appendChild(element("div", "menu-list"));
@@ -315,6 +321,7 @@ window.ZarnithAccess = (() => {
       item.choose();
     });
     readableItems.push(item);
+    for (const entry of ZarnithLayout.zoomEntries(screen.decl.name)) list.appendChild(entry);
     return holder;
   }
 

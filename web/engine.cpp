@@ -10,6 +10,7 @@
 #include "screens/access.hpp"
 #include "screens/catalogue.hpp"
 #include "screens/game_screen.hpp"
+#include "screens/narrator.hpp"
 #include "screens/savegame.hpp"
 #include "session/session.hpp"
 #include "storage.hpp"
@@ -358,7 +359,7 @@ EMSCRIPTEN_KEEPALIVE void zarnith_start() {
 EMSCRIPTEN_KEEPALIVE const char* zarnith_numbers() {
     reply.clear();
     reply.open('{').key("twipsPerPixel").value(twipsPerPixel).key("keys").open('{');
-    for (int k = 0; k <= static_cast<int>(Key::Enter); ++k)
+    for (int k = 0; k < keyCount; ++k)
         reply.key(keyName(static_cast<Key>(k))).value(k);
     reply.close('}').close('}');
     return reply.text().c_str();
@@ -380,7 +381,8 @@ EMSCRIPTEN_KEEPALIVE double zarnith_revision() {
 }
 
 // What changed after revision `since`: the controls whose caption or flags changed, every
-// existing screen's shown flag, background and focus, the open boxes and the end of the run.
+// existing screen's shown flag, background and focus, the open boxes and the end of the run,
+// with what is then left on show.
 // A revision fits a double exactly for far longer than any game lasts. A negative `since` asks
 // for every control of every existing screen.
 EMSCRIPTEN_KEEPALIVE const char* zarnith_changes(double since) {
@@ -391,6 +393,8 @@ EMSCRIPTEN_KEEPALIVE const char* zarnith_changes(double since) {
     const bool all = !(since >= 0);
     const auto from = all ? std::uint64_t{0} : static_cast<std::uint64_t>(since);
     reply.open('{').key("revision").value(run.revision()).key("ended").value(run.ended());
+    if (run.ended())
+        reply.key("ending").value(session->game.ending());
     writeBoxes(reply, run);
     reply.key("screens").open('[');
     for (const Screen* screen : run.created())
@@ -415,7 +419,7 @@ EMSCRIPTEN_KEEPALIVE int zarnith_second_click(int screen, int control) {
 // A key (the number of its Key) pressed on a shown screen.
 EMSCRIPTEN_KEEPALIVE int zarnith_key(int screen, int key) {
     Screen* target = screenAt(screen);
-    if (target == nullptr || key < 0 || key > static_cast<int>(Key::Enter))
+    if (target == nullptr || key < 0 || key >= keyCount)
         return notShown;
     return answer(session->game.key(*target, static_cast<Key>(key)));
 }
@@ -455,11 +459,12 @@ EMSCRIPTEN_KEEPALIVE int zarnith_settled() {
 }
 
 // The changes of value to tell a screen reader now, each once (see Narrator): a JSON array of
-// sentences. The page asks after every change it draws and at every rest.
+// sentences. The page asks after every change it draws and at every rest; while a question of
+// the session is open the news waits for the player to be back on the game.
 EMSCRIPTEN_KEEPALIVE const char* zarnith_news() {
     reply.clear();
     reply.open('[');
-    if (session) {
+    if (session && session->game.questions().empty()) {
         for (const std::string& sentence : session->narrator.news(session->run()))
             reply.value(std::string_view(sentence));
     }

@@ -18,7 +18,12 @@
   window.addEventListener("zarnith-started", async () => {
     await Promise.all([...document.images].map(loaded));
     try {
-      await navigator.serviceWorker.register("sw.js");
+      // The worker's script comes from the host at every check for a new version, past the
+      // browser's own cache, since its name never changes; and each start of the game checks,
+      // as a browser does not on every load.
+      const registration = await navigator.serviceWorker.register("sw.js",
+        { updateViaCache: "none" });
+      await registration.update();
     } catch (error) {
       // The game plays on; it only cannot start offline.
       console.warn("Zarnith cannot be kept for offline play", error);

@@ -215,7 +215,7 @@
       node.alt = "";
       node.draggable = false;
       const picture = view.decl.look.picture;
-      if (picture) node.src = `art/${picture}.svg`;
+      if (picture) node.src = zarnithFile(`art/${picture}.svg`);
       return node;
     },
   };
@@ -236,7 +236,7 @@
     const bar = element("div", "titlebar");
     const icon = bar.appendChild(element("img", "window-icon"));
     // A screen with an icon of its own shows the battle's; the others the game's.
-    icon.src = screen.decl.ownIcon ? "art/battle-icon.svg" : "art/zarnith.svg";
+    icon.src = zarnithFile(screen.decl.ownIcon ? "art/battle-icon.svg" : "art/zarnith.svg");
     icon.alt = "";
     bar.appendChild(element("span", "window-title", screen.decl.caption));
     const close = bar.appendChild(element("button", "window-close", "\u00d7"));
@@ -447,7 +447,7 @@
     dialog.dataset.serial = String(box.serial);
     const title = dialog.appendChild(element("div", "box-title"));
     const icon = title.appendChild(element("img", "window-icon"));
-    icon.src = "art/zarnith.svg";
+    icon.src = zarnithFile("art/zarnith.svg");
     icon.alt = "";
     title.appendChild(element("span", "window-title", box.title));
     const body = dialog.appendChild(element("div", "box-body"));
@@ -499,7 +499,7 @@
     revision = changes.revision;
     for (const change of changes.screens) applyScreen(change);
     applyBoxes(changes.boxes);
-    if (changes.ended) endRun();
+    if (changes.ended) endRun(changes.ending);
     access.listen();
   }
 
@@ -522,13 +522,18 @@
     revision = changes.revision;
     for (const change of changes.screens) applyScreen(change);
     applyBoxes(changes.boxes);
-    if (changes.ended) endRun();
+    if (changes.ended) endRun(changes.ending);
   }
 
-  function endRun() {
+  // The end of the run, in the session's words (the game's end, or a take-over by another
+  // tab), with the focus on Play again.
+  function endRun(ending) {
     ended = true;
     for (const screen of screens) screen.node.hidden = true;
-    document.getElementById("ended").hidden = false;
+    const status = document.getElementById("ended");
+    if (ending) status.querySelector("p").textContent = ending;
+    status.hidden = false;
+    document.getElementById("again").focus();
   }
 
   // ---- Input -------------------------------------------------------------------------------
@@ -660,8 +665,8 @@
   function loadHinter() {
     hinter ??= new Promise((resolve, reject) => {
       const script = document.createElement("script");
-      script.src = "hint.js";
-      script.onload = () => createZarnithHint().then(resolve, reject);
+      script.src = zarnithFile("hint.js");
+      script.onload = () => createZarnithHint({ locateFile: zarnithFile }).then(resolve, reject);
       script.onerror = () => reject(new Error("hint.js could not be loaded"));
       document.head.append(script);
     }).catch((error) => {
@@ -881,7 +886,8 @@
   }
 
   async function main() {
-    engine = await createZarnith();
+    // The engine loads engine.wasm of its own version.
+    engine = await createZarnith({ locateFile: zarnithFile });
     Object.assign(fromEngine, JSON.parse(text(engine._zarnith_numbers())));
     access.start({
       engine,
@@ -915,8 +921,14 @@
     window.dispatchEvent(new Event("zarnith-started"));
   }
 
+  // A sandboxed frame without allow-same-origin gives the page an origin of its own, from
+  // which the host's files are another origin's: the engine cannot be fetched.
+  const SANDBOXED = "it is in a sandboxed frame without allow-same-origin, whose origin " +
+    "cannot fetch the game's engine";
+
   main().catch((error) => {
-    document.getElementById("status").textContent = `Zarnith could not start: ${error}`;
+    const why = self.origin === "null" ? SANDBOXED : String(error);
+    document.getElementById("status").textContent = `Zarnith could not start: ${why}`;
     throw error;
   });
 })();

@@ -8,7 +8,7 @@ namespace zarnith {
 // The opponent strikes once. Its choice between two attacks is made by its HP before the
 // message; the player's HP falls only when the message has been read. A code that names no
 // opponent strikes with nothing.
-Task BatScreen::taTick() {
+Task BatScreen::opponentStrikes() {
     if (const std::optional<OpponentId> id = opponentByCode(OPP.caption())) {
         const Attack& attack = opponent(*id).attack;
         const bool weakened = attack.threshold.has_value() && OH.number() <= *attack.threshold;

@@ -16,15 +16,15 @@ namespace zarnith {
 BatScreen::BatScreen(Run& run)
     : GameScreen(
           run, {.id = id, .caption = "Battle", .client = {60, 345, 7185, 6720}, .ownIcon = true}) {
-    st.onTick([this] { stTick(); });
-    oi.onTick([this] { oiTick(); });
-    os.onTick([this] { osTick(); });
-    tpo.onTick([this] { tpoTick(); });
-    Timer1.onTick([this] { timer1Tick(); });
-    th.onTick([this] { return thTick(); });
-    ot.onTick([this] { otTick(); });
-    ta.onTick([this] { return taTick(); });
-    tk.onTick([this] { return tkTick(); });
+    st.onTick([this] { setUpOpponent(); });
+    oi.onTick([this] { showPortrait(); });
+    os.onTick([this] { showLearnedSpells(); });
+    tpo.onTick([this] { showHeldItems(); });
+    Timer1.onTick([this] { showMaximums(); });
+    th.onTick([this] { return defeatWatch(); });
+    ot.onTick([this] { afterTurn(); });
+    ta.onTick([this] { return opponentStrikes(); });
+    tk.onTick([this] { return victory(); });
     Command2.onClick([this] { return focusClick(); });
     Command1.onClick([this] { return retreatClick(); });
     for (const Spell& spell : spells)
@@ -35,13 +35,13 @@ BatScreen::BatScreen(Run& run)
         (this->*item.button).onClick([this, &item] { return use(item); });
 }
 
-void BatScreen::timer1Tick() {
+void BatScreen::showMaximums() {
     mh.setCaption(Stats().HP.caption());
     mm.setCaption(Stats().MP.caption());
 }
 
 // A spell learned on the status screen shows its battle button for good.
-void BatScreen::osTick() {
+void BatScreen::showLearnedSpells() {
     StatsScreen& stats = Stats();
     for (const Spell& spell : spells) {
         if ((stats.*spell.learned).enabled())
@@ -54,7 +54,7 @@ void BatScreen::osTick() {
 }
 
 // An item's button shows exactly while the player holds one.
-void BatScreen::tpoTick() {
+void BatScreen::showHeldItems() {
     InvScreen& inventory = inv();
     for (const Item& item : items)
         (this->*item.button).setVisible((inventory.*item.count).number() != 0);

@@ -97,27 +97,27 @@ public:
 
 private:
     // The set-up of a battle and the opponent's portrait.
-    void stTick();
-    void oiTick();
+    void setUpOpponent();
+    void showPortrait();
     // The turn cycle: the player's fixed actions, the after-turn step and the defeat watch.
     Task focusClick();
     Task retreatClick();
-    void otTick();
-    Task thTick();
+    void afterTurn();
+    Task defeatWatch();
     Task defeat();
     // What the screen shows of the player: maximums, spells learned and items held.
-    void timer1Tick();
-    void osTick();
-    void tpoTick();
+    void showMaximums();
+    void showLearnedSpells();
+    void showHeldItems();
     // The player's spells and items.
     Task cast(const Spell& spell);
     Task castLife();
     Task castDeath();
     Task use(const Item& item);
     // The opponent's turn.
-    Task taTick();
+    Task opponentStrikes();
     // The victory and its rewards.
-    Task tkTick();
+    Task victory();
     Task pay(const Opponent& beaten, const LevelReward& reward);
     Task pay(const Opponent& beaten, const FinalReward& reward);
     Task pay(const Opponent& beaten, const FloorReward& reward);

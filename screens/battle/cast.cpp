@@ -10,6 +10,8 @@ namespace zarnith {
 
 // An elemental spell is refused without enough MP and the turn stays with the player; cast, it
 // hurts the opponent by its element's weakness, charges its MP and ends the turn.
+// The spell is a row of the constant table of spells, kept by reference across its box.
+// NOLINTNEXTLINE(cppcoreguidelines-avoid-reference-coroutine-parameters)
 Task BatScreen::cast(const Spell& spell) {
     const std::string_view caption = (this->*spell.button).decl().caption;
     const int cost = spellCost(spell);

@@ -38,8 +38,10 @@ enum class OpponentId : std::uint8_t {
     FrostFreak,
     WizardOfTheLightness,
     WizardOfTheDarkness,
+    // Last, naming no opponent: the number of opponents.
+    Count,
 };
-inline constexpr std::size_t opponentCount = 16;
+inline constexpr std::size_t opponentCount = static_cast<std::size_t>(OpponentId::Count);
 
 // A weakness flag is "1" (weak), "0" (resistant) or empty (neutral).
 struct Weaknesses {
@@ -157,7 +159,7 @@ constexpr Strike deathStrike{"The enemy used Death strike", 8};
 constexpr Strike death{"The enemy used Death", 0, true};
 
 // clang-format off
-inline constexpr std::array<Opponent, opponentCount> opponents{{
+inline constexpr auto opponents = std::to_array<Opponent>({
     {HolySage, "1", "Holy Sage", 8, {"1", "1", "1", "1"}, &B::hs, {Where::Campaign, 1},
      {"I am the holy sage,You will be blessed if you defeat me", "Holy Sage "},
      {{}, strike},
@@ -212,12 +214,13 @@ inline constexpr std::array<Opponent, opponentCount> opponents{{
     {WizardOfTheDarkness, "t10", "Wizard of the Darkness", 25, {"0", "0", "0", "0"}, nullptr,
      {Where::Tower, 10}, {}, {7, deathStrike, death},
      TopFloorReward{"Congratulations,you cleared the 10th level of the Tower", 10, 100, 20}},
-}};
+});
 // clang-format on
 
 } // namespace roster
 
 using roster::opponents;
+static_assert(opponents.size() == opponentCount, "one record per opponent");
 
 // Each record sits at the place of its id, so that a lookup indexes.
 constexpr bool inIdOrder() {
@@ -231,6 +234,15 @@ static_assert(inIdOrder(), "the opponents are listed in the order of their ids")
 
 constexpr const Opponent& opponent(OpponentId id) {
     return opponents[static_cast<std::size_t>(id)];
+}
+
+// How many opponents are met in the campaign (one on each level) or in the tower (one on each
+// floor).
+constexpr std::size_t opponentsMetIn(Where where) {
+    std::size_t count = 0;
+    for (const Opponent& o : opponents)
+        count += o.met.where == where ? 1 : 0;
+    return count;
 }
 
 // The opponent whose code is exactly this text ("1" to "6", "t1" to "t10"), or none. Codes are

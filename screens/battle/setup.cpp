@@ -7,7 +7,7 @@ namespace zarnith {
 
 // The set-up writes the opponent named by the code once and stops; a code that names no
 // opponent leaves it waiting.
-void BatScreen::stTick() {
+void BatScreen::setUpOpponent() {
     const std::optional<OpponentId> id = opponentByCode(OPP.caption());
     if (!id)
         return;
@@ -23,7 +23,7 @@ void BatScreen::stTick() {
 
 // The portrait follows the code: a campaign opponent's picture, none for the tower. The six
 // portraits share one place, so exactly one or none shows.
-void BatScreen::oiTick() {
+void BatScreen::showPortrait() {
     const std::optional<OpponentId> id = opponentByCode(OPP.caption());
     Image BatScreen::*shown = id ? opponent(*id).portrait : nullptr;
     for (const Opponent& foe : opponents) {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "screens/battle/bat.hpp"
+#include "screens/elements.hpp"
 #include "screens/stats.hpp"
 
 #include <array>
@@ -26,7 +27,7 @@ inline constexpr auto spellLevels = std::to_array<SpellLevel>({
     {5, 8, 6, 4},
     {8, 12, 10, 8},
 });
-static_assert(spellLevels.size() == 4, "four levels per element");
+static_assert(spellLevels.size() == spellLevelCount, "one row per level of spell");
 
 // An elemental spell: its battle button, the status-screen button that tells it is learned,
 // the opponent's weakness flag of its element, its level, and a resistant damage of its own
@@ -58,7 +59,8 @@ inline constexpr auto spells = std::to_array<Spell>({
     {&BatScreen::E3, &StatsScreen::E3, &BatScreen::oe, 3},
     {&BatScreen::E4, &StatsScreen::E4, &BatScreen::oe, 4},
 });
-static_assert(spells.size() == 16, "four elements of four levels");
+static_assert(spells.size() == elementCount * spellLevelCount,
+              "a spell of every level for every element");
 
 // The MP an elemental spell needs and charges.
 int spellCost(const Spell& spell);

@@ -1,6 +1,7 @@
 #include "screens/battle/bat.hpp"
 
 #include "model/text.hpp"
+#include "screens/ranges.hpp"
 #include "screens/sel.hpp"
 #include "screens/stats.hpp"
 
@@ -23,7 +24,7 @@ Task BatScreen::retreatClick() {
 
 // After every carried-out action the opponent strikes back while it stands, else the battle is
 // won.
-void BatScreen::otTick() {
+void BatScreen::afterTurn() {
     if (OH.number() > 0)
         ta.setEnabled(true);
     else
@@ -34,17 +35,24 @@ void BatScreen::otTick() {
 // A player at 0 HP or below is defeated: back to the main menu with 1 HP and 5 money less. The
 // watch shows its message once, because it does not tick while its own box is open. It looks on
 // every tick, so only a defeat costs a coroutine.
-Task BatScreen::thTick() {
+Task BatScreen::defeatWatch() {
     if (HP.leadingNumber() > 0)
         return {};
     return defeat();
 }
 
+namespace {
+
+// What a defeat takes: one step of money.
+constexpr Number defeatCost = moneyRange.step;
+
+} // namespace
+
 Task BatScreen::defeat() {
     co_await box("You were defeated", Icon::Error, "R.I.P.");
     backToMenu();
     HP.setCaption("1");
-    sel().money.add(-5);
+    sel().money.add(-defeatCost);
 }
 
 } // namespace zarnith

@@ -8,6 +8,8 @@ namespace zarnith {
 
 // Every item takes the whole turn: its effect, one item fewer, its message, then the turn
 // passes. The button shows only while the player holds one, so the count is not tested here.
+// The item is a row of the constant table of items, kept by reference across its box.
+// NOLINTNEXTLINE(cppcoreguidelines-avoid-reference-coroutine-parameters)
 Task BatScreen::use(const Item& item) {
     switch (item.effect) {
     case ItemEffect::Heal:

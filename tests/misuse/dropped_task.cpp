@@ -36,8 +36,8 @@ int main() {
     Host host;
     Run run(host,
             [](ScreenId, Run& r) -> std::unique_ptr<Screen> { return std::make_unique<Panel>(r); });
-    Screen& panel = run.screen(ScreenId::Start);
-    panel.show();
+    run.start(); // shows the panel, which has no Load handler
+    Screen& panel = *run.existing(ScreenId::Start);
     run.click(*panel.find("go"));
     run.dismiss(); // resumes the part of the handler that waits on the box
     return 0;

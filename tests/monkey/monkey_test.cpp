@@ -8,6 +8,7 @@
 #include "screens/sel.hpp"
 #include "screens/start.hpp"
 #include "screens/stats.hpp"
+#include "tests/support/set_up.hpp"
 #include "tools/monkey/invariants.hpp"
 #include "tools/monkey/monkey.hpp"
 #include "tools/monkey/player.hpp"
@@ -43,7 +44,7 @@ struct Checked : ::testing::Test {
         run.start();
         ASSERT_EQ(invariants.check(run), "");
         ASSERT_EQ(run.dismiss(), Refusal::None);
-        ASSERT_EQ(run.click(run.screen<StartScreen>().ok), Refusal::None);
+        ASSERT_EQ(run.click(TestSetUp::ensureScreen<StartScreen>(run).ok), Refusal::None);
         rounds(3);
     }
     // Tick rounds, with the checks after each; the first broken rule, or "".
@@ -56,7 +57,7 @@ struct Checked : ::testing::Test {
         return {};
     }
     Label& label(ScreenId screen, std::string_view name) {
-        return static_cast<Label&>(*run.screen(screen).find(name));
+        return static_cast<Label&>(*TestSetUp::ensureScreen(run, screen).find(name));
     }
 };
 
@@ -112,12 +113,12 @@ TEST_F(Checked, ValuesStayInTheirRanges) {
     EXPECT_THAT(outside(towr, "l", "11"), HasSubstr("outside 1 to 10"));
     EXPECT_EQ(outside(towr, "l", "100"), "");
     EXPECT_EQ(invariants.check(run), "");
-    run.screen(camp);
+    TestSetUp::ensureScreen(run, camp);
     EXPECT_THAT(outside(camp, "lv", "7"), HasSubstr("outside 1 to 6"));
 }
 
 TEST_F(Checked, MoneyBelowZeroIsAllowedOnlyUntilTheNextTickOfTheMainMenusTimer) {
-    label(ScreenId::sel, "money").setCaption("-3");
+    label(ScreenId::sel, "money").setCaption("-5");
     EXPECT_EQ(invariants.check(run), "");
     EXPECT_EQ(rounds(1), "");
     EXPECT_EQ(label(ScreenId::sel, "money").caption(), "0");
@@ -129,23 +130,23 @@ TEST(Money, AMainMenuTimerThatLeavesMoneyBelowZeroIsCaught) {
     Invariants invariants;
     run.start();
     run.dismiss();
-    run.click(run.screen<StartScreen>().ok);
+    run.click(TestSetUp::ensureScreen<StartScreen>(run).ok);
     // A main menu whose timer has lost its floor at 0.
-    run.screen<SelScreen>().Timer2.onTick([] {});
+    TestSetUp::ensureScreen<SelScreen>(run).Timer2.onTick([] {});
     EXPECT_EQ(invariants.check(run), "");
-    run.screen<SelScreen>().money.setCaption("-3");
+    TestSetUp::ensureScreen<SelScreen>(run).money.setCaption("-3");
     run.tick();
     EXPECT_EQ(invariants.check(run), "sel.money reads \"-3\", below 0 after a tick of sel.Timer2");
 }
 
 TEST_F(Checked, FlagsThatWereSetMustStaySet) {
-    auto& stats = run.screen<StatsScreen>();
+    auto& stats = TestSetUp::ensureScreen<StatsScreen>(run);
     EXPECT_TRUE(stats.W1.enabled()); // water, chosen at the start
     stats.W1.setEnabled(false);
     EXPECT_EQ(invariants.check(run), "Stats.W1 was enabled and is now disabled again");
 
     stats.W1.setEnabled(true);
-    auto& bat = run.screen<BatScreen>();
+    auto& bat = TestSetUp::ensureScreen<BatScreen>(run);
     EXPECT_EQ(invariants.check(run), "");
     EXPECT_TRUE(bat.W1.visible());
     bat.W1.setVisible(false);
@@ -158,15 +159,15 @@ TEST_F(Checked, FlagsThatWereSetMustStaySet) {
 }
 
 TEST_F(Checked, ExactlyOneScreenIsShownOutsideABox) {
-    run.screen<StatsScreen>().show();
+    TestSetUp::ensureScreen<StatsScreen>(run).show();
     EXPECT_EQ(invariants.check(run), "2 screens are shown outside a box: Stats sel");
-    run.screen<StatsScreen>().hide();
-    run.screen<SelScreen>().hide();
+    TestSetUp::ensureScreen<StatsScreen>(run).hide();
+    TestSetUp::ensureScreen<SelScreen>(run).hide();
     EXPECT_EQ(invariants.check(run), "0 screens are shown outside a box: none");
 }
 
 TEST_F(Checked, AtMostOneBoxIsOpen) {
-    auto& sel = run.screen<SelScreen>();
+    auto& sel = TestSetUp::ensureScreen<SelScreen>(run);
     sel.me.setVisible(true);
     sel.me.onClick([&] { return say(run, "outer", Icon::None, "One"); });
     ASSERT_EQ(run.click(sel.me), Refusal::None);
@@ -178,7 +179,7 @@ TEST_F(Checked, AtMostOneBoxIsOpen) {
 }
 
 TEST_F(Checked, ABattleTurnThatNeverComesToRestIsCaught) {
-    auto& bat = run.screen<BatScreen>();
+    auto& bat = TestSetUp::ensureScreen<BatScreen>(run);
     bat.OPP.setCaption("nobody"); // the set-up finds no such opponent and keeps trying
     bat.st.setEnabled(true);
     EXPECT_THAT(rounds(1100), HasSubstr("has not come to rest"));
@@ -187,9 +188,9 @@ TEST_F(Checked, ABattleTurnThatNeverComesToRestIsCaught) {
 // A battle is won once: a second start of the victory timer after one set-up is caught, while
 // the same victory after a new set-up is not.
 TEST_F(Checked, AVictoryIsPaidOncePerBattle) {
-    auto& bat = run.screen<BatScreen>();
+    auto& bat = TestSetUp::ensureScreen<BatScreen>(run);
     bat.show();
-    run.screen<SelScreen>().hide();
+    TestSetUp::ensureScreen<SelScreen>(run).hide();
     const auto win = [&] {
         bat.OH.setCaption("0");
         bat.tk.setEnabled(true);
@@ -207,7 +208,7 @@ TEST_F(Checked, AVictoryIsPaidOncePerBattle) {
     };
     ASSERT_EQ(setUp(), "");
     EXPECT_EQ(win(), "");
-    EXPECT_EQ(run.screen<StatsScreen>().exp.caption(), "10");
+    EXPECT_EQ(TestSetUp::ensureScreen<StatsScreen>(run).exp.caption(), "10");
     ASSERT_EQ(setUp(), "");
     EXPECT_EQ(win(), "");
     EXPECT_EQ(win(), "the victory timer Bat.tk paid a second time for one battle");
@@ -368,10 +369,10 @@ TEST(Signature, TellsStatesApartAndIsTheSameForTheSameState) {
         zarnith::Run run{host, makeScreen};
         run.start();
         run.dismiss();
-        run.click(run.screen<StartScreen>().ok);
+        run.click(TestSetUp::ensureScreen<StartScreen>(run).ok);
         run.tick();
         if (giveExp)
-            run.screen<StatsScreen>().exp.setCaption("5");
+            TestSetUp::ensureScreen<StatsScreen>(run).exp.setCaption("5");
         run.tick();
         return signature(run);
     };

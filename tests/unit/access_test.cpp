@@ -1,6 +1,7 @@
 // What a screen reader hears: the table of meanings against the declarations, the spoken names
 // of the controls as the game fills them, the option groups, and the changes told once.
 #include "screens/access.hpp"
+#include "screens/narrator.hpp"
 
 #include "screens/battle/bat.hpp"
 #include "screens/camp.hpp"
@@ -12,6 +13,7 @@
 #include "screens/shop.hpp"
 #include "screens/start.hpp"
 #include "screens/stats.hpp"
+#include "tests/support/set_up.hpp"
 
 #include <gtest/gtest.h>
 
@@ -68,9 +70,32 @@ protected:
         for (int i = 0; i < n; ++i)
             run.tick();
     }
+    // The player answers every box as it opens, and the game comes to rest.
+    void answerAll() {
+        for (int round = 0; round < 50 && !(run.settled() && run.boxes().empty()); ++round) {
+            while (!run.boxes().empty()) {
+                narrator.news(run);
+                run.dismiss();
+            }
+            run.tick();
+        }
+        ASSERT_TRUE(run.settled());
+    }
+    // Water chosen, the main menu told, and Level1 entered, its arrival told.
+    void enterLevel1() {
+        click(screen<StartScreen>().ok);
+        ticks(3);
+        narrator.news(run);
+        click(screen<SelScreen>().cam);
+        ticks(3);
+        narrator.news(run);
+        ASSERT_EQ(run.doubleClick(screen<CampScreen>().Option1), Refusal::None);
+        answerAll();
+        ASSERT_EQ(narrator.news(run).front(), "Battle, Level1");
+    }
     template <class S>
     S& screen() {
-        return run.screen<S>();
+        return TestSetUp::ensureScreen<S>(run);
     }
 
     Host host;
@@ -93,13 +118,20 @@ TEST_F(Played, SpokenNamesFollowTheCaptions) {
         {screen<SelScreen>().Label2, "HP"},
         {screen<StatsScreen>().FE, "Give EXP here, fire, 5"},
         {screen<StatsScreen>().WE, "Give EXP here, water, 0"},
-        {screen<StatsScreen>().HE, "Give EXP here, HP, 0"},
+        {screen<StatsScreen>().HE, "Give EXP here, maximum HP 5, EXP given 0"},
+        {screen<StatsScreen>().MPE, "Give EXP here, maximum MP 5, EXP given 0"},
+        {screen<StatsScreen>().F1, "Flare, 1 MP"},
+        {screen<StatsScreen>().W3, "Water turbine, 5 MP"},
+        {screen<StatsScreen>().death, "Death, 20 MP"},
+        {screen<BatScreen>().F4, "Inferno, 8 MP"},
+        {screen<BatScreen>().S1, "Life, 5 MP"},
         {screen<BatScreen>().HP, "Current HP 5 of 5"},
         {screen<InvScreen>().ten, "Tents, 2"},
         {screen<ShopScreen>().Command1, "Buy a herb, $5, you have 0"},
         {screen<ShopScreen>().Command6, "Death powder, $200"},
         {screen<CampScreen>().Label2, "Sanctuary of Life"},
-        {screen<CampScreen>().Option1, "Level1"},
+        {screen<CampScreen>().Option1, "Level1, Sanctuary of Life"},
+        {screen<CampScreen>().Option6, "Final Level, Castle of Hades"},
         {screen<StartScreen>().Image1,
          "The Holy Sage: a bald, smiling sage in an orange robe with his hands together"},
     };
@@ -125,11 +157,14 @@ TEST_F(Played, OptionButtonsAreGrouped) {
 TEST_F(Played, PurchaseIsToldOnce) {
     click(screen<StartScreen>().ok);
     ticks(3);
+    EXPECT_EQ(narrator.news(run),
+              (Heard{"Main Menu", "Current HP 5", "Current MP 5", "Money 10 dollars"}));
     click(screen<SelScreen>().sh);
-    EXPECT_EQ(narrator.news(run), Heard{});
+    EXPECT_EQ(narrator.news(run), Heard{}) << "a screen is named once it is filled in";
     ticks(3);
     ASSERT_TRUE(run.settled());
-    EXPECT_EQ(narrator.news(run), Heard{}) << "the shop's first copy of the money is no news";
+    EXPECT_EQ(narrator.news(run), (Heard{"Shop", "Money 10 dollars"}))
+        << "the shop's first copy of the money is its arrival, not news";
     const std::uint64_t before = run.revision();
     EXPECT_EQ(narrator.news(run), Heard{});
     EXPECT_EQ(run.revision(), before);
@@ -147,7 +182,7 @@ TEST_F(Played, HowToPlayIsToldAsItIsPicked) {
     ticks(3);
     click(screen<SelScreen>().htpm);
     ticks(3);
-    EXPECT_EQ(narrator.news(run), Heard{});
+    EXPECT_EQ(narrator.news(run), Heard{"Instructions"});
     click(screen<InstScreen>().Command1);
     ticks(2);
     const Heard told = narrator.news(run);
@@ -171,7 +206,8 @@ TEST_F(Played, AttackIsToldAfterItsBoxes) {
     EXPECT_EQ(narrator.news(run), Heard{}) << "held until the game is at rest";
     ticks(3);
     ASSERT_TRUE(run.settled());
-    EXPECT_EQ(narrator.news(run), (Heard{"Opponent Holy Sage", "Opponent's HP 8"}));
+    EXPECT_EQ(narrator.news(run), (Heard{"Battle, Level1", "Opponent Holy Sage", "Opponent's HP 8",
+                                         "Current HP 5 of 5", "Current MP 5 of 5"}));
 
     click(screen<BatScreen>().W1);
     ASSERT_FALSE(run.boxes().empty());
@@ -189,6 +225,72 @@ TEST_F(Played, AttackIsToldAfterItsBoxes) {
               (Heard{"Current HP 4 of 5", "Current MP 4 of 5", "Opponent's HP 6"}));
     ticks(3);
     EXPECT_EQ(narrator.news(run), Heard{});
+}
+
+// A turn tells the player's HP and MP and the opponent's HP, also those that did not move:
+// Focus at full MP leaves the MP and the opponent's HP where they were.
+TEST_F(Played, TurnTellsEveryValue) {
+    enterLevel1();
+    click(screen<BatScreen>().Command2);
+    answerAll();
+    EXPECT_EQ(narrator.news(run), (Heard{"Current HP 4 of 5", "Current MP 5 of 5, unchanged",
+                                         "Opponent's HP 8, unchanged"}));
+    ticks(3);
+    EXPECT_EQ(narrator.news(run), Heard{}) << "a rest after the turn is no turn";
+}
+
+// Back on the main menu from a won battle: its name, the player's condition, and every reward
+// with how much it brought, said once; the next battle starts from what it shows, not from the
+// last one's news.
+TEST_F(Played, VictoryTellsItsRewards) {
+    enterLevel1();
+    for (int turn = 0; turn < 4; ++turn) {
+        click(screen<BatScreen>().W1);
+        answerAll();
+        if (turn < 3) {
+            EXPECT_EQ(narrator.news(run).size(), 3u) << "turn " << turn;
+        }
+    }
+    ASSERT_EQ(run.shown(), &screen<SelScreen>());
+    EXPECT_EQ(narrator.news(run),
+              (Heard{"Main Menu", "Current HP 2", "Current MP 1", "Money 20 dollars, 10 more",
+                     "Current EXP 10, 10 more", "You have the White Key", "Herbs 2, 2 more",
+                     "Fruits 1, 1 more", "Holy water 1, 1 more", "Train at the tower is now open",
+                     "Level2 is now open"}));
+    ticks(5);
+    EXPECT_EQ(narrator.news(run), Heard{});
+
+    // A rest fills HP and MP: news of the main menu, and the battle that follows is told as
+    // it is, not as the last one ended.
+    click(screen<SelScreen>().Command1);
+    answerAll();
+    EXPECT_EQ(narrator.news(run), (Heard{"Current HP 5", "Current MP 5"}));
+    click(screen<SelScreen>().cam);
+    ticks(3);
+    EXPECT_EQ(narrator.news(run), (Heard{"Campaign"}));
+    ASSERT_EQ(run.doubleClick(screen<CampScreen>().Option2), Refusal::None);
+    answerAll();
+    EXPECT_EQ(narrator.news(run), (Heard{"Battle, Level2", "Opponent Water Mage", "Opponent's HP 9",
+                                         "Current HP 5 of 5", "Current MP 5 of 5"}));
+    EXPECT_EQ(whereabouts(run), "Battle, Level2: Opponent Water Mage, Opponent's HP 9, Current "
+                                "HP 5 of 5, Current MP 5 of 5");
+}
+
+// A defeat costs money, and the main menu says how much, with the player's HP after it.
+TEST_F(Played, DefeatTellsItsCost) {
+    enterLevel1();
+    // Focus never harms the Holy Sage: the player falls after five of its strikes.
+    for (int turn = 0; turn < 5; ++turn) {
+        ASSERT_EQ(run.shown(), &screen<BatScreen>()) << "turn " << turn;
+        click(screen<BatScreen>().Command2);
+        answerAll();
+        if (turn < 4) {
+            EXPECT_EQ(narrator.news(run).size(), 3u) << "turn " << turn;
+        }
+    }
+    ASSERT_EQ(run.shown(), &screen<SelScreen>());
+    EXPECT_EQ(narrator.news(run),
+              (Heard{"Main Menu", "Current HP 1", "Current MP 5", "Money 5 dollars, 5 less"}));
 }
 
 } // namespace

@@ -10,6 +10,7 @@
 #include "screens/sel.hpp"
 #include "screens/stats.hpp"
 #include "screens/towr.hpp"
+#include "tests/support/set_up.hpp"
 
 #include <gtest/gtest.h>
 
@@ -33,10 +34,10 @@ public:
 struct Game {
     DismissingHost host;
     zarnith::Run run{host, makeScreen};
-    BatScreen& bat = run.screen<BatScreen>();
-    StatsScreen& stats = run.screen<StatsScreen>();
-    InvScreen& inv = run.screen<InvScreen>();
-    SelScreen& sel = run.screen<SelScreen>();
+    BatScreen& bat = TestSetUp::ensureScreen<BatScreen>(run);
+    StatsScreen& stats = TestSetUp::ensureScreen<StatsScreen>(run);
+    InvScreen& inv = TestSetUp::ensureScreen<InvScreen>(run);
+    SelScreen& sel = TestSetUp::ensureScreen<SelScreen>(run);
 
     Game() { bat.show(); }
 

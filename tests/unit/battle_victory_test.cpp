@@ -1,4 +1,5 @@
 // What each victory pays, in which order, and how it moves the campaign and the tower.
+#include "tests/support/set_up.hpp"
 #include "tests/unit/battle_fixture.hpp"
 
 #include <array>
@@ -8,8 +9,8 @@ namespace zarnith::battle_test {
 namespace {
 
 struct Campaign : Game {
-    CampScreen& camp = run.screen<CampScreen>();
-    TowrScreen& towr = run.screen<TowrScreen>();
+    CampScreen& camp = TestSetUp::ensureScreen<CampScreen>(run);
+    TowrScreen& towr = TestSetUp::ensureScreen<TowrScreen>(run);
 
     // Wins the battle against the opponent of this code with a Death Powder.
     void win(const std::string& code) {

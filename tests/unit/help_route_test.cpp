@@ -2,6 +2,7 @@
 #include "screens/camp.hpp"
 #include "screens/help_route.hpp"
 #include "screens/inst.hpp"
+#include "tests/support/set_up.hpp"
 #include "town_run.hpp"
 
 namespace zarnith::town {
@@ -28,7 +29,7 @@ TEST(HelpRoute, LeadsToHowToPlayFromTheMainMenuAndTheScreensItOpens) {
             game.click(*control);
         EXPECT_EQ(game.run.shown()->id(), ScreenId::Inst);
         EXPECT_TRUE(helpRoute(*game.run.shown()).empty()); // already there
-        game.click(game.run.screen<InstScreen>().Command6);
+        game.click(TestSetUp::ensureScreen<InstScreen>(game.run).Command6);
         EXPECT_EQ(game.run.shown(), &game.sel());
     }
 }
@@ -46,7 +47,8 @@ TEST(HelpRoute, NoneFromABattleOrTheStartScreen) {
 
     TownRun game;
     game.click(game.sel().cam);
-    ASSERT_EQ(game.run.doubleClick(game.run.screen<CampScreen>().Option1), Refusal::None);
+    ASSERT_EQ(game.run.doubleClick(TestSetUp::ensureScreen<CampScreen>(game.run).Option1),
+              Refusal::None);
     game.answer();
     game.ticks(2);
     ASSERT_EQ(game.run.shown(), &game.bat());

@@ -1,6 +1,7 @@
 // The screen model's rules, shown on small screens of the tests' own.
 #include "model/run.hpp"
 #include "model/text.hpp"
+#include "tests/support/set_up.hpp"
 
 #include <gtest/gtest.h>
 
@@ -69,7 +70,7 @@ struct ModelTest : ::testing::Test {
                          made.push_back(id);
                          return std::make_unique<Panel>(r, id);
                      }};
-    Panel& panel(ScreenId id) { return static_cast<Panel&>(run.screen(id)); }
+    Panel& panel(ScreenId id) { return static_cast<Panel&>(TestSetUp::ensureScreen(run, id)); }
 };
 
 // A number kept as a caption never overflows: a sum past the range of a Number stops at its

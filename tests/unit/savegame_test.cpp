@@ -1,11 +1,13 @@
 // Saved games: a save read back is the state it was taken from, and every kind of damaged,
 // cut, reordered or hand-edited file is refused with its own reason.
+#include "model/control.hpp"
 #include "model/files.hpp"
 #include "model/snapshot.hpp"
 #include "model/words.hpp"
 #include "screens/catalogue.hpp"
 #include "screens/game_screen.hpp"
 #include "screens/savegame.hpp"
+#include "tests/support/set_up.hpp"
 #include "tools/script/console.hpp"
 #include "tools/script/reader.hpp"
 
@@ -17,6 +19,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <functional>
 #include <iostream>
@@ -58,12 +61,15 @@ private:
     const script::Console*& console_;
 };
 
-std::string savedAfter(std::vector<std::string> lines) {
+// The lines played from a new game, or from `start`, and the game saved where they end.
+std::string savedAfter(std::vector<std::string> lines, const Snapshot* start = nullptr) {
     lines.push_back("tick 5");
     const script::Console* console = nullptr;
     SavingSource source(std::move(lines), console);
     std::ostringstream out;
     script::Console playing(source, out);
+    if (start != nullptr)
+        playing.startFrom(*start);
     console = &playing;
     EXPECT_EQ(playing.play(), script::ExitStatus::Held) << out.str();
     EXPECT_FALSE(source.saved.empty()) << "the run was not settled";
@@ -317,9 +323,14 @@ const BadSave badSaves[] = {
             {"Shop.h ", "Shop.h \"9223372036854775807\" enabled visible"}}),
      "inv.i1 reads \"9223372036854775807\", above its limit of 999"},
     {"money past its limit", edit("sel.money ", "sel.money \"1000000\" enabled visible"),
-     "sel.money reads \"1000000\", above its limit of 999999"},
+     "sel.money reads \"1000000\", above its limit of 999995"},
     {"EXP past its limit", edit("Stats.exp ", "Stats.exp \"1000000\" enabled visible"),
-     "Stats.exp reads \"1000000\", above its limit of 999999"},
+     "Stats.exp reads \"1000000\", above its limit of 999995"},
+    // EXP and money move in steps of 5: the last value they reach is 999995.
+    {"EXP at what its label shows", edit("Stats.exp ", "Stats.exp \"999999\" enabled visible"),
+     "Stats.exp reads \"999999\", above its limit of 999995"},
+    {"money off its steps", edit("sel.money ", "sel.money \"42\" enabled visible"),
+     "sel.money reads \"42\", not a multiple of 5"},
     // The state as a whole.
     {"two screens shown", edit("screen Stats ", "screen Stats shown seen default"),
      "2 screens are shown"},
@@ -402,6 +413,39 @@ const BadSave badSaves[] = {
     {"too large", [](const std::string& t) { return t + std::string(saveSizeLimit, '#'); },
      "too large"},
 };
+
+// A reward stops EXP and money at the last value of their steps, which the loader admits: a game
+// at 999990 of each wins over Hades (20 of each) and is saved and loaded at 999995.
+TEST(SavedGame, ARewardStopsWhereTheLoaderAgrees) {
+    std::vector<std::string> lines = walkthroughLines();
+    const auto hades = std::find_if(lines.begin(), lines.end(), [](const std::string& line) {
+        return line.starts_with("# Death fells Hades");
+    });
+    const auto death = std::find(hades, lines.end(), "click Bat.S2");
+    ASSERT_NE(death, lines.end());
+    lines.erase(death + 6, lines.end()); // Death cast, its box answered, the turn at rest
+    std::string problem;
+    auto snapshot = readSave(savedAfter(lines), problem);
+    ASSERT_TRUE(snapshot) << problem;
+    Host host;
+    zarnith::Run run(host, makeScreen);
+    restore(run, *snapshot);
+    ASSERT_EQ(run.shown()->name(), "Bat");
+    for (const auto& [screen, control] :
+         {std::pair{ScreenId::Stats, "exp"}, {ScreenId::sel, "money"}})
+        static_cast<Label*>(run.existing(screen)->find(control))->setCaption("999990");
+    while (run.tick()) {
+    }
+    const Snapshot rich = snapshotOf(run);
+    ASSERT_TRUE(readSave(saveText(run), problem)) << problem;
+    const std::string won =
+        savedAfter({"click Bat.Command2", "ok", "tick 2", "ok", "ok", "tick 2"}, &rich);
+    const auto loaded = readSave(won, problem);
+    ASSERT_TRUE(loaded) << problem;
+    EXPECT_NE(won.find("Stats.exp \"999995\""), std::string::npos);
+    EXPECT_NE(won.find("sel.money \"999995\""), std::string::npos);
+    EXPECT_NE(won.find("on the Main Menu screen"), std::string::npos);
+}
 
 TEST(SavedGame, DeepSaveSetsTheStateTheTableEdits) {
     // The table's edits are only meaningful if the deep save holds what they change.
@@ -542,7 +586,7 @@ TEST(SettledRun, OnlyAfterAQuietRound) {
     EXPECT_TRUE(run.settled());
     EXPECT_EQ(unsettledBecause(run), "");
     // A click that changes nothing leaves it settled; one that does, not.
-    Screen& start = run.screen(ScreenId::Start);
+    Screen& start = TestSetUp::ensureScreen(run, ScreenId::Start);
     run.click(*start.find("water"));
     EXPECT_TRUE(run.settled()) << "water was selected and focused already";
     run.click(*start.find("ok"));
@@ -640,6 +684,60 @@ TEST(SavedGameFile, ReplacesOnlyRegularFilesAndWritesThroughLinks) {
                            std::to_string(6 + refused.size() - 1))
                               .c_str()),
               0);
+    std::system(("rm -rf '" + folder + "'").c_str());
+}
+
+// Saving a game replaces nothing but a saved game: where a file that is not one stands (a note,
+// an empty file, a near miss of the first line), or a link names one, it is refused with the
+// reason and left byte for byte; a saved game, even one damaged past its first line, and a
+// path where nothing stands are written.
+TEST(SavedGameFile, ReplacesOnlyASavedGame) {
+    const std::string folder = ::testing::TempDir() + "zarnith-over-" + std::to_string(getpid());
+    ASSERT_EQ(std::system(("rm -rf '" + folder + "' && mkdir -p '" + folder + "'").c_str()), 0);
+    const std::string game = deepSave();
+    struct Case {
+        const char* name;
+        std::string before; // what stands at the path; nothing for a path where nothing does
+        bool replaced;
+    };
+    const Case cases[] = {
+        {"notes.zsave", "Shopping: herbs, tents.\nzarnith-save 1\n", false},
+        {"empty.zsave", "", false},
+        {"near.zsave", "zarnith-saved 1\n" + game.substr(game.find('\n') + 1), false},
+        {"noblank.zsave", "zarnith-save\n", false},
+        {"game.zsave", game, true},
+        {"damaged.zsave", game.substr(0, game.size() / 2), true},
+        {"new.zsave", "", true},
+    };
+    const std::string text = savedAfter({"ok", "click Start.ok", "tick 3"});
+    for (const Case& c : cases) {
+        const std::string path = folder + "/" + c.name;
+        if (c.name != std::string("new.zsave")) {
+            ASSERT_EQ(writeFileAtomically(path, c.before), "") << c.name;
+        }
+        const std::string why = writeSavedGame(path, text);
+        std::string after;
+        ASSERT_EQ(readWholeFile(path, saveSizeLimit, after), "") << c.name;
+        if (c.replaced) {
+            EXPECT_EQ(why, "") << c.name;
+            EXPECT_EQ(after, text) << c.name;
+        } else {
+            EXPECT_EQ(why, "the file there is not a Zarnith saved game, and a save replaces "
+                           "nothing else")
+                << c.name;
+            EXPECT_EQ(after, c.before) << c.name;
+        }
+    }
+    // Through a link the file it names is the one looked at.
+    ASSERT_EQ(::symlink("notes.zsave", (folder + "/to-notes.zsave").c_str()), 0);
+    EXPECT_NE(writeSavedGame(folder + "/to-notes.zsave", text), "");
+    ASSERT_EQ(::symlink("game.zsave", (folder + "/to-game.zsave").c_str()), 0);
+    EXPECT_EQ(writeSavedGame(folder + "/to-game.zsave", game), "");
+    std::string after;
+    ASSERT_EQ(readWholeFile(folder + "/game.zsave", saveSizeLimit, after), "");
+    EXPECT_EQ(after, game);
+    // No temporary file is left beside them.
+    EXPECT_EQ(std::system(("test $(ls -A '" + folder + "' | wc -l) -eq 9").c_str()), 0);
     std::system(("rm -rf '" + folder + "'").c_str());
 }
 

@@ -1,5 +1,6 @@
 #include "model/run.hpp"
 #include "model/text.hpp"
+#include "tests/support/set_up.hpp"
 
 #include <gtest/gtest.h>
 
@@ -52,7 +53,7 @@ TEST(Text, ParsesStrictlyAndLeniently) {
     };
     Host host;
     zarnith::Run run(host, [](ScreenId, zarnith::Run& r) { return std::make_unique<Sheet>(r); });
-    Label& label = static_cast<Sheet&>(run.screen(ScreenId::sel)).value;
+    Label& label = static_cast<Sheet&>(TestSetUp::ensureScreen(run, ScreenId::sel)).value;
     EXPECT_EQ(label.number(), 5);
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);

@@ -143,19 +143,19 @@ TEST(Shop, ASecondPurchaseBeforeTheNextTickIsTestedAgainstTheMoneyLeft) {
 TEST(Shop, ACountAtItsLimitTakesNoMore) {
     TownRun game;
     game.sel().money.setCaption("100");
-    game.inv().if_.setCaption(writeNumber(countLimit - 1));
-    game.inv().i1.setCaption(writeNumber(countLimit));
+    game.inv().if_.setCaption(writeNumber(countRange.top() - 1));
+    game.inv().i1.setCaption(writeNumber(countRange.top()));
     game.click(game.sel().sh);
     game.ticks();
     Sh& shop = game.shop();
     game.click(shop.Command3);
-    EXPECT_EQ(game.inv().if_.caption(), writeNumber(countLimit));
+    EXPECT_EQ(game.inv().if_.caption(), writeNumber(countRange.top()));
     EXPECT_EQ(game.sel().money.caption(), "95");
     game.click(shop.Command3);
     game.click(shop.Command1);
     EXPECT_TRUE(game.takeBoxes().empty());
-    EXPECT_EQ(game.inv().if_.caption(), writeNumber(countLimit));
-    EXPECT_EQ(game.inv().i1.caption(), writeNumber(countLimit));
+    EXPECT_EQ(game.inv().if_.caption(), writeNumber(countRange.top()));
+    EXPECT_EQ(game.inv().i1.caption(), writeNumber(countRange.top()));
     EXPECT_EQ(game.sel().money.caption(), "95");
 }
 

@@ -12,6 +12,7 @@
 #include "screens/start.hpp"
 #include "screens/stats.hpp"
 #include "screens/towr.hpp"
+#include "tests/support/set_up.hpp"
 
 #include <gtest/gtest.h>
 
@@ -37,13 +38,13 @@ public:
         host.boxes.clear();
     }
 
-    StartScreen& start() { return run.screen<StartScreen>(); }
-    SelScreen& sel() { return run.screen<SelScreen>(); }
-    StatsScreen& stats() { return run.screen<StatsScreen>(); }
-    InvScreen& inv() { return run.screen<InvScreen>(); }
-    ShopScreen& shop() { return run.screen<ShopScreen>(); }
-    TowrScreen& towr() { return run.screen<TowrScreen>(); }
-    BatScreen& bat() { return run.screen<BatScreen>(); }
+    StartScreen& start() { return TestSetUp::ensureScreen<StartScreen>(run); }
+    SelScreen& sel() { return TestSetUp::ensureScreen<SelScreen>(run); }
+    StatsScreen& stats() { return TestSetUp::ensureScreen<StatsScreen>(run); }
+    InvScreen& inv() { return TestSetUp::ensureScreen<InvScreen>(run); }
+    ShopScreen& shop() { return TestSetUp::ensureScreen<ShopScreen>(run); }
+    TowrScreen& towr() { return TestSetUp::ensureScreen<TowrScreen>(run); }
+    BatScreen& bat() { return TestSetUp::ensureScreen<BatScreen>(run); }
 
     // A click that the player can make: the control is reachable on the screen shown.
     void click(Control& control) {

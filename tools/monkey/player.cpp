@@ -236,7 +236,7 @@ std::optional<std::string> Player::act(const Run& run) {
         const Control* focused = screen->focused();
         const bool pressable = focused == nullptr || !focused->takesFocus() ||
                                run.clickable(*focused) == Refusal::None;
-        for (int k = 0; k <= static_cast<int>(Key::Enter); ++k) {
+        for (int k = 0; k < keyCount; ++k) {
             const auto key = static_cast<Key>(k);
             if (!pressable && (key == Key::Space || key == Key::Enter))
                 continue;

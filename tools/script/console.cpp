@@ -1,6 +1,5 @@
 #include "tools/script/console.hpp"
 
-#include "model/files.hpp"
 #include "model/flags.hpp"
 #include "model/snapshot.hpp"
 #include "screens/catalogue.hpp"
@@ -151,7 +150,7 @@ void Console::save(const std::string& path) {
         run_->tick();
     if (const std::string why = unsettledBecause(*run_); !why.empty())
         throw ScriptError("cannot save " + path + ": " + why);
-    if (const std::string why = writeFileAtomically(path, saveText(*run_)); !why.empty())
+    if (const std::string why = writeSavedGame(path, saveText(*run_)); !why.empty())
         throw ScriptError("cannot save " + path + ": " + why);
 }
 

@@ -56,6 +56,8 @@ def key(*keys):
 
 
 ORCA_LOG = os.path.join(SHOTS, "orca-debug.out")
+# Orca, started beside the Orcas of other tests on the same machine.
+ORCA_ALONE = os.path.join(os.path.dirname(os.path.abspath(__file__)), "orca_alone.py")
 
 
 def orca_idle():
@@ -175,7 +177,7 @@ def start_orca(home):
     for _ in range(3):
         if os.path.exists(log):
             os.remove(log)
-        orca = subprocess.Popen(["orca", "-u", os.path.join(home, "orca"), "--debug-file", log],
+        orca = subprocess.Popen([ORCA_ALONE, "-u", os.path.join(home, "orca"), "--debug-file", log],
                                 stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
                                 env=dict(os.environ, HOME=home))
         for _ in range(400):
@@ -197,7 +199,7 @@ def spoken(log):
     said = []
     for line in open(log, errors="replace"):
         # An utterance ends in its voice, '{...}'; a key's echo has a blank before it.
-        found = re.search(r" - SPEECH OUTPUT: '(.*)'( ?)\{", line)
+        found = re.search(r" - SPEECH OUTPUT: '(.*)'( ?)\[?\{", line)
         if found and not found.group(2):
             said.append(found.group(1))
     return said
@@ -209,14 +211,31 @@ def check_speech(said):
     check(count("selected radio button") >= 1, "Orca: the element is a selected radio button")
     check(count("Buy a herb, $5, you have 0 push button.") >= 1, "Orca: the shop's first button")
     # The news, each once, as Orca speaks a notification: its role, then its name.
-    for news in ["Herbs 1. Money 5 dollars", "Opponent Holy Sage. Opponent's HP 8",
-                 "Current HP 4 of 5. Current MP 4 of 5. Opponent's HP 6",
-                 "Current HP 3 of 5. Current MP 3 of 5. Opponent's HP 4"]:
+    for news in ["Shop. Money 10 dollars", "Herbs 1. Money 5 dollars", ARRIVAL, FIRST_TURN,
+                 "Current HP 3 of 5. Current MP 3 of 5. Opponent's HP 4", VICTORY, LEVEL2,
+                 DEFEAT]:
         times = count(f"notification {news}.")
         check(times == 1, f"Orca: speaks {news!r} once (spoke it {times} times)")
+    # No news is heard again (not as its window comes back, not in the next battle): each
+    # notification is spoken as often as the game showed it.
+    shown = [name for kind, role, name in events if kind == "shown" and role == "notification"]
+    again = sorted({n for n in shown if count(f"notification {n}.") != shown.count(n)})
+    check(not again, f"Orca: each piece of news spoken as often as shown ({again})")
+    # A box's title once, then its text once, then its button.
+    at = said.index("alert Holy Sage.") if "alert Holy Sage." in said else -1
+    victory = "Good.Now take this key and this bag to continue your journey."
+    check(at >= 0 and said[at + 1:at + 3] == [victory, "OK push button."],
+          f"Orca: the victory's box, its text once ({said[at:at + 3] if at >= 0 else None})")
     check(count("Spells panel.") >= 1, "Orca: the spells' frame is named as the focus enters it")
-    check(any("Good.Now take this key and this bag" in s for s in said), "Orca: the victory")
     check(count("Instructions frame.") >= 1, "Orca: How to play")
+    # Flat review of the battle, right after its arrival: its lines, not "blank".
+    arrival = f"notification {ARRIVAL}."
+    review = said.index(arrival) + 1 if arrival in said else len(said)
+    lines = said[review:review + 5]
+    check(bool(lines) and lines[0] == "Bubble, 1 MP" and "blank" not in lines
+          and any("Current HP 5 of 5" in s for s in lines)
+          and any("Opponent's HP 8" in s for s in lines),
+          f"Orca: flat review reads the new game's battle ({lines})")
 
 
 def heard(event):
@@ -245,6 +264,16 @@ def news_since(mark, timeout=30.0):
     pump(0.3)
     return heard_since(mark, "shown", "notification")
 
+
+ARRIVAL = ("Battle, Level1. Opponent Holy Sage. Opponent's HP 8. Current HP 5 of 5. "
+           "Current MP 5 of 5")
+FIRST_TURN = "Current HP 4 of 5. Current MP 4 of 5. Opponent's HP 6"
+VICTORY = ("Main Menu. Current HP 2. Current MP 1. Money 15 dollars, 10 more. Current EXP 10, "
+           "10 more. You have the White Key. Herbs 3, 2 more. Fruits 1, 1 more. Holy water 1, "
+           "1 more. Train at the tower is now open. Level2 is now open")
+LEVEL2 = ("Battle, Level2. Opponent Water Mage. Opponent's HP 9. Current HP 2 of 5. "
+          "Current MP 1 of 5")
+DEFEAT = "Main Menu. Current HP 1. Current MP 0. Money 10 dollars, 5 less"
 
 SAGE = "The Holy Sage: a bald, smiling sage in an orange robe with his hands together"
 
@@ -286,7 +315,7 @@ BATTLE = [
     ("label", "Opponent Holy Sage", [], [], None, None),
     ("label", "Opponent's HP 8", [], [], None, None),
     ("panel", "Spells", [], [], None, None),
-    ("push button", "Bubble", ["focused", "enabled"], [], "Spells", None),
+    ("push button", "Bubble, 1 MP", ["focused", "enabled"], [], "Spells", None),
     ("panel", "Items", [], [], None, None),
     ("push button", "Herb", ["showing", "enabled"], [], "Items", None),
     ("push button", "Focus", ["enabled"], [], None, None),
@@ -314,10 +343,6 @@ def main():
         listener.register("object:property-change:accessible-name")
 
         expect_tree(app, "greeting", "alert", "Zarnith(v1.3)", GREETING)
-        greeting = window(app, "alert", "Zarnith(v1.3)")
-        check(greeting is not None and
-              greeting.get_description() == "Welcome to Zarnith, a Quelbo Production",
-              "greeting: the box's text is its description")
         shot("greeting")
         key("Return")
         expect_tree(app, "start", "frame", "Starting the game", START)
@@ -332,8 +357,8 @@ def main():
         mark = len(events)
         key("Return")
         expect_tree(app, "shop", "frame", "Shop", SHOP)
-        check(heard_since(mark, "shown", "notification") == [],
-              "shop: a screen just shown tells nothing")
+        told = news_since(mark)
+        check(told == ["Shop. Money 10 dollars"], f"shop: its arrival, once ({told})")
         mark = len(events)
         key("Return")
         told = news_since(mark)
@@ -347,9 +372,10 @@ def main():
         key(*["Tab"] * 5, "Return", "shift+Tab", "Return")
         expect_tree(app, "campaign", "frame", "Campaign",
                     [("panel", "Campaign level", [], [], None, None),
-                     ("radio button", "Level1", ["focused", "checked"], [], "Campaign level",
-                      None),
-                     ("radio button", "Level2", [], ["enabled"], "Campaign level", None)])
+                     ("radio button", "Level1, Sanctuary of Life", ["focused", "checked"], [],
+                      "Campaign level", None),
+                     ("radio button", "Level2, Temple of water", [], ["enabled"],
+                      "Campaign level", None)])
         key("Return")
         expect_tree(app, "taunt", "alert", "Holy Sage ", TAUNT)
         shot("taunt")
@@ -357,9 +383,12 @@ def main():
         key("Return")
         expect_tree(app, "battle", "frame", "Battle", BATTLE)
         told = news_since(mark)
-        check(told == ["Opponent Holy Sage. Opponent's HP 8"],
-              f"battle: the opponent is told after the taunt ({told})")
+        check(told == [ARRIVAL], f"battle: its arrival is told after the taunt ({told})")
         shot("battle")
+        # Flat review reads the new game's battle, which was created hidden: the focused
+        # button's line, then the lines above it, up to the player's HP and MP.
+        if ORCA:
+            key("KP_Up", "KP_Home", "KP_Home", "KP_Home", "KP_Home")
 
         # An attack: the spell's box, at once the opponent's strike, then, at rest, the news of
         # both: the player's HP, the MP spent and the opponent's HP.
@@ -373,7 +402,7 @@ def main():
               "attack: nothing between the spell's box and the strike's")
         key("Return")
         told = news_since(mark)
-        check(told == ["Current HP 4 of 5. Current MP 4 of 5. Opponent's HP 6"],
+        check(told == [FIRST_TURN],
               f"attack: told once the boxes are answered ({told})")
         shot("strike")
 
@@ -388,8 +417,31 @@ def main():
                 key("Return")
         check(box == "Holy Sage", f"the victory's box ({box})")
         shot("victory")
+        mark = len(events)
         key("Return")
         check(window(app, "frame", "Main Menu") is not None, "back on the main menu")
+        told = news_since(mark)
+        check(told == [VICTORY], f"victory: the rewards are told once ({told})")
+        orca_idle()
+
+        # Level2 with 2 HP and 1 MP: one Bubble, the Water Mage's Aqua breath, and the defeat,
+        # whose cost the main menu tells.
+        key("Return", "Down", "Return")
+        check(alert(app) == "Water Mage", "Level2: the taunt")
+        key("Return")
+        check(window(app, "frame", "Battle") is not None, "Level2: the battle")
+        told = news_since(mark)
+        check(told[-1:] == [LEVEL2], f"Level2: its arrival, as the battle is now ({told})")
+        key("Return")
+        key("Return")
+        check(alert(app) == "Opponent attacks", "Level2: the strike")
+        key("Return")
+        check(alert(app) == "R.I.P.", "Level2: the defeat")
+        mark = len(events)
+        key("Return")
+        check(window(app, "frame", "Main Menu") is not None, "back on the main menu")
+        told = news_since(mark)
+        check(told == [DEFEAT], f"defeat: its cost is told once ({told})")
         orca_idle()
         # How to play, with F1; then the close box, which is Exit on every screen.
         key("F1")

@@ -9,6 +9,7 @@
 #include "screens/camp.hpp"
 #include "screens/game_screen.hpp"
 #include "screenwindow.h"
+#include "tests/support/set_up.hpp"
 
 #include <QAction>
 #include <QApplication>
@@ -169,7 +170,7 @@ void TestContrast::captionsOnTheWindows_data() {
 void TestContrast::captionsOnTheWindows() {
     QFETCH(ScreenId, id);
     QFETCH(QString, caption);
-    ScreenWindow screen(run_.screen(id));
+    ScreenWindow screen(TestSetUp::ensureScreen(run_, id));
     screen.show();
     QVERIFY(QTest::qWaitForWindowExposed(&screen));
     QWidget& widget = *screen.widgetFor(caption.toStdString());
@@ -196,7 +197,7 @@ void TestContrast::captionsOnTheWindows() {
 // The map turns black at the final level: white reads there as declared, and the dark red of
 // the final level on its black box is made lighter.
 void TestContrast::blackMapReadsItsOwnWay() {
-    auto& camp = run_.screen<CampScreen>();
+    auto& camp = TestSetUp::ensureScreen<CampScreen>(run_);
     ScreenWindow screen(camp);
     screen.setReadableColours(true);
     QLabel& sanctuary = *qobject_cast<QLabel*>(screen.widgetFor("Label2"));
@@ -263,7 +264,7 @@ void TestContrast::darkDesktopKeepsTheGameLight() {
     dark.setColor(QPalette::ButtonText, Qt::white);
     QApplication::setPalette(dark);
     {
-        ScreenWindow menu(run_.screen(ScreenId::sel));
+        ScreenWindow menu(TestSetUp::ensureScreen(run_, ScreenId::sel));
         menu.show();
         QVERIFY(QTest::qWaitForWindowExposed(&menu));
         const QImage picture = menu.client()->grab().toImage();
@@ -280,7 +281,7 @@ void TestContrast::darkDesktopKeepsTheGameLight() {
 // The focused button and option button are framed in 2 pixels of the highlight colour, which
 // reads at 3:1 or better against the grey around it (and against black, where the map turns).
 void TestContrast::focusFrameIsTwoPixelsAtThreeToOne() {
-    ScreenWindow start(run_.screen(ScreenId::Start));
+    ScreenWindow start(TestSetUp::ensureScreen(run_, ScreenId::Start));
     start.show();
     QVERIFY(QTest::qWaitForWindowExposed(&start));
     const QColor highlight = start.palette().color(QPalette::Active, QPalette::Highlight);

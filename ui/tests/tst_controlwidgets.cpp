@@ -6,6 +6,7 @@
 #include "screens/game_screen.hpp"
 #include "screens/sel.hpp"
 #include "screens/start.hpp"
+#include "tests/support/set_up.hpp"
 
 #include <QApplication>
 #include <QFontDatabase>
@@ -95,7 +96,7 @@ void TestControlWidgets::colours() {
 // The Final Level and the Castle of Hades are drawn on the menu-text colour, in their own text
 // colours.
 void TestControlWidgets::backColoursFillTheBox() {
-    auto& camp = run_.screen<CampScreen>();
+    auto& camp = TestSetUp::ensureScreen<CampScreen>(run_);
     const QColor menuText = QApplication::palette().color(QPalette::WindowText);
     QWidget client;
     OptionWidget level(camp.Option6, &client);
@@ -109,7 +110,7 @@ void TestControlWidgets::backColoursFillTheBox() {
 }
 
 void TestControlWidgets::labelsWrapAsTheirCaptionsExpect() {
-    auto& camp = run_.screen<CampScreen>();
+    auto& camp = TestSetUp::ensureScreen<CampScreen>(run_);
     QWidget client;
     LabelWidget sanctuary(camp.Label2, &client);
     QCOMPARE(lines(sanctuary), QStringList({"Sanctuary of", "Life"}));
@@ -123,7 +124,7 @@ void TestControlWidgets::labelsWrapAsTheirCaptionsExpect() {
     // One-line boxes keep their captions on one line.
     LabelWidget fire(camp.Label4, &client);
     QCOMPARE(lines(fire), QStringList({"Temple of fire"}));
-    LabelWidget money(run_.screen<SelScreen>().Label5, &client);
+    LabelWidget money(TestSetUp::ensureScreen<SelScreen>(run_).Label5, &client);
     QCOMPARE(lines(money), QStringList({"Money $"}));
     QCOMPARE(money.pos(), QPoint(256, 72));
 
@@ -134,7 +135,7 @@ void TestControlWidgets::labelsWrapAsTheirCaptionsExpect() {
 // Qt never checks an option by itself: a click is only reported, and the widget shows the
 // model's selected flag once the model has changed it.
 void TestControlWidgets::optionShowsOnlyTheModelsSelection() {
-    auto& start = run_.screen<StartScreen>();
+    auto& start = TestSetUp::ensureScreen<StartScreen>(run_);
     QWidget client;
     OptionWidget fire(start.fire, &client);
     OptionWidget water(start.water, &client);
@@ -159,7 +160,7 @@ void TestControlWidgets::optionShowsOnlyTheModelsSelection() {
 }
 
 void TestControlWidgets::doubleClickIsAClickThenTheSecondHalf() {
-    auto& camp = run_.screen<CampScreen>();
+    auto& camp = TestSetUp::ensureScreen<CampScreen>(run_);
     QWidget client;
     OptionWidget level(camp.Option1, &client);
     client.show();
@@ -174,7 +175,7 @@ void TestControlWidgets::doubleClickIsAClickThenTheSecondHalf() {
 }
 
 void TestControlWidgets::labelFollowsItsCaption() {
-    auto& camp = run_.screen<CampScreen>();
+    auto& camp = TestSetUp::ensureScreen<CampScreen>(run_);
     QWidget client;
     LabelWidget progress(camp.lv, &client);
     QCOMPARE(progress.text(), QStringLiteral("1"));

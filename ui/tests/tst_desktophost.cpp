@@ -168,11 +168,14 @@ void TestDesktopHost::mainMenu() {
     QVERIFY(widget(ScreenId::sel, "me")->isHidden());
 
     // The view underlines an access key in each caption; the game's captions stay as declared.
+    // Without saved games or a recorder the host offers neither's entries.
     QStringList bar;
     for (QAction* entry : menu->menuBar()->actions()) {
         QStringList items;
-        for (QAction* item : entry->menu()->actions())
-            items << QString(item->text()).remove(u'&');
+        for (QAction* item : entry->menu()->actions()) {
+            if (item->isVisible() && !item->isSeparator())
+                items << QString(item->text()).remove(u'&');
+        }
         bar << QString(entry->text()).remove(u'&') + ": " + items.join(", ");
     }
     QCOMPARE(bar, QStringList({"File: Exit", "View: Readable Colours, Zoom",

@@ -9,6 +9,7 @@
 #include "screens/game_screen.hpp"
 #include "screens/towr.hpp"
 #include "screenwindow.h"
+#include "tests/support/set_up.hpp"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -161,7 +162,7 @@ void TestKeyboard::keysEnterATowerFloor() {
     QFETCH(Qt::Key, pressed);
     QuietHost quiet;
     Run run(quiet, makeScreen);
-    auto& towr = run.screen<TowrScreen>();
+    auto& towr = TestSetUp::ensureScreen<TowrScreen>(run);
     ScreenWindow window(towr);
     connect(&window, &ScreenWindow::keyPressed, this, [&](Key key) { run.key(towr, key); });
     const std::uint64_t before = run.revision();
@@ -175,8 +176,8 @@ void TestKeyboard::keysEnterATowerFloor() {
     QVERIFY(towr.visible());
     key(pressed);
     QVERIFY(!towr.visible());
-    QVERIFY(run.screen<BatScreen>().visible());
-    QCOMPARE(run.screen<BatScreen>().OPP.caption(), "t3");
+    QVERIFY(TestSetUp::ensureScreen<BatScreen>(run).visible());
+    QCOMPARE(TestSetUp::ensureScreen<BatScreen>(run).OPP.caption(), "t3");
 }
 
 // F10 opens the File menu; Right goes on to View and Help, Down and Enter pick How to play.
@@ -311,7 +312,7 @@ void TestKeyboard::ctrlQIsExit() {
 void TestKeyboard::theFrameGoesOnWithTheFocus() {
     QuietHost quiet;
     Run run(quiet, makeScreen);
-    auto& bat = run.screen<BatScreen>();
+    auto& bat = TestSetUp::ensureScreen<BatScreen>(run);
     ScreenWindow window(bat);
     connect(&window, &ScreenWindow::keyPressed, this, [&](Key key) { run.key(bat, key); });
     std::uint64_t before = run.revision();

@@ -410,7 +410,7 @@ void TestRecording::roundsRunAtTheSpeed() {
 }
 
 // The Help menu saves the game so far, though it is not being recorded to a file; the saved
-// recording replays to the state the game is in.
+// recording replays to the state the game is in, the rounds since the last input included.
 void TestRecording::savesFromTheHelpMenu() {
     const QString path = QDir(folder_).filePath(QStringLiteral("saved in the shop.zs"));
     QFile::remove(path);
@@ -431,6 +431,9 @@ void TestRecording::savesFromTheHelpMenu() {
     QTRY_VERIFY(shown(host, ScreenId::Shop));
     click(host, ScreenId::Shop, "Command1");
     QTRY_VERIFY(!answerer_->anyOpen() && !host.driver().isTicking());
+    click(host, ScreenId::Shop, "Command5");
+    QTRY_VERIFY(shown(host, ScreenId::sel));
+    QTRY_VERIFY(!answerer_->anyOpen() && !host.driver().isTicking());
 
     save->trigger();
     QFileDialog* dialog = nullptr;
@@ -442,7 +445,8 @@ void TestRecording::savesFromTheHelpMenu() {
     QCOMPARE(saved, host.recording().snapshot());
     QVERIFY(saved.starts_with(host.recording().text()));
     QVERIFY(saved.find("expect ended") == std::string::npos);
-    QVERIFY(saved.find("expect shown Shop\n") != std::string::npos);
+    QVERIFY(saved.find("expect shown sel\n") != std::string::npos);
+    QVERIFY(saved.find("expect inv.i1 = \"1\"\n") != std::string::npos);
     const Replay r = replay(saved);
     QVERIFY2(r.status == ExitStatus::Held, r.output.c_str());
     QCOMPARE(r.signature, zarnith::monkey::signature(host.run()));

@@ -130,6 +130,9 @@ QByteArray TestSaveGames::contents(const QString& path) {
 }
 
 void TestSaveGames::launch(const QString& startFile) {
+    // What uses the host goes first, and the host before its storage.
+    saves_.reset();
+    host_.reset();
     storage_ = std::make_unique<zarnith::FolderStorage>(
         QFile::encodeName(SaveGames::folder()).toStdString());
     host_ = std::make_unique<DesktopHost>(nullptr, storage_.get());
@@ -452,6 +455,7 @@ void TestSaveGames::fileNamedAtStartOpens() {
     toMainMenu();
     QTRY_VERIFY(QFile::exists(autosavePath()));
     const QByteArray last = contents(autosavePath());
+    saves_.reset();
     host_.reset();
     answerer_->take();
     launch(deepSave());
@@ -472,6 +476,7 @@ void TestSaveGames::fileNamedAtStartOpens() {
 void TestSaveGames::badFileNamedAtStartIsRefused() {
     launch();
     toMainMenu();
+    saves_.reset();
     host_.reset();
     answerer_->take();
     launch(QStringLiteral("/nonexistent.zsave"));

@@ -8,6 +8,7 @@
 #include "screens/camp.hpp"
 #include "screens/game_screen.hpp"
 #include "screens/towr.hpp"
+#include "tests/support/set_up.hpp"
 
 #include <QApplication>
 #include <QDir>
@@ -55,7 +56,7 @@ void TestScreenWindow::everyControlAtItsPlace_data() {
 // its place, inside its frame when it has one, with its caption and flags.
 void TestScreenWindow::everyControlAtItsPlace() {
     QFETCH(ScreenId, id);
-    Screen& screen = run_.screen(id);
+    Screen& screen = TestSetUp::ensureScreen(run_, id);
     ScreenWindow window(screen);
     QCOMPARE(window.windowTitle().toStdString(), std::string(screen.decl().caption));
     QCOMPARE(window.client()->size(), toPixels(screen.decl().client).size());
@@ -103,7 +104,7 @@ void TestScreenWindow::everyControlAtItsPlace() {
 // Tab reaches the run as a key, and the run goes round the controls that can take the focus,
 // in the screen's order; a disabled or hidden control is passed over.
 void TestScreenWindow::tabFollowsTheFocusOrder() {
-    Screen& menu = run_.screen(ScreenId::sel);
+    Screen& menu = TestSetUp::ensureScreen(run_, ScreenId::sel);
     ScreenWindow window(menu);
     QStringList visited;
     connect(&window, &ScreenWindow::keyPressed, this, [&](Key key) {
@@ -123,7 +124,7 @@ void TestScreenWindow::tabFollowsTheFocusOrder() {
 // An arrow key moves the selection to the next floor that can take the focus and runs its Click:
 // moving onto Floor10 enters it, as a click does.
 void TestScreenWindow::arrowKeysMoveWithinTheGroup() {
-    auto& towr = run_.screen<TowrScreen>();
+    auto& towr = TestSetUp::ensureScreen<TowrScreen>(run_);
     ScreenWindow window(towr);
     connect(&window, &ScreenWindow::keyPressed, this, [&](Key key) { run_.key(towr, key); });
     const std::uint64_t before = run_.revision();
@@ -142,13 +143,13 @@ void TestScreenWindow::arrowKeysMoveWithinTheGroup() {
     QVERIFY(towr.Option1.selected());
     QTest::keyClick(window.widgetFor("Option1"), Qt::Key_Up); // round to the last
     QVERIFY(!towr.visible());
-    QCOMPARE(run_.screen<BatScreen>().OPP.caption(), "t10");
-    run_.screen<BatScreen>().hide();
+    QCOMPARE(TestSetUp::ensureScreen<BatScreen>(run_).OPP.caption(), "t10");
+    TestSetUp::ensureScreen<BatScreen>(run_).hide();
 }
 
 // A sync touches only the widgets of controls that changed since the revision given.
 void TestScreenWindow::updatesOnlyWhatChanged() {
-    auto& camp = run_.screen<CampScreen>();
+    auto& camp = TestSetUp::ensureScreen<CampScreen>(run_);
     ScreenWindow window(camp);
     auto* progress = qobject_cast<QLabel*>(window.widgetFor("lv"));
     auto* place = qobject_cast<QLabel*>(window.widgetFor("Label3"));
@@ -168,7 +169,7 @@ void TestScreenWindow::updatesOnlyWhatChanged() {
 }
 
 void TestScreenWindow::backgroundTurnsBlack() {
-    auto& camp = run_.screen<CampScreen>();
+    auto& camp = TestSetUp::ensureScreen<CampScreen>(run_);
     ScreenWindow window(camp);
     QVERIFY(!window.client()->autoFillBackground());
     const std::uint64_t before = run_.revision();
@@ -194,16 +195,16 @@ void TestScreenWindow::backgroundTurnsBlack() {
 
 // The battle window has an icon of its own; every other window shows the game's icon.
 void TestScreenWindow::battleHasItsOwnIcon() {
-    ScreenWindow battle(run_.screen(ScreenId::Bat));
-    ScreenWindow menu(run_.screen(ScreenId::sel));
-    ScreenWindow shop(run_.screen(ScreenId::Shop));
+    ScreenWindow battle(TestSetUp::ensureScreen(run_, ScreenId::Bat));
+    ScreenWindow menu(TestSetUp::ensureScreen(run_, ScreenId::sel));
+    ScreenWindow shop(TestSetUp::ensureScreen(run_, ScreenId::Shop));
     const auto pixels = [](const QWidget& w) { return w.windowIcon().pixmap(32).toImage(); };
     QVERIFY(pixels(battle) != pixels(menu));
     QCOMPARE(pixels(shop), pixels(menu));
 }
 
 void TestScreenWindow::closeBoxIsReported() {
-    ScreenWindow window(run_.screen(ScreenId::Bat));
+    ScreenWindow window(TestSetUp::ensureScreen(run_, ScreenId::Bat));
     window.show();
     QSignalSpy requests(&window, &ScreenWindow::closeRequested);
     QVERIFY(!window.close());
@@ -218,7 +219,7 @@ void TestScreenWindow::closeBoxIsReported() {
 // to rest after a box), and each round that changes something draws the run's focus again. The
 // button keeps its press through it, and the release is a click.
 void TestScreenWindow::aRoundDuringAPressKeepsTheClick() {
-    Screen& menu = run_.screen(ScreenId::sel);
+    Screen& menu = TestSetUp::ensureScreen(run_, ScreenId::sel);
     ScreenWindow window(menu);
     menu.show();
     run_.key(menu, Key::Tab);

@@ -5,6 +5,7 @@
 #include "geometry.h"
 #include "screens/game_screen.hpp"
 #include "screenwindow.h"
+#include "tests/support/set_up.hpp"
 
 #include <QApplication>
 #include <QDir>
@@ -96,7 +97,7 @@ void TestZoom::cleanup() {
 // it, at its size and in its font; the window grows with the zoom.
 void TestZoom::zoomingAWindowBuildsItAtTheZoom() {
     for (int i = 0; i < screenCount; ++i) {
-        Screen& screen = run_.screen(static_cast<ScreenId>(i));
+        Screen& screen = TestSetUp::ensureScreen(run_, static_cast<ScreenId>(i));
         setZoom(1.0);
         QApplication::setFont(fontFor({}));
         ScreenWindow zoomed(screen);
@@ -145,7 +146,7 @@ void TestZoom::everyCaptionIsWholeAtEveryStep() {
         int captions = 0;
         QStringList cutHere;
         for (int i = 0; i < screenCount; ++i) {
-            Screen& screen = run_.screen(static_cast<ScreenId>(i));
+            Screen& screen = TestSetUp::ensureScreen(run_, static_cast<ScreenId>(i));
             ScreenWindow window(screen);
             window.sync(0);
             window.grab().save(QDir(QStringLiteral(ZARNITH_SHOTS))

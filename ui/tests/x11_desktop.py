@@ -16,31 +16,16 @@ import os
 import shutil
 import subprocess
 import sys
-import tempfile
 import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from x11tools import (Game, check, click, differing_pixels, finish, frame, geometry, key,
+from x11tools import (Game, check, click, desktop, differing_pixels, finish, frame, geometry, key,
                       maximised, pointer_away, require, settle, shot, title_bar_double_click,
                       until, wait_active, wait_for, windows)
 
 GAME, SHOTS = sys.argv[1], sys.argv[2]
 os.makedirs(SHOTS, exist_ok=True)
-home = tempfile.mkdtemp(prefix="zarnith-x11-desktop-")
-wm = subprocess.Popen(["openbox"], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-games = []
-
-
-def cleanup():
-    for game in games:
-        game.kill()
-    wm.terminate()
-    shutil.rmtree(home, ignore_errors=True)
-
-
-import atexit
-atexit.register(cleanup)
-time.sleep(1)
+home, games = desktop("zarnith-x11-desktop-")
 
 TITLE = "Zarnith(v1.3)"
 
@@ -106,6 +91,49 @@ def unchanged():
 
 
 check(until(unchanged), f"after the menus the focus frame is back where it was ({changed} pixels differ)")
+
+# One Escape out of a menu opened with its key is enough: the frame is back, and Enter presses
+# the framed Rest ("HP and MP are full") instead of opening the menu again.
+key("alt+h", "Escape")
+check(until(unchanged), f"after Alt+H, Escape the focus frame is back ({changed} pixels differ)")
+key("Return")
+answer(TITLE, "Enter after Alt+H, Escape presses Rest")
+
+# Save Game... replaces only a saved game: over a note, once Qt has asked whether to replace
+# it, the game refuses with the reason and the note stays as it was; a new file is saved, and
+# saved over again.
+notes = os.path.join(home, "data", "Zarnith", "notes.zsave")
+note = "Things to buy: two herbs and a tent.\n"
+with open(notes, "w") as out:
+    out.write(note)
+
+
+def save_as(name, replacing):
+    key("ctrl+s")
+    require(wait_for("Save Game"), f"Save Game... for {name}")
+    settle()
+    key("ctrl+a")
+    subprocess.run(["xdotool", "type", name])
+    key("Return")
+    if replacing:
+        check(until(lambda: len(windows("Save Game")) == 2, timeout=10),
+              f"Qt asks whether to replace {name}")
+        key("alt+y")
+
+
+save_as("notes.zsave", replacing=True)
+answer(TITLE, "the refusal to save over a note")
+with open(notes) as saved:
+    check(saved.read() == note, "the note is left as it was")
+kept = os.path.join(home, "data", "Zarnith", "kept.zsave")
+save_as("kept.zsave", replacing=False)
+answer(TITLE, "saved in a new file")
+os.utime(kept, (0, 0))
+save_as("kept.zsave", replacing=True)
+answer(TITLE, "saved over the saved game")
+with open(kept) as saved:
+    check(saved.readline().startswith("zarnith-save ") and os.stat(kept).st_mtime > 0,
+          "a saved game is replaced by the game")
 
 # Maximised from its title bar, through the shop and back, then restored: the main menu is
 # back at its place, and the screens after it open there, not maximised.
@@ -228,4 +256,17 @@ check(until(lambda: frame(status) == start_frame),
 key("ctrl+q")
 answer(TITLE, "Ctrl+Q on the opened game's status screen")
 check(game.end() == 0, "the opened game ended with status 0")
+
+# A replay that goes another way than its recording stops with a box; once it is answered the
+# game prints the FAIL line and the console's "N passed, M failed", and exits with status 1.
+recording = os.path.join(home, "goes-astray.zs")
+with open(recording, "w") as out:
+    out.write("ok\ntick 3\nclick Start.ok\ntick 3\nexpect shown Stats\nexpect shown sel\n")
+replay = subprocess.Popen([GAME, "--replay", recording, "--speed", "20"], stdout=subprocess.PIPE,
+                          text=True, env=dict(os.environ, HOME=home, QT_QPA_PLATFORM="xcb"))
+answer("Replay", "the replay that goes astray")
+printed, _ = replay.communicate(timeout=30)
+check(replay.returncode == 1, f"the replay that went astray exited with status {replay.returncode}")
+check(printed == "FAIL line 5: expected shown Stats, got sel\n1 passed, 1 failed\n",
+      f"the replay printed its FAIL line and the count: {printed!r}")
 finish()

@@ -2,8 +2,10 @@
 manager (Xvfb and openbox): xdotool moves the real pointer and types real keys, never with
 --window, which would send synthetic events that the window manager never sees."""
 
+import atexit
 import os
 import re
+import shutil
 import subprocess
 import sys
 import tempfile
@@ -154,6 +156,24 @@ class Game:
         if self.process.poll() is None:
             self.process.kill()
             self.process.wait()
+
+
+def desktop(prefix):
+    """Starts a window manager of the test's own (openbox) and makes a folder for the games'
+    homes; both go, with every game in the list returned, when the test ends."""
+    home = tempfile.mkdtemp(prefix=prefix)
+    wm = subprocess.Popen(["openbox"], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    games = []
+
+    def cleanup():
+        for game in games:
+            game.kill()
+        wm.terminate()
+        shutil.rmtree(home, ignore_errors=True)
+
+    atexit.register(cleanup)
+    time.sleep(1)
+    return home, games
 
 
 def finish():

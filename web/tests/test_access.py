@@ -20,6 +20,8 @@ try:
 except ImportError:  # python3-pil; the contrast test needs it
     Image = None
 
+BATTLE_ARRIVAL = ("Battle, Level1. Opponent Holy Sage. Opponent's HP 8. Current HP 5 of 5. "
+                  "Current MP 5 of 5")
 SAGE = "The Holy Sage: a bald, smiling sage in an orange robe with his hands together"
 
 
@@ -191,12 +193,12 @@ class AccessTest(unittest.TestCase):
         self.expect_tree("Stats", [
             ("button", "Give EXP here, fire, 0", {"focused": True}),
             ("button", "Give EXP here, water, 5", {}),
-            ("button", "Give EXP here, HP, 0", {}),
+            ("button", "Give EXP here, maximum HP 5, EXP given 0", {}),
             ("StaticText", "Water level 5", {}),
             ("StaticText", "Current EXP 0", {}),
             ("radiogroup", "Keys", {}),
             ("radio", "White Key", {"disabled": True}),
-            ("button", "Bubble", {}),
+            ("button", "Bubble, 1 MP", {}),
         ])
         page.click("Stats.back")
         page.wait_shown("sel")
@@ -224,8 +226,8 @@ class AccessTest(unittest.TestCase):
         page.wait_shown("camp")
         self.expect_tree("camp", [
             ("radiogroup", "Campaign level", {}),
-            ("radio", "Level1", {"focused": True, "checked": "true"}),
-            ("radio", "Level2", {"disabled": True}),
+            ("radio", "Level1, Sanctuary of Life", {"focused": True, "checked": "true"}),
+            ("radio", "Level2, Temple of water", {"disabled": True}),
         ])
         self.keys(Keys.ENTER)
         page.wait_box("the taunt")
@@ -236,13 +238,13 @@ class AccessTest(unittest.TestCase):
         ])
         self.keys(Keys.ENTER)
         page.wait_shown("Bat")
-        self.wait_news("Opponent Holy Sage. Opponent's HP 8")
+        self.wait_news(BATTLE_ARRIVAL)
         self.expect_tree("Bat", [
             ("heading", "Battle", {}),
             ("StaticText", "Current HP 5 of 5", {}),
             ("StaticText", "Opponent's HP 8", {}),
             ("group", "Spells", {}),
-            ("button", "Bubble", {"focused": True}),
+            ("button", "Bubble, 1 MP", {"focused": True}),
             ("group", "Items", {}),
             ("button", "Herb", {}),
             ("image", "You: a small mage in a tall hat and a blue coat, holding a staff", {}),
@@ -257,7 +259,7 @@ class AccessTest(unittest.TestCase):
         ])
         self.keys(Keys.ENTER)
         self.assertEqual(page.wait_box("the strike")[2], "The enemy used strike")
-        self.assertEqual(self.news(), "Opponent Holy Sage. Opponent's HP 8",
+        self.assertEqual(self.news(), BATTLE_ARRIVAL,
                          "news between the spell's box and the strike's")
         self.expect_tree("strike", [
             ("alertdialog", "Opponent attacks", {"description": "The enemy used strike"}),

@@ -34,8 +34,11 @@ const all = files(root);
 const sent = (file, suffix) => (suffix && fs.existsSync(file + suffix) ? size(file + suffix)
   : size(file));
 const total = (suffix) => all.reduce((sum, file) => sum + sent(file, suffix), 0);
-// The engine, on the way to the greeting, and the hint's module, loaded at the first hint.
-for (const name of ["engine.wasm", "hint.wasm"]) {
+// The engine, on the way to the greeting, and the hint's module, loaded at the first hint, each
+// under the name that holds its digest.
+for (const stem of ["engine", "hint"]) {
+  const name = fs.readdirSync(root).find((one) => new RegExp(`^${stem}\\.[0-9a-f]+\\.wasm$`)
+    .test(one));
   console.log(`${name}: ${kb(size(path.join(root, name)))},` +
     ` gzip ${kb(size(path.join(root, name + ".gz")))},` +
     ` brotli ${kb(size(path.join(root, name + ".br")))}`);

@@ -137,12 +137,19 @@ export class Page {
   // ---- Acting ----
 
   // Where a node is drawn, in the viewport's pixels: its centre, and whether that point is
-  // within the viewport and reaches the node itself (nothing covers it).
+  // within the viewport and reaches the node itself (nothing covers it). A node out of view is
+  // brought into it first, as a finger pans a window larger than the screen.
   where(selector) {
     return this.run((css) => {
       const node = document.querySelector(css);
       if (!node) return null;
-      const box = node.getBoundingClientRect();
+      let box = node.getBoundingClientRect();
+      const page = document.documentElement;
+      if (box.left < 0 || box.top < 0 || box.right > page.clientWidth ||
+        box.bottom > page.clientHeight) {
+        node.scrollIntoView({ block: "nearest", inline: "nearest" });
+        box = node.getBoundingClientRect();
+      }
       const x = box.left + box.width / 2;
       const y = box.top + box.height / 2;
       const width = document.documentElement.clientWidth;
@@ -260,6 +267,25 @@ export class Page {
       return open[open.length - 1].dataset.serial;
     });
     const selector = `dialog.box[open][data-serial="${serial}"] .box-ok`;
+    await this.settle(selector);
+    await this.press(selector);
+    await this.until((css) => !document.querySelector(css), `the box ${serial} to close`,
+      `dialog.box[open][data-serial="${serial}"]`);
+  }
+
+  // Answers the innermost box with a press on its button of that caption.
+  async answer(caption) {
+    const serial = await this.until((label) => {
+      const open = [...document.querySelectorAll("dialog.box[open]")];
+      const d = open[open.length - 1];
+      return d && [...d.querySelectorAll(".box-buttons button")]
+        .some((button) => button.textContent === label) && d.dataset.serial;
+    }, `a box with ${caption}`, caption);
+    const buttons = `dialog.box[open][data-serial="${serial}"] .box-buttons button`;
+    const at = await this.run((css, label) =>
+      [...document.querySelectorAll(css)].findIndex((b) => b.textContent === label),
+    buttons, caption);
+    const selector = `${buttons}:nth-child(${at + 1})`;
     await this.settle(selector);
     await this.press(selector);
     await this.until((css) => !document.querySelector(css), `the box ${serial} to close`,

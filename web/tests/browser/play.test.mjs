@@ -1,7 +1,8 @@
 // The whole of a Level1 battle at four sizes of screen, each with a finger: a desktop, a small
 // window, and a phone held upright and on its side; then the tower's first floor, entered with
-// a double tap. Every window on show fits the screen, in proportion, with each of its controls
-// where a press reaches it.
+// a double tap. Every window on show fills the screen in proportion (View > Zoom's Fit), or, where
+// its controls need more room for a finger, is larger and the screen scrolls to it; each of its
+// controls is where a press reaches it, brought into view as a finger pans.
 import assert from "node:assert/strict";
 import { after, before, describe, test } from "node:test";
 import { BROWSER, openTab, startHost } from "./session.mjs";
@@ -18,13 +19,13 @@ const SIZES = [
 function fitting() {
   const shown = [...document.querySelectorAll(".window")].filter((w) => !w.hidden);
   const window = shown[0];
-  const box = window.getBoundingClientRect();
+  const desk = document.getElementById("desk");
   const width = document.documentElement.clientWidth;
   const height = document.documentElement.clientHeight;
-  const unreachable = [...window.querySelectorAll(".control, .window-close, .menu-title")]
+  const unreachable = [...window.querySelectorAll(".button, .option, .window-close, .menu-title")]
     .filter((node) => node.getClientRects().length > 0 && !node.closest("[hidden]"))
-    .filter((node) => !node.matches(".frame, .image"))
     .filter((node) => {
+      node.scrollIntoView({ block: "nearest", inline: "nearest" });
       const r = node.getBoundingClientRect();
       const x = Math.min(r.left + r.width / 2, r.right - 1);
       const y = Math.min(r.top + r.height / 2, r.bottom - 1);
@@ -32,14 +33,16 @@ function fitting() {
       return !hit || !(hit === node || node.contains(hit) || hit.closest(".frame") === node);
     })
     .map((node) => node.id);
+  desk.scrollTo(0, 0);
+  const box = window.getBoundingClientRect();
   return {
     screen: window.id,
     inside: box.left >= 0 && box.top >= 0 && box.right <= width + 0.5 &&
       box.bottom <= height + 0.5,
     ratio: box.width / box.height / (window.offsetWidth / window.offsetHeight),
     scale: box.width / window.offsetWidth,
-    fits: window.offsetWidth <= width && window.offsetHeight <= height,
     fills: Math.abs(box.width - width) < 1 || Math.abs(box.height - height) < 1,
+    scrolls: desk.scrollWidth > desk.clientWidth || desk.scrollHeight > desk.clientHeight,
     left: box.left,
     top: box.top,
     unreachable,
@@ -64,12 +67,10 @@ describe(`a Level1 battle won with a finger (${BROWSER})`, () => {
         const look = async () => {
           const fit = await page.run(fitting);
           seen.set(fit.screen, fit);
-          assert.ok(fit.inside, `${fit.screen} lies off the screen: ${JSON.stringify(fit)}`);
           assert.ok(Math.abs(fit.ratio - 1) < 0.01, `${fit.screen} lost its proportions`);
           assert.deepEqual(fit.unreachable, [], `${fit.screen} has controls out of reach`);
-          // Shrunk only when it does not fit, and then no more than it must.
-          if (fit.fits) assert.equal(fit.scale, 1, `${fit.screen} shrank with room to spare`);
-          else assert.ok(fit.scale < 1 && fit.fills, `${fit.screen}: ${JSON.stringify(fit)}`);
+          if (fit.inside) assert.ok(fit.fills, `${fit.screen}: ${JSON.stringify(fit)}`);
+          else assert.ok(fit.scrolls && fit.scale <= 3, `${fit.screen}: ${JSON.stringify(fit)}`);
         };
         assert.deepEqual(await toMainMenu(page, "Start.fire"), GREETING);
         await look();
@@ -95,11 +96,10 @@ describe(`a Level1 battle won with a finger (${BROWSER})`, () => {
         await page.until(() => Boolean(document.querySelector("dialog.box[open]")) ||
           document.getElementById("towr").hidden, "the first floor");
         assert.deepEqual([...seen.keys()].sort(), ["Bat", "camp", "sel", "towr"]);
-        // With room, the windows open where the first one was declared, as on the desktop.
+        // With room, each window opens where the one before it was, as on the desktop.
         if (width >= 1280) {
-          for (const fit of seen.values()) assert.deepEqual([fit.left, fit.top], [4, 23]);
-        } else if (width < 480) {
-          assert.ok(seen.get("Bat").scale < 1, "the battle kept its size on a narrow screen");
+          const first = seen.get("sel");
+          for (const fit of seen.values()) assert.deepEqual([fit.left, fit.top], [first.left, first.top]);
         }
         assert.deepEqual(page.errors, []);
       } finally {

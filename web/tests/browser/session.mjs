@@ -9,6 +9,9 @@ import { Page } from "./page.mjs";
 const HERE = path.dirname(fileURLToPath(import.meta.url));
 export const ROOT = path.resolve(HERE, "../../..");
 export const BUILT = path.resolve(process.env.ZARNITH_PAGE || path.join(ROOT, "build/web"));
+// The page's files as the build wrote them, before it published them under their digests.
+export const PAGE_FILES = path.resolve(process.env.ZARNITH_PAGE_FILES ||
+  path.join(ROOT, "build/web-cmake/page-files"));
 
 export async function startHost(root = BUILT) {
   const host = new Host(root);
