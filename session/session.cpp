@@ -7,7 +7,6 @@
 
 #include <algorithm>
 #include <ctime>
-#include <iterator>
 
 namespace zarnith {
 namespace {
@@ -236,55 +235,41 @@ void Session::startUp() {
 // The lock, or the question why this copy does not have it.
 void Session::takeLock() {
     std::string reason;
-    switch (storage_->lock(reason)) {
-    case LockState::Held:
+    const LockState state = storage_->lock(reason);
+    if (state == LockState::Held) {
         locked();
         return;
-    case LockState::Unknown:
+    }
+    if (state == LockState::Unknown) {
         // Another copy may be writing: this one never does.
-        tell(Question::Kind::Error, texts::lockUnknown(reason), [this](std::size_t) { begin(); });
-        return;
-    case LockState::Elsewhere:
-        break;
-    }
-    if (!storage_->holderAnswers()) {
-        offerToEndHolder();
+        tell(Question::Kind::Error, texts::lockUnknown(reason), after(&Session::begin));
         return;
     }
-    lockQuestion_ = ask(Question::Kind::Question, std::string(texts::openElsewhere),
-                        {texts::takeOver, texts::withoutAutosaves}, [this](std::size_t choice) {
-                            if (choice != 0) {
-                                begin();
-                                return;
-                            }
-                            storage_->askToTakeOver();
-                            waitForLock();
-                        });
+    // A copy that holds it and is stopped cannot give it up: Take Over ends it, once the player
+    // has said so twice.
+    const bool answers = storage_->holderAnswers();
+    lockQuestion_ = ask(
+        Question::Kind::Question, std::string(answers ? texts::openElsewhere : texts::notAnswering),
+        {texts::takeOver, texts::withoutAutosaves}, [this, answers](std::size_t choice) {
+            if (choice != 0) {
+                begin();
+            } else if (answers) {
+                storage_->askToTakeOver();
+                waitForLock();
+            } else {
+                ask(Question::Kind::Question, std::string(texts::endOther),
+                    {texts::takeOver, texts::cancel},
+                    [this](std::size_t sure) { sure == 0 ? endHolder() : takeLock(); });
+            }
+        });
 }
 
-// The copy that holds the lock is stopped: it is ended only once the player has said so twice.
-void Session::offerToEndHolder() {
-    lockQuestion_ =
-        ask(Question::Kind::Question, std::string(texts::notAnswering),
-            {texts::takeOver, texts::withoutAutosaves}, [this](std::size_t choice) {
-                if (choice != 0) {
-                    begin();
-                    return;
-                }
-                ask(Question::Kind::Question, std::string(texts::endOther),
-                    {texts::takeOver, texts::cancel}, [this](std::size_t sure) {
-                        if (sure != 0) {
-                            takeLock();
-                            return;
-                        }
-                        if (const std::string failed = storage_->endHolder(); !failed.empty()) {
-                            tell(Question::Kind::Error, texts::cannotEndOther(failed),
-                                 [this](std::size_t) { takeLock(); });
-                            return;
-                        }
-                        waitForLock();
-                    });
-            });
+void Session::endHolder() {
+    if (const std::string failed = storage_->endHolder(); !failed.empty()) {
+        tell(Question::Kind::Error, texts::cannotEndOther(failed), after(&Session::takeLock));
+        return;
+    }
+    waitForLock();
 }
 
 // Until the lock comes, the copy says so and plays nothing that could not be kept; the player
@@ -296,10 +281,17 @@ void Session::waitForLock() {
         return;
     }
     lockQuestion_ = ask(Question::Kind::Information, std::string(texts::waitingForOther),
-                        {texts::withoutAutosaves}, [this](std::size_t) {
-                            storage_->stopWaiting();
-                            begin();
-                        });
+                        {texts::withoutAutosaves}, after(&Session::stopWaiting));
+}
+
+void Session::stopWaiting() {
+    storage_->stopWaiting();
+    begin();
+}
+
+// An answer that only goes on with `next`, whichever button it was.
+Session::Then Session::after(void (Session::*next)()) {
+    return [this, next](std::size_t) { (this->*next)(); };
 }
 
 std::string_view Session::ending() const {
@@ -333,8 +325,7 @@ void Session::giveUp() {
     stage_ = Stage::Stopped;
     storage_->unlock();
     withdrawAll();
-    tell(Question::Kind::Information, std::string(texts::takenOver),
-         [this](std::size_t) { run_->end(); });
+    tell(Question::Kind::Information, std::string(texts::takenOver), after(&Session::end));
 }
 
 // This copy holds the lock: it may write, and the autosave's game is offered.
@@ -604,36 +595,42 @@ std::vector<KeptGame> Session::keptGames() {
     std::vector<KeptGame> games;
     if (storage_ == nullptr)
         return games;
-    std::vector<StoredGame> stored = storage_->list();
-    // Most recent first, by the storage's times, which never tie.
-    std::stable_sort(stored.begin(), stored.end(),
-                     [](const StoredGame& a, const StoredGame& b) { return a.time > b.time; });
-    std::vector<Snapshot> seen;
-    for (const StoredGame& entry : stored) {
-        if (!isKept(entry.name))
+    std::string reason;
+    const std::optional<std::string> autosave = storage_->read(autosaveName, reason);
+    for (const StoredGame& entry : storage_->list()) {
+        std::optional<std::string> text;
+        if (isKept(entry.name))
+            text = storage_->read(entry.name, reason);
+        // A game set aside that the autosave holds as it is (it was opened from the list and
+        // has not moved on) is listed once, as the autosave.
+        if (!text || (entry.name != autosaveName && text == autosave))
             continue;
-        std::string reason;
-        const std::optional<std::string> text = storage_->read(entry.name, reason);
-        std::optional<Snapshot> snapshot =
-            text ? readSave(*text, reason) : std::optional<Snapshot>();
-        // A game at a point listed already (the autosave of a game opened from the list) is
-        // listed once, at its latest.
-        if (!snapshot || std::find(seen.begin(), seen.end(), *snapshot) != seen.end())
+        const std::optional<Snapshot> snapshot = readSave(*text, reason);
+        if (!snapshot)
             continue;
+        // Most recent first, by the storage's times, which never tie.
+        std::size_t at = 0;
+        while (at < games.size() && games[at].time > entry.time)
+            ++at;
         KeptGame game{entry.name, summaryOf(*snapshot), entry.time, battlesWon(*snapshot), {}};
         game.line = texts::keptGame(game.summary, game.battlesWon,
                                     localTime(entry.time / 1'000'000'000, "%Y-%m-%d %H:%M:%S"));
-        games.push_back(std::move(game));
-        seen.push_back(std::move(*snapshot));
+        games.insert(games.begin() + static_cast<std::ptrdiff_t>(at), std::move(game));
     }
     return games;
 }
 
 void Session::chooseGame() {
-    if (!questions_.empty())
-        return;
-    const std::vector<KeptGame> games = keptGames();
-    if (games.empty()) {
+    if (questions_.empty())
+        listGames(false);
+}
+
+// The kept games to open, beside Delete a Kept Game... and Another File..., or (`deleting`)
+// the games set aside to delete: the autosaves are the game under way and are not listed. A
+// game is deleted after a question, and Open Game... comes back.
+void Session::listGames(bool deleting) {
+    std::vector<KeptGame> games = keptGames();
+    if (games.empty() && !deleting) {
         host_.chooseFile();
         return;
     }
@@ -644,77 +641,64 @@ void Session::chooseGame() {
     }
     Question question;
     question.kind = Question::Kind::Question;
-    question.text = std::string(texts::openWhich) + "\n" + texts::keptSize(bytes);
-    for (const KeptGame& game : games)
+    question.text = deleting ? std::string(texts::deleteWhich)
+                             : std::string(texts::openWhich) + "\n" + texts::keptSize(bytes);
+    std::vector<std::string> names;
+    bool deletable = false;
+    for (const KeptGame& game : games) {
+        const bool setAside = isSetAside(game.name, keptWord);
+        deletable = deletable || setAside;
+        if (deleting && !setAside)
+            continue;
         question.answers.push_back(game.line);
-    question.listed = games.size();
-    const bool deletable = std::any_of(games.begin(), games.end(), [](const KeptGame& game) {
-        return isSetAside(game.name, keptWord);
-    });
-    if (deletable)
+        names.push_back(game.name);
+    }
+    question.listed = names.size();
+    if (deletable && !deleting)
         question.answers.emplace_back(texts::deleteGame);
-    question.answers.emplace_back(texts::anotherFile);
+    if (!deleting)
+        question.answers.emplace_back(texts::anotherFile);
     question.answers.emplace_back(texts::cancel);
     question.escapeAnswer = question.answers.size() - 1;
-    ask(std::move(question), [this, games, deletable](std::size_t choice) {
-        if (choice < games.size()) {
-            std::string reason;
-            const std::optional<std::string> text = storage_->read(games[choice].name, reason);
-            openGame(text ? *text : std::string(), storage_->where(games[choice].name));
-            return;
-        }
-        const std::size_t after = choice - games.size() - (deletable ? 1 : 0);
-        if (deletable && choice == games.size())
-            chooseToDelete(games);
-        else if (after == 0)
+    const std::vector<std::string> lines = question.answers;
+    ask(std::move(question), [this, names, lines, deleting, deletable](std::size_t choice) {
+        const std::size_t button = choice - names.size();
+        if (choice < names.size() && deleting)
+            confirmDeletion(names[choice], lines[choice]);
+        else if (choice < names.size())
+            open(names[choice]);
+        else if (deleting)
+            listGames(false);
+        else if (deletable && button == 0)
+            listGames(true);
+        else if (button == (deletable ? 1U : 0U))
             host_.chooseFile();
     });
 }
 
-// Delete a Kept Game...: the games set aside, one of which is deleted after a question; the
-// autosaves are the game under way and are not listed. Either way Open Game... comes back.
-void Session::chooseToDelete(const std::vector<KeptGame>& games) {
-    std::vector<KeptGame> deletable;
-    std::copy_if(games.begin(), games.end(), std::back_inserter(deletable),
-                 [](const KeptGame& game) { return isSetAside(game.name, keptWord); });
-    Question question;
-    question.kind = Question::Kind::Question;
-    question.text = texts::deleteWhich;
-    for (const KeptGame& game : deletable)
-        question.answers.push_back(game.line);
-    question.listed = deletable.size();
-    question.answers.emplace_back(texts::cancel);
-    question.escapeAnswer = question.answers.size() - 1;
-    ask(std::move(question), [this, deletable](std::size_t choice) {
-        if (choice >= deletable.size()) {
-            chooseGame();
-            return;
+void Session::open(const std::string& name) {
+    std::string reason;
+    const std::optional<std::string> text = storage_->read(name, reason);
+    openGame(text ? *text : std::string(), storage_->where(name));
+}
+
+// Enter and Escape keep the game: only Delete itself deletes it.
+void Session::confirmDeletion(const std::string& name, const std::string& line) {
+    Question sure;
+    sure.kind = Question::Kind::Question;
+    sure.text = texts::deleteSure(line);
+    sure.answers = {std::string(texts::deleteIt), std::string(texts::cancel)};
+    sure.defaultAnswer = 1;
+    sure.escapeAnswer = 1;
+    ask(std::move(sure), [this, name](std::size_t answer) {
+        if (answer == 0) {
+            if (const std::string failed = storage_->remove(name); !failed.empty()) {
+                tell(Question::Kind::Error, texts::cannotDelete(storage_->where(name), failed));
+                return;
+            }
         }
-        // Open Game... comes back while a game is left to list.
-        const auto again = [this] {
-            if (!keptGames().empty())
-                chooseGame();
-        };
-        const KeptGame game = deletable[choice];
-        // Enter and Escape keep the game: only Delete itself deletes it.
-        Question sure;
-        sure.kind = Question::Kind::Question;
-        sure.text = texts::deleteSure(game.line);
-        sure.answers = {std::string(texts::deleteIt), std::string(texts::cancel)};
-        sure.defaultAnswer = 1;
-        sure.escapeAnswer = 1;
-        ask(std::move(sure), [this, game, again](std::size_t sure) {
-            if (sure != 0) {
-                again();
-                return;
-            }
-            if (const std::string failed = storage_->remove(game.name); !failed.empty()) {
-                tell(Question::Kind::Error,
-                     texts::cannotDelete(storage_->where(game.name), failed));
-                return;
-            }
-            again();
-        });
+        if (!keptGames().empty())
+            listGames(false);
     });
 }
 

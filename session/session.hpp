@@ -207,9 +207,11 @@ private:
     void rest();
     void startUp();
     void takeLock();
-    void offerToEndHolder();
+    void endHolder();
     void waitForLock();
+    void stopWaiting();
     void giveUp();
+    Then after(void (Session::*next)());
     void withdrawAll();
     void locked();
     void begin();
@@ -218,14 +220,16 @@ private:
     void setAsideAll(std::string_view why);
     std::string setAside(std::string_view name, std::string_view why);
     std::string keptAlready(std::string_view name, std::string_view why);
-    void chooseToDelete(const std::vector<KeptGame>& games);
+    void listGames(bool deleting);
+    void open(const std::string& name);
+    void confirmDeletion(const std::string& name, const std::string& line);
     void play();
     void autosave();
     void keepOlderPrevious();
     void writeFailed(const std::string& reason);
     // Both yield the question's serial.
-    std::uint64_t ask(Question::Kind kind, std::string text,
-                      std::vector<std::string_view> answers, Then then = {});
+    std::uint64_t ask(Question::Kind kind, std::string text, std::vector<std::string_view> answers,
+                      Then then = {});
     std::uint64_t ask(Question question, Then then);
     // The hint's state goes to the front end once the game rests, unless the work under way is
     // for the state it rests in.

@@ -95,6 +95,14 @@ std::string reasonFor(int code) {
     }
 }
 
+// The number written in digits from `at` on, as web/storage.js writes it.
+std::int64_t digits(std::string_view text, std::size_t at) {
+    std::int64_t number = 0;
+    for (; at < text.size() && text[at] >= '0' && text[at] <= '9'; ++at)
+        number = number * 10 + (text[at] - '0');
+    return number;
+}
+
 // The text that the last call left pending, of `length` bytes.
 std::string pending(int length) {
     std::string text(static_cast<std::size_t>(length), '\0');
@@ -152,9 +160,8 @@ std::vector<StoredGame> WebStorage::list() {
         const std::size_t second = line.find('\t', tab == std::string::npos ? tab : tab + 1);
         if (second == std::string::npos)
             continue;
-        games.push_back({line.substr(0, tab),
-                         std::stoll("0" + line.substr(tab + 1, second - tab - 1)) * 1000,
-                         static_cast<std::size_t>(std::stoull("0" + line.substr(second + 1)))});
+        games.push_back({line.substr(0, tab), digits(line, tab + 1) * 1000,
+                         static_cast<std::size_t>(digits(line, second + 1))});
     }
     return games;
 }
