@@ -31,6 +31,10 @@ public:
     // A screen has just been created (hidden); a view builds its window here.
     virtual void screenCreated(Screen&) {}
 
+    // A screen is about to be destroyed, because the run is put back into a state in which it
+    // does not exist yet (resetTo, model/snapshot.hpp); a view drops its window here.
+    virtual void screenDropped(Screen&) {}
+
     // A handler has opened a box and waits on it; it is the innermost of Run::boxes(). The
     // front end shows it and calls Run::dismiss() once the player has answered it.
     virtual void boxOpened(const Box&) {}

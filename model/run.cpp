@@ -95,6 +95,18 @@ Screen& Run::ensure(ScreenId id) {
     return *slot;
 }
 
+void Run::dropNewest() {
+    if (created_.empty() || running_ != nullptr || inRound_ || !open_.empty())
+        throw std::logic_error("a screen is dropped only between events");
+    Screen* newest = created_.back();
+    host_.screenDropped(*newest);
+    // The timers of the newest screen are the last of the list.
+    timers_.resize(timers_.size() - newest->timers().size());
+    created_.pop_back();
+    screens_[static_cast<std::size_t>(newest->id())].reset();
+    changed();
+}
+
 Screen* Run::existing(std::string_view name) const {
     for (const auto& screen : screens_) {
         if (screen && screen->name() == name)
@@ -161,6 +173,19 @@ Refusal Run::secondClick(Control& control) {
     if (const Refusal refusal = clickable(control); refusal != Refusal::None)
         return refusal;
     dispatch(control, control.dblClick_);
+    return Refusal::None;
+}
+
+Refusal Run::focus(Control& control) {
+    if (const Refusal refusal = clickable(control); refusal != Refusal::None)
+        return refusal;
+    if (!control.takesFocus())
+        return Refusal::WrongKind;
+    Screen& screen = control.screen();
+    if (screen.focused_ != &control) {
+        screen.focused_ = &control;
+        changed();
+    }
     return Refusal::None;
 }
 

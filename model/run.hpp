@@ -93,6 +93,10 @@ public:
     Refusal doubleClick(Control& control);
     // The DblClick half alone, for a window system that has delivered the first click itself.
     Refusal secondClick(Control& control);
+    // A screen reader's move: the focus goes to the control, which is neither clicked nor, for
+    // an option button, selected (Space and Enter then do that). Refused where a click would
+    // be, and for a control that takes no focus.
+    Refusal focus(Control& control);
     // A key pressed on a shown screen, acting on its focused control (see Key).
     Refusal key(Screen& screen, Key key);
     // The close box of a shown screen's window; the game takes it as Exit.
@@ -155,6 +159,9 @@ private:
     void changed() { ++revision_; }
     // The screen, created first if this is its first reference.
     Screen& ensure(ScreenId id);
+    // Destroys the screen created last, between events, for a run put back into a state in
+    // which it does not exist yet.
+    void dropNewest();
     Task begin(Screen& start);
     void dispatch(Control& control, const Handler& handler);
     // Takes over a handler that waits on the box it opened, or lets go of one that has finished

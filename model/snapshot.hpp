@@ -14,7 +14,10 @@
 
 #include "model/run.hpp"
 
+#include <cstdint>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace zarnith {
@@ -37,6 +40,15 @@ struct ScreenState {
     friend bool operator==(const ScreenState&, const ScreenState&) = default;
 };
 
+// A screen's own state, without its controls'.
+struct ScreenLook {
+    bool visible = false;
+    bool everShown = false;
+    Background background = Background::Default;
+    int focused = -1;
+    friend bool operator==(const ScreenLook&, const ScreenLook&) = default;
+};
+
 struct Snapshot {
     std::vector<ScreenState> screens; // in creation order
     friend bool operator==(const Snapshot&, const Snapshot&) = default;
@@ -54,5 +66,53 @@ Snapshot snapshotOf(const Run& run);
 // loader of saved games checks this); one that does not is a logic error, which throws and
 // leaves the run to be dropped.
 void restore(Run& run, const Snapshot& snapshot);
+
+// Puts a run back into the snapshot's state without building it afresh, for one that plays
+// many states in turn (the solver): the screens that the run and the snapshot share, created in
+// the same order, are kept; the run's others are destroyed (its host hears of each first) and
+// the snapshot's others created after them. It writes only the captions, flags, focus and
+// backgrounds that differ, runs no handler, and leaves the run settled, as a run restored
+// afresh would be: every enabled timer ticks in the next round. The run must rest between
+// events (no box open, no handler running, not ended); returns false, with nothing changed,
+// when it does not, or when the snapshot does not fit the screens' declarations.
+bool resetTo(Run& run, const Snapshot& snapshot);
+
+// Many states of one run that differ little from one of them, the base (the states of one
+// battle, which change a few captions of the battle screen and the inventory): each is kept as
+// a mark, the controls in which it differs from the base and every screen's own state, and the
+// run is put back into a marked state by writing only what differs from the state it is in,
+// found from what changed since the last rewind. The run must outlive the rewinder.
+class Rewinder {
+public:
+    struct Mark {
+        std::vector<std::pair<std::uint32_t, ControlState>> controls; // by place, in order
+        std::vector<ScreenLook> looks;                                // in creation order
+        friend bool operator==(const Mark&, const Mark&) = default;
+    };
+
+    // The run's state now is the base.
+    explicit Rewinder(Run& run);
+    Rewinder(const Rewinder&) = delete;
+    Rewinder& operator=(const Rewinder&) = delete;
+
+    // The run's state now, as it differs from the base; none once a screen has been created
+    // since the base.
+    std::optional<Mark> mark() const;
+    // Puts the run into the marked state, settled, as resetTo does. False, with nothing changed,
+    // when the run holds other screens than the base or does not rest between events.
+    bool rewind(const Mark& mark);
+    const Snapshot& base() const { return base_; }
+
+private:
+    bool fits() const;
+
+    Run& run_;
+    Snapshot base_;
+    std::vector<Control*> controls_;         // every control, screens in creation order
+    std::vector<ControlState> baseControls_; // the base's state of each
+    std::vector<std::uint32_t> held_;        // stamp_ where the run's mark holds the control
+    std::uint32_t stamp_ = 1;
+    std::uint64_t since_ = 0; // the revision at which the run was last in a marked state
+};
 
 } // namespace zarnith

@@ -71,7 +71,7 @@ struct CommandRow {
     // The page's key, where a browser keeps the desktop's for itself, and why.
     std::string_view pageKey;
     std::string_view pageKeyWhy;
-    // Whether the page offers it: the browser's own zoom draws the page larger.
+    // Whether the page offers it.
     bool inPage;
 };
 
@@ -90,7 +90,7 @@ inline constexpr std::array<CommandRow, commandCount> commands = {{
     {Command::ReadableColours, "readableColours", "", "Readable Colours", viewMenu, false,
      Reach::MainMenu, Performer::View, "", "", "", true},
     {Command::Zoom, "zoom", "", "Zoom", viewMenu, false, Reach::MainMenu, Performer::View, "", "",
-     "", false},
+     "", true},
     {Command::About, "about", "about", "", "hel", false, Reach::MainMenu, Performer::Game, "", "",
      "", true},
     {Command::HowToPlay, "htpm", "htpm", "", "hel", false, Reach::HelpRoute, Performer::Session,
@@ -119,6 +119,15 @@ static_assert(rowsInOrder(), "every command's row stands at its command's place"
 
 // The steps of View > Zoom: the factors by which the windows are drawn larger.
 inline constexpr std::array zoomSteps = {1.0, 1.25, 1.5, 2.0};
+// The page's steps: its own first, Fit (fitZoom: each window as large as the page holds it, in
+// proportion), then the desktop's.
+inline constexpr double fitZoom = 0;
+inline constexpr auto pageZoomSteps = [] {
+    std::array<double, zoomSteps.size() + 1> steps{fitZoom};
+    for (std::size_t i = 0; i < zoomSteps.size(); ++i)
+        steps[i + 1] = zoomSteps[i];
+    return steps;
+}();
 
 // The caption of the command's entry: a game's menu item's as declared, else the row's.
 std::string_view captionOf(Command command);

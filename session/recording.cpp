@@ -101,6 +101,13 @@ Refusal Recording::secondClick(Control& control) {
     return refusal;
 }
 
+Refusal Recording::focus(Control& control) {
+    const Refusal refusal = run_->focus(control);
+    if (refusal == Refusal::None)
+        note("focus " + control.fullName());
+    return refusal;
+}
+
 Refusal Recording::key(Screen& screen, Key key) {
     const Refusal refusal = run_->key(screen, key);
     if (refusal == Refusal::None)

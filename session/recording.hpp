@@ -47,6 +47,7 @@ public:
     // is left out. Answering a box is written as the box expected, then `ok`.
     Refusal click(Control& control);
     Refusal secondClick(Control& control);
+    Refusal focus(Control& control);
     Refusal key(Screen& screen, Key key);
     Refusal close(Screen& screen);
     Refusal dismiss();

@@ -117,6 +117,14 @@ Refusal Session::secondClick(Control& control) {
     return refusal;
 }
 
+Refusal Session::focus(Control& control) {
+    if (const Refusal refusal = roundBeforeInput(); refusal != Refusal::None)
+        return refusal;
+    const Refusal refusal = recording_.focus(control);
+    took(refusal);
+    return refusal;
+}
+
 Refusal Session::key(Screen& screen, Key key) {
     if (const Refusal refusal = roundBeforeInput(); refusal != Refusal::None)
         return refusal;

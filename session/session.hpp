@@ -101,6 +101,8 @@ public:
     // writes that round as the `tick` before the input.
     Refusal click(Control& control);
     Refusal secondClick(Control& control);
+    // A screen reader's move of the focus onto a control (Run::focus).
+    Refusal focus(Control& control);
     Refusal key(Screen& screen, Key key);
     Refusal close(Screen& screen);
     Refusal dismiss();

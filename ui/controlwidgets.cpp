@@ -15,6 +15,7 @@
 #include <QSvgRenderer>
 
 #include <algorithm>
+#include <cmath>
 
 namespace zarnith {
 
@@ -181,7 +182,7 @@ LabelWidget::LabelWidget(Control& control, QWidget* parent)
     if (control.decl().look.border)
         setFrameStyle(QFrame::Panel | QFrame::Sunken);
     setText(QString::fromStdString(control.caption()));
-    fitOneLine();
+    fitCaption();
     sync();
 }
 
@@ -190,30 +191,68 @@ void LabelWidget::sync() {
     const QString text = QString::fromStdString(control().caption());
     if (text != this->text()) {
         setText(text);
-        fitOneLine();
+        fitCaption();
     }
 }
 
 void LabelWidget::rezoom() {
     ControlWidget::rezoom();
-    fitOneLine();
+    fitCaption();
 }
 
-void LabelWidget::fitOneLine() {
+int LabelWidget::captionFlags() const {
+    return int(alignment()) | (wordWrap() ? Qt::TextWordWrap : 0);
+}
+
+// Whether the box holds two lines is read at the zoom of 1, in the font and the box as declared:
+// the larger fonts of View > Zoom do not grow exactly as their boxes do, and a caption that
+// changed from two lines to one would be widened over its neighbours.
+void LabelWidget::fitCaption() {
     const QRect box = place();
-    const QFontMetrics metrics(font());
+    QFont declared = font();
+    declared.setPointSizeF(font().pointSizeF() / zoom());
     const int frame = 2 * frameWidth();
-    const int laid = metrics
-                         .boundingRect(QRect(0, 0, QWIDGETSIZE_MAX, box.height()),
-                                       Qt::AlignLeft | Qt::AlignTop, text())
-                         .width();
-    const int needed = std::max(metrics.horizontalAdvance(text()), laid) + frame + 1;
-    const bool oneLine = box.height() - frame < 2 * metrics.lineSpacing();
+    const int declaredHeight = static_cast<int>(
+        std::lround(control().decl().place.height / static_cast<double>(twipsPerPixel)));
+    const bool oneLine = declaredHeight - frame < 2 * QFontMetrics(declared).lineSpacing();
     // Qt lays a wrapped caption out in fractional widths that may just exceed the rounded
     // advance: a one-line box does not wrap at all.
     setWordWrap(!oneLine);
-    setGeometry(box.x(), box.y(), oneLine ? std::max(box.width(), needed) : box.width(),
-                box.height());
+    const QFontMetrics metrics(font());
+    int width = box.width();
+    int height = box.height();
+    if (oneLine) {
+        // Blanks at the end draw nothing: the box does not grow over its neighbour for them.
+        QString drawn = text();
+        while (drawn.endsWith(u' '))
+            drawn.chop(1);
+        const int laid = metrics
+                             .boundingRect(QRect(0, 0, QWIDGETSIZE_MAX, box.height()),
+                                           Qt::AlignLeft | Qt::AlignTop, drawn)
+                             .width();
+        width = std::max(width, std::max(metrics.horizontalAdvance(drawn), laid) + frame + 1);
+    } else {
+        // Wrapped lines that fit the declared box at the zoom of 1 may need a pixel or two more
+        // at a larger zoom, where the face does not grow exactly as the box does: the box grows
+        // by them, to the right and down (the last line's descenders may be cut, as at the zoom
+        // of 1).
+        const auto needed = [&](const QFontMetrics& face, int across) {
+            const QRect laid =
+                face.boundingRect(QRect(0, 0, across, QWIDGETSIZE_MAX),
+                                  Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, text());
+            return QSize(laid.width() + frame, laid.height() - face.descent() + frame);
+        };
+        const QSize declaredBox(static_cast<int>(std::lround(control().decl().place.width /
+                                                             static_cast<double>(twipsPerPixel))),
+                                declaredHeight);
+        const QSize atOne = needed(QFontMetrics(declared), declaredBox.width() - frame);
+        if (atOne.width() <= declaredBox.width() && atOne.height() <= declaredBox.height()) {
+            const QSize here = needed(metrics, width - frame);
+            width = std::max(width, here.width());
+            height = std::max(height, needed(metrics, width - frame).height());
+        }
+    }
+    setGeometry(box.x(), box.y(), width, height);
 }
 
 ButtonWidget::ButtonWidget(Control& control, QWidget* parent)
@@ -239,12 +278,12 @@ void ButtonWidget::paintEvent(QPaintEvent*) {
     if (hasFocus())
         option.state |= QStyle::State_HasFocus | QStyle::State_KeyboardFocusChange;
     painter.drawControl(QStyle::CE_PushButton, option);
-    QRect area = rect().adjusted(2, 1, -2, -1);
+    QRect area = captionArea();
     if (isDown())
         area.translate(style()->pixelMetric(QStyle::PM_ButtonShiftHorizontal, &option, this),
                        style()->pixelMetric(QStyle::PM_ButtonShiftVertical, &option, this));
-    style()->drawItemText(&painter, area, Qt::AlignCenter | Qt::TextWordWrap, palette(),
-                          isEnabled(), text(), QPalette::ButtonText);
+    style()->drawItemText(&painter, area, captionFlags(), palette(), isEnabled(), text(),
+                          QPalette::ButtonText);
     if (hasFocus())
         drawFocusFrame(painter, rect().adjusted(1, 1, -1, -1), palette());
 }
@@ -269,19 +308,31 @@ bool OptionWidget::hitButton(const QPoint& pos) const {
     return rect().contains(pos);
 }
 
+// The mark grows with the zoom, as the caption's font does.
+QRect OptionWidget::markArea() const {
+    QStyleOptionButton option;
+    initStyleOption(&option);
+    const QRect standard = style()->subElementRect(QStyle::SE_RadioButtonIndicator, &option, this);
+    const QSize size = standard.size() * zoom();
+    return {QPoint(standard.x(), (height() - size.height()) / 2), size};
+}
+
+QRect OptionWidget::captionArea() const {
+    const int left = markArea().right() + static_cast<int>(std::lround(4 * zoom()));
+    return {left, 0, width() - left, height()};
+}
+
 void OptionWidget::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     QStyleOptionButton option;
     initStyleOption(&option);
     if (hasFocus())
         option.state |= QStyle::State_KeyboardFocusChange;
-    QRect indicator = style()->subElementRect(QStyle::SE_RadioButtonIndicator, &option, this);
-    indicator.moveTop((height() - indicator.height()) / 2);
-    const QRect textArea(indicator.right() + 4, 0, width() - indicator.right() - 4, height());
+    const QRect textArea = captionArea();
     QStyleOptionButton mark = option;
-    mark.rect = indicator;
+    mark.rect = markArea();
     style()->drawPrimitive(QStyle::PE_IndicatorRadioButton, &mark, &painter, this);
-    const int flags = Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap;
+    const int flags = captionFlags();
     style()->drawItemText(&painter, textArea, flags, palette(), isEnabled(), text(),
                           QPalette::WindowText);
     // The focus is drawn from the first showing on: a frame in the highlight colour around the
@@ -319,10 +370,17 @@ void FrameWidget::paintEvent(QPaintEvent*) {
     painter.drawRect(border.translated(1, 1));
     if (title().isEmpty())
         return;
-    const QRect caption(8, 0, metrics.horizontalAdvance(title()) + 4, metrics.height());
+    const QRect caption = captionArea();
     painter.fillRect(caption, palette().window());
-    style()->drawItemText(&painter, caption, Qt::AlignCenter, palette(), isEnabled(), title(),
+    style()->drawItemText(&painter, caption, captionFlags(), palette(), isEnabled(), title(),
                           QPalette::WindowText);
+}
+
+QRect FrameWidget::captionArea() const {
+    if (title().isEmpty())
+        return {};
+    const QFontMetrics metrics(font());
+    return {8, 0, metrics.horizontalAdvance(title()) + 4, metrics.height()};
 }
 
 ImageWidget::ImageWidget(Control& control, QWidget* parent)

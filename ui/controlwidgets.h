@@ -40,6 +40,13 @@ public:
     virtual void rezoom();
     // Its place in its parent widget, in pixels at the zoom of View > Zoom.
     QRect place() const;
+    // Where the widget lays its caption out (in its own coordinates) and how: the drawn text is
+    // the font's bounding rectangle of the caption laid out there with these flags. An empty
+    // area for a control that draws no caption.
+    virtual QRect captionArea() const { return {}; }
+    virtual int captionFlags() const { return Qt::AlignLeft | Qt::AlignTop; }
+    // The caption's text as the widget draws it.
+    virtual QString captionText() const { return {}; }
 
     // The caption's colour as declared, and the colour that the widget itself puts behind it
     // (its declared back colour, or a button's face); invalid when it shows what lies beneath.
@@ -68,11 +75,15 @@ public:
     QWidget& widget() override { return *this; }
     void sync() override;
     void rezoom() override;
+    QRect captionArea() const override { return contentsRect(); }
+    int captionFlags() const override;
+    QString captionText() const override { return text(); }
 
 private:
-    // A one-line box keeps its caption on one line: where the stand-in face is a little wider
-    // than the game's own, the box grows to the right rather than break the caption.
-    void fitOneLine();
+    // The caption is laid out as at the zoom of 1, whatever the zoom: on one line in a box that
+    // holds one line there (the box growing to the right where the stand-in face is a little
+    // wider than the game's own), else wrapped within the box.
+    void fitCaption();
 };
 
 // A button whose caption wraps within its box, as the game's captions expect.
@@ -83,6 +94,9 @@ public:
     ButtonWidget(Control& control, QWidget* parent);
     QWidget& widget() override { return *this; }
     QColor ownBack() const override;
+    QRect captionArea() const override { return rect().adjusted(2, 1, -2, -1); }
+    int captionFlags() const override { return Qt::AlignCenter | Qt::TextWordWrap; }
+    QString captionText() const override { return text(); }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -97,6 +111,13 @@ public:
     OptionWidget(Control& control, QWidget* parent);
     QWidget& widget() override { return *this; }
     void sync() override;
+    // The mark, as large as the caption's font asks, and the caption beside it.
+    QRect markArea() const;
+    QRect captionArea() const override;
+    int captionFlags() const override {
+        return Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap;
+    }
+    QString captionText() const override { return text(); }
 
 signals:
     void doubleClicked();
@@ -115,6 +136,9 @@ class FrameWidget : public QGroupBox, public ControlWidget {
 public:
     FrameWidget(Control& control, QWidget* parent);
     QWidget& widget() override { return *this; }
+    QRect captionArea() const override;
+    int captionFlags() const override { return Qt::AlignCenter; }
+    QString captionText() const override { return title(); }
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -9,9 +9,11 @@
 #include "questionbox.h"
 #include "screens/game_screen.hpp"
 #include "screenwindow.h"
+#include "zoomfit.h"
 
 #include <QApplication>
 #include <QFile>
+#include <QScreen>
 #include <QSettings>
 #include <QTimer>
 
@@ -45,6 +47,12 @@ DesktopHost::DesktopHost(QObject* parent, Storage* storage)
       readable_(settings().value(readableKey, desktopAsksForContrast()).toBool()) {
     zarnith::setZoom(keptZoom(settings().value(zoomKey)));
     QApplication::setFont(fontFor({}));
+    // The kept step on a screen without room for it: the largest that fits, this time only.
+    if (const double fitting = fittingZoom(zoom(), availableArea(nullptr), placement_.frame());
+        fitting != zoom()) {
+        zarnith::setZoom(fitting);
+        QApplication::setFont(fontFor({}));
+    }
     if (storage != nullptr) {
         // The storage wakes the game only when another copy asks for the lock or lets it go;
         // where it cannot watch, the game looks a few times a second.
@@ -82,8 +90,23 @@ void DesktopHost::setZoom(double factor) {
     if (const Screen* shown = run().shown()) {
         ScreenWindow& window = *windows_[static_cast<std::size_t>(shown->id())];
         placement_.resized(window, window.ownSize());
+        offerZoomSteps(window);
     }
     settings().setValue(zoomKey, factor);
+}
+
+QRect DesktopHost::availableArea(const QWidget* window) {
+    const QScreen* screen = window != nullptr ? window->screen() : nullptr;
+    if (screen == nullptr)
+        screen = QGuiApplication::primaryScreen();
+    return screen != nullptr ? screen->availableGeometry() : QRect();
+}
+
+// A step of View > Zoom is offered where the screen of the window on view has room for it.
+void DesktopHost::offerZoomSteps(ScreenWindow& window) {
+    const QRect available = availableArea(&window);
+    const QMargins frame = placement_.frame();
+    window.offerZoomSteps([&](double step) { return zoomFits(step, available, frame); });
 }
 
 DesktopHost::~DesktopHost() {
@@ -132,6 +155,7 @@ void DesktopHost::sync() {
         ScreenWindow& window = *windows_[static_cast<std::size_t>(shown->id())];
         if (!window.isVisible()) {
             placement_.place(window, window.ownSize());
+            offerZoomSteps(window);
             window.show();
             window.raise();
             window.activateWindow();
@@ -297,7 +321,9 @@ void DesktopHost::carryOut(Command command, std::size_t choice) {
         setReadableColours(choice != 0);
         break;
     case Command::Zoom:
-        setZoom(zoomSteps[std::min(choice, zoomSteps.size() - 1)]);
+        if (const double step = zoomSteps[std::min(choice, zoomSteps.size() - 1)];
+            zoomFits(step, availableArea(shownWindow()), placement_.frame()))
+            setZoom(step);
         break;
     default:
         if (const Part& part = parts_[static_cast<std::size_t>(command)])

@@ -108,6 +108,9 @@ private:
     // The changes of value that a screen reader hears, spoken through the shown window.
     void tellNews();
     QWidget* shownWindow() const;
+    // The available area of the window's screen (the primary screen's without a window).
+    static QRect availableArea(const QWidget* window);
+    void offerZoomSteps(ScreenWindow& window);
 
     Session session_;
     TickDriver driver_;

@@ -105,6 +105,11 @@ void ScreenWindow::applyZoom() {
     fitClient();
 }
 
+void ScreenWindow::offerZoomSteps(const std::function<bool(double)>& fits) {
+    for (QAction* action : zoomActions_)
+        action->setEnabled(fits(action->data().toDouble()));
+}
+
 ScreenWindow::~ScreenWindow() = default;
 
 void ScreenWindow::buildControls() {

@@ -11,6 +11,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 class QAction;
@@ -60,6 +61,8 @@ public:
     void applyZoom();
     // The window's own size at the zoom: the client area, and the menu bar above it.
     QSize ownSize() const;
+    // View > Zoom offers the steps that `fits` takes, the others greyed.
+    void offerZoomSteps(const std::function<bool(double)>& fits);
 
 signals:
     void clicked(zarnith::Control& control);

@@ -19,7 +19,9 @@ window.ZarnithAccess = (() => {
     },
   ];
 
-  let page = null; // what zarnith.js hands over: { engine, screens(), shown(), dialogs(), ended() }
+  // What zarnith.js hands over: { engine, focus(screen, view), shown(), dialogs(), notes(),
+  // ended() }.
+  let page = null;
   let region = null; // the live region
   let lastKey = -Infinity; // when the page last took a key itself
   let readable = false;
@@ -139,6 +141,7 @@ window.ZarnithAccess = (() => {
   // The game's focused control is the document's focused element: one tab stop, the rest -1,
   // so that a screen reader follows every move of the game's focus.
   function focusMoved(screen) {
+    holdDesk();
     for (const view of screen.controls) {
       if (view.node && view.node.tabIndex === 0) view.node.tabIndex = -1;
     }
@@ -149,19 +152,36 @@ window.ZarnithAccess = (() => {
       focused.node.focus({ preventScroll: true });
   }
 
+  // Whatever has the document's focus is the game's focus: a screen reader that moves the
+  // focus itself (Orca's browse mode does, as its arrows go from control to control) moves the
+  // game's, so that Enter and Space act on the control it just named. An option button is not
+  // selected by that; Space and Enter choose it.
+  function onFocusIn(event) {
+    const screen = page.shown();
+    if (!screen || page.ended() || page.dialogs().length > 0 || page.notes().length > 0) return;
+    const view = screen.controls.find((one) => one.node === event.target);
+    if (!view || (view.decl.kind !== "button" && view.decl.kind !== "option")) return;
+    if (screen.controls[screen.focus] === view) return;
+    page.focus(screen, view);
+    // Refused (a battle's turn under way): the document's focus goes back to the game's.
+    if (screen.controls[screen.focus] !== view) refocus();
+  }
+
   function refocus() {
     const screen = page.shown();
     if (screen) focusMoved(screen);
   }
 
-  // A box is an alert dialog named by its title and described by its text, with OK focused.
+  // A box is a modal dialog named by its title and described by its text, with OK focused:
+  // Orca says its title and text once, then OK, in Firefox and Chromium alike. (As an
+  // alertdialog Chromium also fires an alert, and Orca says the box three times.)
   function dialogBuilt(dialog) {
     const serial = dialog.dataset.serial;
     const title = dialog.querySelector(".box-title .window-title");
     const text = dialog.querySelector(".box-text");
     title.id = `box-${serial}-title`;
     text.id = `box-${serial}-text`;
-    dialog.setAttribute("role", "alertdialog");
+    dialog.setAttribute("role", "dialog");
     dialog.setAttribute("aria-labelledby", title.id);
     dialog.setAttribute("aria-describedby", text.id);
     const symbol = dialog.querySelector(".box-icon");
@@ -170,7 +190,31 @@ window.ZarnithAccess = (() => {
     if (first) first.autofocus = true;
   }
 
+  // A box opens over the page without the browser's modal layer: Firefox hands a modal dialog
+  // to the screen reader as a window of its own that never becomes active, and Orca then drops
+  // its title and text and says only its button. The page behind the box is inert instead while
+  // any box is open, so that no click, key or screen reader's move reaches it.
+  // A shade just before it covers the page, as the modal backdrop did, and takes the clicks
+  // beside the box as the box's.
+  function showBox(dialog) {
+    dialog.setAttribute("aria-modal", "true");
+    const shade = element("div", "box-shade");
+    shade.setAttribute("aria-hidden", "true");
+    dialog.before(shade);
+    dialog.show();
+    holdDesk();
+  }
+
+  function holdDesk() {
+    for (const shade of document.querySelectorAll(".box-shade")) {
+      const box = shade.nextElementSibling;
+      if (!box || !box.matches("dialog.box[open]")) shade.remove();
+    }
+    document.getElementById("desk").inert = document.querySelector("dialog.box[open]") !== null;
+  }
+
   function boxesChanged() {
+    holdDesk();
     const dialogs = page.dialogs();
     const top = dialogs[dialogs.length - 1];
     // News belongs to the moment it was told: a box empties the live region, so that no browser
@@ -192,9 +236,12 @@ window.ZarnithAccess = (() => {
   // twice are spoken twice.
   function listen() {
     const news = JSON.parse(page.engine.UTF8ToString(page.engine._zarnith_news()));
-    if (news.length === 0) return;
+    if (news.length > 0) say(news.join(". "));
+  }
+
+  // Words spoken politely: the engine's news, and the page's own (the hint's wait).
+  function say(words) {
     region.textContent = "";
-    const words = news.join(". ");
     requestAnimationFrame(() => {
       region.textContent = words;
     });
@@ -464,6 +511,14 @@ window.ZarnithAccess = (() => {
       if (kept === null) setReadable(query.matches, false);
     });
     window.addEventListener("keydown", onKeyDown, true);
+    document.addEventListener("focusin", onFocusIn);
+    // Every box that closes, however it closes, may free the page.
+    new MutationObserver(holdDesk).observe(document.body, {
+      childList: true,
+      subtree: true,
+      attributes: true,
+      attributeFilter: ["open"],
+    });
   }
 
   return {
@@ -476,7 +531,9 @@ window.ZarnithAccess = (() => {
     focusMoved,
     refocus,
     dialogBuilt,
+    showBox,
     boxesChanged,
+    say,
     listen,
     isKeyClick,
     keyTaken,

@@ -12,6 +12,7 @@
 #include "screens/game_screen.hpp"
 #include "screens/narrator.hpp"
 #include "screens/savegame.hpp"
+#include "session/commands.hpp"
 #include "session/session.hpp"
 #include "storage.hpp"
 
@@ -354,14 +355,18 @@ EMSCRIPTEN_KEEPALIVE void zarnith_start() {
     session->game.start();
 }
 
-// The numbers that the page takes from the engine: twips to a pixel, and each key that a screen
-// answers, by its name, with its number for zarnith_key.
+// The numbers that the page takes from the engine: twips to a pixel, each key that a screen
+// answers, by its name, with its number for zarnith_key, and the steps of View > Zoom in
+// percent (0 for Fit).
 EMSCRIPTEN_KEEPALIVE const char* zarnith_numbers() {
     reply.clear();
     reply.open('{').key("twipsPerPixel").value(twipsPerPixel).key("keys").open('{');
     for (int k = 0; k < keyCount; ++k)
         reply.key(keyName(static_cast<Key>(k))).value(k);
-    reply.close('}').close('}');
+    reply.close('}').key("zoomSteps").open('[');
+    for (const double step : pageZoomSteps)
+        reply.value(static_cast<int>(std::lround(step * 100)));
+    reply.close(']').close('}');
     return reply.text().c_str();
 }
 
@@ -414,6 +419,12 @@ EMSCRIPTEN_KEEPALIVE int zarnith_click(int screen, int control) {
 EMSCRIPTEN_KEEPALIVE int zarnith_second_click(int screen, int control) {
     Control* target = controlAt(screen, control);
     return target != nullptr ? answer(session->game.secondClick(*target)) : notShown;
+}
+
+// A screen reader's move of the focus onto a control (Run::focus).
+EMSCRIPTEN_KEEPALIVE int zarnith_focus(int screen, int control) {
+    Control* target = controlAt(screen, control);
+    return target != nullptr ? answer(session->game.focus(*target)) : notShown;
 }
 
 // A key (the number of its Key) pressed on a shown screen.

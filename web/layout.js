@@ -13,15 +13,16 @@
 const ZarnithLayout = (() => {
   const BOX_MARGIN = 8; // pixels kept between a box and the edge of the page
   const FINGER = 24; // the least side of a control's hit area on a touch screen, in CSS pixels
-  // The controls a press acts on, and the steps of View > Zoom (null: Fit), as on the desktop
-  // but for Fit, which is the page's own.
+  // The controls a press acts on.
   const TARGETS = ".control.button, .control.option, .window-close, .menu-title";
-  const ZOOMS = [null, 1, 1.25, 1.5, 2];
   const ZOOM_KEY = "zarnith.zoom";
   const MOST_SCALE = 3; // no window is drawn larger for a finger than this
   const MARGIN = 1; // a CSS pixel more, for the rounding of the page's pixels
   let at = null; // where the window on show was placed or moved to, {x, y}
-  let zoom = keptZoom();
+  // The steps of View > Zoom, as the engine's table of commands has them (null: Fit, the page's
+  // own), and the step chosen.
+  let zooms = [null];
+  let zoom = null;
   // A touch screen: the browser says it has a coarse pointer, or a finger has pressed.
   let touch = window.matchMedia("(any-pointer: coarse)").matches;
   const zoomItems = [];
@@ -40,10 +41,16 @@ const ZarnithLayout = (() => {
   function keptZoom() {
     try {
       const kept = window.localStorage.getItem(ZOOM_KEY);
-      return ZOOMS.find((step) => String(step) === kept) ?? null;
+      return zooms.find((step) => String(step) === kept) ?? null;
     } catch {
       return null;
     }
+  }
+
+  // The engine's steps, in percent, 0 for Fit; the one kept from before is chosen again.
+  function takeZoomSteps(percents) {
+    zooms = percents.map((percent) => (percent === 0 ? null : percent / 100));
+    zoom = keptZoom();
   }
 
   function setZoom(step) {
@@ -64,7 +71,7 @@ const ZarnithLayout = (() => {
     heading.textContent = "Zoom";
     heading.setAttribute("role", "presentation");
     const entries = [heading];
-    for (const step of ZOOMS) {
+    for (const step of zooms) {
       const item = document.createElement("button");
       item.type = "button";
       item.tabIndex = -1;
@@ -326,5 +333,5 @@ const ZarnithLayout = (() => {
   if (document.readyState === "loading")
     document.addEventListener("DOMContentLoaded", watchControls, { once: true });
   else watchControls();
-  return { windowShown, boxShown, refit, zoomEntries, touch: () => touch };
+  return { windowShown, boxShown, refit, takeZoomSteps, zoomEntries, touch: () => touch };
 })();

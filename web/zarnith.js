@@ -4,9 +4,10 @@
 "use strict";
 
 (() => {
-  // The numbers the page takes from the engine (zarnith_numbers): twips to a pixel, and the
-  // number of each key that a screen answers, by the engine's name for it.
-  const fromEngine = { twipsPerPixel: 0, keys: {} };
+  // The numbers the page takes from the engine (zarnith_numbers): twips to a pixel, the
+  // number of each key that a screen answers, by the engine's name for it, and View > Zoom's
+  // steps.
+  const fromEngine = { twipsPerPixel: 0, keys: {}, zoomSteps: [] };
   // The engine's timers tick once a millisecond; a frame runs the rounds it owes, but spends at
   // most this long on them so that the page stays responsive.
   const FRAME_BUDGET_MS = 4;
@@ -484,7 +485,7 @@
       if (kept.some((dialog) => dialog.dataset.serial === String(box.serial))) continue;
       const dialog = document.body.appendChild(buildDialog(box));
       closeMenus();
-      dialog.showModal();
+      access.showBox(dialog);
       appeared(dialog);
       ZarnithLayout.boxShown(dialog);
       dialogs.push(dialog);
@@ -549,7 +550,9 @@
   }
 
   function appearedAt(node) {
-    const holder = node.closest(".window, dialog");
+    // The shade around a box is the box's (web/access.js).
+    const shade = node.closest(".box-shade");
+    const holder = shade ? shade.nextElementSibling : node.closest(".window, dialog");
     return holder ? Number(holder.dataset.appearedAt || 0) : 0;
   }
 
@@ -591,7 +594,7 @@
       swallow(event);
       return;
     }
-    if (target.closest(".window, dialog") && !isKeyboardClick(event) && guarded(event)) {
+    if (target.closest(".window, dialog, .box-shade") && !isKeyboardClick(event) && guarded(event)) {
       swallow(event);
       if (event.type === "click") stats.guarded += 1;
     }
@@ -678,6 +681,7 @@
 
   async function showHint() {
     if (!engine) return;
+    access.say("Working out a hint...");
     const started = performance.now();
     while (clock.running && performance.now() - started < HINT_WAIT_MS)
       await new Promise((resolve) => setTimeout(resolve, 10));
@@ -734,7 +738,7 @@
       dialog.buttons[preferred].classList.add("focused");
       document.body.appendChild(dialog);
       closeMenus();
-      dialog.showModal();
+      access.showBox(dialog);
       appeared(dialog);
       ZarnithLayout.boxShown(dialog);
       notes.push(dialog);
@@ -792,7 +796,8 @@
     picker.type = "file";
     picker.accept = ".zsave";
     picker.tabIndex = -1;
-    picker.setAttribute("aria-label", "Open Game");
+    // Another File... opens it; it is never a control of its own to a screen reader.
+    picker.setAttribute("aria-hidden", "true");
     picker.addEventListener("change", () => {
       const file = picker.files[0];
       picker.value = "";
@@ -889,8 +894,10 @@
     // The engine loads engine.wasm of its own version.
     engine = await createZarnith({ locateFile: zarnithFile });
     Object.assign(fromEngine, JSON.parse(text(engine._zarnith_numbers())));
+    ZarnithLayout.takeZoomSteps(fromEngine.zoomSteps);
     access.start({
       engine,
+      focus: (screen, view) => send(() => engine._zarnith_focus(screen.id, view.index)),
       shown: shownScreen,
       dialogs: () => dialogs,
       notes: () => notes,

@@ -17,6 +17,8 @@ struct TopFloorReward;
 class BatScreen final : public GameScreen {
 public:
     static constexpr ScreenId id = ScreenId::Bat;
+    // What Focus gathers, never above the maximum MP.
+    static constexpr int focusMp = 4;
     explicit BatScreen(Run& run);
     // Whether the battle is between turns: the set-up, the after-turn step, the opponent's
     // attack or the victory pending, or the player at 0 HP or below before the defeat watch

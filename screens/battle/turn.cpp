@@ -7,9 +7,9 @@
 
 namespace zarnith {
 
-// Focus gathers 4 MP, never above the maximum, and always ends the turn.
+// Focus gathers its MP, never above the maximum, and always ends the turn.
 Task BatScreen::focusClick() {
-    MP.add(4);
+    MP.add(focusMp);
     if (!(Stats().MP.leadingNumber() > MP.leadingNumber()))
         MP.setCaption(Stats().MP.caption());
     co_await box("MP increased", Icon::Warning, "Focus");

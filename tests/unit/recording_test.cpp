@@ -160,11 +160,13 @@ TEST(Recording, WritesTheConsolesLines) {
     const std::string before = p.recording.text();
     p.click("Start.water");
     p.second("Start.water");
-    // Refused: a label takes no click; no box is open.
+    EXPECT_EQ(p.recording.focus(p.control("Start.ok")), Refusal::None);
+    // Refused: a label takes no click and no focus; no box is open.
     EXPECT_EQ(p.recording.click(p.control("Start.Label1")), Refusal::WrongKind);
+    EXPECT_EQ(p.recording.focus(p.control("Start.Label1")), Refusal::WrongKind);
     EXPECT_EQ(p.recording.dismiss(), Refusal::NoBox);
     EXPECT_EQ(p.recording.text().substr(before.size()),
-              "click Start.water\nsecondclick Start.water\n");
+              "click Start.water\nsecondclick Start.water\nfocus Start.ok\n");
     p.click("Start.ok");
     p.ticks(1);
     // Refused: the start screen is not shown any more.
@@ -183,6 +185,7 @@ TEST(Recording, WritesTheConsolesLines) {
         "key Start Down",
         "click Start.water",
         "secondclick Start.water",
+        "focus Start.ok",
         "click Start.ok",
         "tick 1",
         "close sel",

@@ -105,9 +105,10 @@ private:
     std::uint64_t roundsBefore_ = 0; // the rounds of the runs that a load replaced
 };
 
-// A line that a player makes: a click, a double click, a key, a close box or `ok`.
+// A line that a player makes: a click, a double click, a move of the focus, a key, a close box
+// or `ok`.
 bool isAction(const std::string& line) {
-    for (const char* verb : {"click ", "dblclick ", "secondclick ", "key ", "close "}) {
+    for (const char* verb : {"click ", "dblclick ", "secondclick ", "focus ", "key ", "close "}) {
         if (line.rfind(verb, 0) == 0)
             return true;
     }

@@ -235,9 +235,11 @@ void Console::execute(const std::string& line) {
     const std::string& command = words[0];
     Run& run = *run_;
 
-    if (command == "click" || command == "dblclick" || command == "secondclick") {
+    if (command == "click" || command == "dblclick" || command == "secondclick" ||
+        command == "focus") {
         arguments(words, 2,
                   command == "secondclick" ? "secondclick SCREEN.CONTROL"
+                  : command == "focus"     ? "focus SCREEN.CONTROL"
                                            : "click|dblclick SCREEN.CONTROL");
         const Target target = resolve(words[1]);
         Screen* screen = run.existing(target.screen);
@@ -248,9 +250,10 @@ void Console::execute(const std::string& line) {
             refusal = Refusal::Ended;
         else if (screen != nullptr) {
             Control& control = *screen->find(target.control);
-            refusal = command == "click"      ? run.click(control)
-                      : command == "dblclick" ? run.doubleClick(control)
-                                              : run.secondClick(control);
+            refusal = command == "click"         ? run.click(control)
+                      : command == "dblclick"    ? run.doubleClick(control)
+                      : command == "secondclick" ? run.secondClick(control)
+                                                 : run.focus(control);
         }
         if (refusal != Refusal::None)
             throw ScriptError("cannot " + command + " " + target.name + ": " +

@@ -1,101 +1,142 @@
 #include "tools/solve/hint.hpp"
 
-#include <array>
+#include "tools/solve/book.hpp"
+#include "tools/solve/plan.hpp"
+#include "tools/solve/words.hpp"
+
 #include <exception>
+#include <tuple>
 
 namespace zarnith::solve {
 namespace {
 
-constexpr std::array<const char*, 6> giveTargets = {"HP", "MP", "fire", "water", "wind", "earth"};
-constexpr std::array<const char*, 5> goods = {"Herb", "Fruit", "Blast", "Tent", "Death powder"};
+Hint said(std::string text) {
+    Hint hint;
+    hint.text = std::move(text);
+    return hint;
+}
 
-std::string listed(const std::vector<std::string>& words) {
-    std::string text;
-    for (std::size_t i = 0; i < words.size(); ++i) {
-        if (i > 0)
-            text += i + 1 == words.size() ? ", then " : ", ";
-        text += words[i];
-    }
-    return text;
+// What each thread that works hints out keeps from one to the next: the battles searched, most
+// of them the next hint's too as the player follows, and the way the hints follow.
+struct Kept {
+    BattleMemo memo;
+    Plan plan;
+};
+
+Kept& kept() {
+    thread_local Kept held;
+    return held;
+}
+
+// The hint from the moves of a way (the first of them told), after the lines that lead to the
+// first: the opening of the search, and the choice of element when the way begins there.
+Hint toldFrom(const std::vector<Move>& moves, const Lines& opening, const std::string& element) {
+    Hint hint;
+    hint.lines = opening;
+    if (!element.empty())
+        hint.text = "Choose " + element + " and click OK.";
+    if (moves.empty())
+        return hint;
+    const Move& move = moves.front();
+    const Told words = told(move);
+    hint.text += (hint.text.empty() ? "" : " ") + words.text;
+    hint.told = words.turns;
+    const bool all = words.turns == move.turns.size();
+    const auto end =
+        all ? move.lines.end()
+            : move.lines.begin() + static_cast<std::ptrdiff_t>(move.turns[words.turns].line);
+    hint.lines.insert(hint.lines.end(), move.lines.begin(), end);
+    hint.ends = all;
+    return hint;
+}
+
+// The hash of the state that lines lead to from `state`, or none when the game refuses them.
+std::optional<std::uint64_t> after(const Snapshot& state, const Lines& lines) {
+    Sim sim;
+    sim.reset(state);
+    if (!sim.play(lines) || !sim.run().settled())
+        return std::nullopt;
+    return snapshotHash(sim.snapshot());
 }
 
 } // namespace
 
-std::string wordsOf(const Move& move) {
-    std::string text;
-    const auto sentence = [&](const std::string& words) {
-        if (!text.empty())
-            text += ' ';
-        text += words;
-        text += '.';
-    };
-    for (std::size_t i = 0; i < move.prep.give.size(); ++i) {
-        const int n = move.prep.give[i];
-        if (n == 0)
-            continue;
-        std::string words = "Give EXP to ";
-        words += giveTargets[i];
-        if (n > 1)
-            words.append(" ").append(std::to_string(n)).append(" times");
-        sentence(words);
-    }
-    for (std::size_t i = 0; i < move.prep.buy.size(); ++i) {
-        const int n = move.prep.buy[i];
-        if (n == 0)
-            continue;
-        std::string words = "Buy ";
-        if (n > 1)
-            words.append(std::to_string(n)).append(" ");
-        words += goods[i];
-        words += " in the Shop";
-        sentence(words);
-    }
-    if (move.prep.rest)
-        sentence("Rest");
-    if (!move.place.empty() && move.place != "the battle under way")
-        sentence(std::string("Enter ").append(move.place));
-    if (!move.casts.empty())
-        sentence(std::string("Cast ").append(listed(move.casts)));
-    return text;
-}
-
-std::string hintFor(const Snapshot& state, long looked) {
-    SearchOptions options;
-    options.goal = Goal::Final;
-    options.budget = 1e9; // bounded by the states looked at, not by the clock
-    options.maxLooked = looked;
-    options.beam = 12;
-    SearchResult result;
+Hint hintOf(const Snapshot& state, const HintBudget& budget) {
+    Kept& held = kept();
+    const std::uint64_t here = snapshotHash(state);
+    std::optional<Plan::Rest> rest = held.plan.restFrom(here);
     try {
-        result = search(&state, options);
+        Hint hint;
+        std::size_t move = 0;
+        std::size_t turn = 0;
+        const std::optional<Way> booked = rest ? std::nullopt : bookWayFrom(state);
+        if (rest && rest->battles() == lowerBoundFrom(state, Goal::Final)) {
+            // The way followed meets the lower bound from here: no search finds a shorter one.
+            hint = toldFrom(rest->moves, {}, {});
+            move = rest->move;
+            turn = rest->turn;
+        } else if (booked) {
+            // A new game: the book's way, found by wider searches than a hint's.
+            hint = toldFrom(booked->moves, booked->opening, booked->element);
+            if (const auto start = after(state, booked->opening))
+                held.plan.take(*booked, *start);
+        } else {
+            SearchOptions options;
+            options.goal = Goal::Final;
+            options.budget = 1e9; // bounded by the states looked at, not by the clock
+            options.maxLooked = budget.looked;
+            options.beam = budget.beam;
+            options.memo = &held.memo;
+            const SearchResult result = search(&state, options);
+            const Way* found = result.way ? &*result.way : nullptr;
+            if (found != nullptr &&
+                (!rest || std::tie(found->battles, found->actions) <
+                              std::make_tuple(rest->battles(), rest->actions()))) {
+                hint = toldFrom(found->moves, found->opening, found->element);
+                if (found->moves.empty() && hint.text.empty())
+                    hint.text = "The final level is won.";
+                if (const auto start = after(state, found->opening))
+                    held.plan.take(*found, *start);
+                else
+                    held.plan.clear();
+            } else if (rest) {
+                hint = toldFrom(rest->moves, {}, {});
+                move = rest->move;
+                turn = rest->turn;
+            } else {
+                held.plan.clear();
+                if (!result.why.empty())
+                    return said("The final level can no longer be won: " + result.why + ".");
+                // No way within the budget: the step towards the most promising state reached.
+                if (!result.lead || result.lead->moves.empty())
+                    return said("No hint can be found from here.");
+                return toldFrom(result.lead->moves, result.lead->opening, result.lead->element);
+            }
+        }
+        // A battle told a few turns at a time: where those turns leave the player is on the way.
+        if (!hint.ends && hint.told > 0) {
+            if (const auto within = after(state, hint.lines))
+                held.plan.reach(*within, move, turn + hint.told);
+        }
+        return hint;
     } catch (const std::exception&) {
         // A state the search cannot play on (one that never comes to rest) gets no hint; the
         // game it was asked in goes on untouched.
-        return "No hint can be found from here.";
+        held.plan.clear();
+        return said("No hint can be found from here.");
     }
-    const Way* way = result.way ? &*result.way : result.lead ? &*result.lead : nullptr;
-    if (way == nullptr) {
-        if (result.why == "no way found within the budget")
-            return "No hint can be found from here.";
-        return std::string("The final level can no longer be won: ").append(result.why).append(".");
-    }
-    std::string text;
-    if (!way->element.empty())
-        text = std::string("Choose ").append(way->element).append(" and click OK.");
-    if (way->moves.empty())
-        return text.empty() ? "The final level is won." : text;
-    const std::string next = wordsOf(way->moves.front());
-    if (text.empty())
-        return next;
-    return text.append(" ").append(next);
 }
 
-std::string hintFor(const Run& run, long looked) {
+std::string hintFor(const Snapshot& state) {
+    return hintOf(state).text;
+}
+
+std::string hintFor(const Run& run) {
     if (!run.boxes().empty())
         return "Answer the open message first.";
     if (run.ended())
         return "The game has ended.";
-    return hintFor(snapshotOf(run), looked);
+    return hintFor(snapshotOf(run));
 }
 
 } // namespace zarnith::solve

@@ -1,8 +1,10 @@
 // The hint: the next step of the shortest way found from where the player is, in the game's
-// words ("Buy 2 Herb in the Shop. Enter Level3. Cast Flare, Flare, then Herb."), or, when the
-// game is stuck, that the final level can no longer be won and why. It is computed on a copy
-// of the state, so the game itself never changes, within a bound of states looked at (about a
-// second), so that the same state always gets the same hint.
+// words ("Buy 2 Herb in the Shop. Enter Level3. Cast Firestorm 2 times, then use Blast."), or,
+// when the game is proved stuck, that the final level can no longer be won and why. It is
+// computed on a copy of the state, so the game itself never changes, within a bound of states
+// looked at, so that the answer does not depend on the machine. A player who does what the
+// hints tell stays on the way the first of them found (tools/solve/plan), unless a search finds
+// a shorter one: the same state asked afresh may get another step of a way as short.
 #pragma once
 
 #include "model/run.hpp"
@@ -13,14 +15,23 @@
 
 namespace zarnith::solve {
 
-// States looked at for a hint: about a second on these machines.
-inline constexpr long hintLooked = 30000;
+// What a hint may cost: the states looked at, and those kept for each number of battles.
+struct HintBudget {
+    long looked = 30000;
+    std::size_t beam = 3;
+};
 
-// The hint for the run as it is now.
-std::string hintFor(const Run& run, long looked = hintLooked);
-std::string hintFor(const Snapshot& state, long looked = hintLooked);
+struct Hint {
+    std::string text;
+    Lines lines;          // what the text tells, as console lines from the state it was asked in
+    bool ends = false;    // the lines end a battle (a victory, a Retreat or a defeat)
+    std::size_t told = 0; // the battle's turns that the text tells
+};
 
-// The words of a way's first battle with what comes before it.
-std::string wordsOf(const Move& move);
+Hint hintOf(const Snapshot& state, const HintBudget& budget = {});
+
+// The hint's words for the run as it is now.
+std::string hintFor(const Run& run);
+std::string hintFor(const Snapshot& state);
 
 } // namespace zarnith::solve

@@ -1,15 +1,24 @@
 // zarnith-solve [FILE] [--goal final|tower|both] [--budget SECONDS]: the shortest way found to
 // the goal, from the saved game FILE or from a new game, as a console script on standard
-// output; what it cost and how sure it is on standard error.
+// output; what it cost and how sure it is on standard error. Exit status 0 with a way found by
+// a search that ran to its end, 3 when the budget cut it short (with the best way found so far)
+// or no way was found without a proof that there is none, 1 when the goal is proved out of
+// reach, 2 for a file that cannot be loaded or a usage error.
 #include "screens/savegame.hpp"
+#include "tools/solve/book.hpp"
+#include "tools/solve/bound.hpp"
+#include "tools/solve/follow.hpp"
 #include "tools/solve/hint.hpp"
+#include "tools/solve/profile.hpp"
 #include "tools/solve/search.hpp"
 
+#include <algorithm>
 #include <charconv>
 #include <cstdio>
 #include <iostream>
 #include <optional>
 #include <string>
+#include <tuple>
 
 namespace {
 
@@ -17,13 +26,68 @@ int usage() {
     std::fprintf(
         stderr,
         "usage: zarnith-solve [FILE] [--goal final|tower|both] [--budget SECONDS] [--hint]\n"
-        "                     [--beam STATES] [--trace]\n");
+        "                     [--follow [ELEMENT]] [--book] [--beam STATES] [--looked STATES]\n"
+        "                     [--trace]\n");
     return 2;
 }
 
 const char* goalWord(zarnith::solve::Goal goal) {
     using zarnith::solve::Goal;
     return goal == Goal::Final ? "final" : goal == Goal::Tower ? "tower" : "both";
+}
+
+// The book's text on standard output: for each element, the shortest of the ways that
+// searches of several widths find from its new game, each within the budget.
+int writeTheBook(zarnith::solve::SearchOptions options) {
+    using namespace zarnith::solve;
+    std::vector<Way> ways;
+    for (const char* element : elementNames) {
+        const zarnith::Snapshot start = newGameOf(element);
+        std::optional<Way> best;
+        for (const std::size_t beam : {20, 40, 60, 100}) {
+            options.beam = beam;
+            const SearchResult result = search(&start, options);
+            if (result.way && (!best || std::tie(result.way->battles, result.way->actions) <
+                                            std::tie(best->battles, best->actions)))
+                best = result.way;
+            std::fprintf(stderr, "%s, beam %zu: %d battles\n", element, beam,
+                         result.way ? result.way->battles : -1);
+        }
+        if (!best)
+            return 3;
+        best->element = element;
+        ways.push_back(*best);
+    }
+    std::cout << bookText(ways);
+    return std::cout ? 0 : 2;
+}
+
+// Follows the hints from the state (or a new game of the element) to the end, printing each,
+// then the battles fought against the lower bound.
+int followHints(std::optional<zarnith::Snapshot> loaded, const std::string& element,
+                const zarnith::solve::HintBudget& budget) {
+    using namespace zarnith::solve;
+    if (!loaded) {
+        Sim sim;
+        sim.startNew();
+        sim.settle(nullptr);
+        if (!element.empty()) {
+            if (!sim.click("Start." + element, nullptr))
+                return usage();
+            sim.click("Start.ok", nullptr);
+        }
+        loaded = sim.snapshot();
+    }
+    Sim sim;
+    sim.reset(*loaded);
+    const int bound = lowerBound(profileOf(sim.run()), Goal::Final);
+    const Followed followed = follow(*loaded, budget, 200);
+    for (const std::string& text : followed.hints)
+        std::printf("%s\n", text.c_str());
+    std::printf("%s after %zu hints: %d battles; lower bound %d\n",
+                followed.reached ? "the final level is won" : "the hints stopped",
+                followed.hints.size(), followed.battles, bound);
+    return followed.reached ? 0 : 1;
 }
 
 } // namespace
@@ -33,6 +97,10 @@ int main(int argc, char** argv) {
     SearchOptions options;
     std::string file;
     bool hint = false;
+    bool following = false;
+    bool writeBook = false;
+    HintBudget budget;
+    std::string element;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
         if (arg == "--goal" && i + 1 < argc) {
@@ -50,6 +118,16 @@ int main(int argc, char** argv) {
             options.budget = seconds;
         } else if (arg == "--hint") {
             hint = true;
+        } else if (arg == "--book") {
+            writeBook = true;
+        } else if (arg == "--follow") {
+            following = true;
+            const auto named = [&](const char* word) {
+                return std::find(elementNames.begin(), elementNames.end(), std::string(word)) !=
+                       elementNames.end();
+            };
+            if (i + 1 < argc && named(argv[i + 1]))
+                element = argv[++i];
         } else if (arg == "--trace") {
             options.trace = true;
         } else if (arg == "--beam" && i + 1 < argc) {
@@ -59,6 +137,16 @@ int main(int argc, char** argv) {
             if (error != std::errc{} || end != word.data() + word.size() || beam == 0)
                 return usage();
             options.beam = beam;
+            budget.beam = beam;
+        } else if (arg == "--looked" && i + 1 < argc) {
+            const std::string word = argv[++i];
+            long looked = 0;
+            const auto [end, error] =
+                std::from_chars(word.data(), word.data() + word.size(), looked);
+            if (error != std::errc{} || end != word.data() + word.size() || looked <= 0)
+                return usage();
+            options.maxLooked = looked;
+            budget.looked = looked;
         } else if (arg.starts_with("--") || !file.empty()) {
             return usage();
         } else {
@@ -75,6 +163,10 @@ int main(int argc, char** argv) {
             return 2;
         }
     }
+    if (writeBook)
+        return writeTheBook(options);
+    if (following)
+        return followHints(loaded, element, budget);
     if (hint) {
         // The hint the game shows for this state (Help > Hint), on standard output.
         if (!loaded) {
@@ -83,16 +175,36 @@ int main(int argc, char** argv) {
             sim.settle(nullptr);
             loaded = sim.snapshot();
         }
-        std::cout << hintFor(*loaded) << "\n";
+        std::cout << hintOf(*loaded, budget).text << "\n";
         return std::cout ? 0 : 2;
     }
     const SearchResult result = search(loaded ? &*loaded : nullptr, options);
-    if (!result.way) {
-        std::fprintf(stderr, "zarnith-solve: the goal %s cannot be reached: %s\n",
-                     goalWord(options.goal), result.why.c_str());
-        std::fprintf(stderr, "search: %.2f s, %ld states looked at\n", result.seconds,
+    const auto report = [&] {
+        std::fprintf(stderr, "search: %.2f s\nstates looked at: %ld\n", result.seconds,
                      result.looked);
-        return 1;
+        if (result.exhausted)
+            std::fprintf(stderr, "search exhausted: no state the moves reach was left out\n");
+        else if (result.budgetCut)
+            std::fprintf(stderr, "search not exhausted: the budget ran out\n");
+        else
+            std::fprintf(stderr,
+                         "search not exhausted: only the %zu most promising states of each "
+                         "number of battles were kept\n",
+                         options.beam);
+    };
+    if (!result.way) {
+        if (!result.why.empty()) {
+            std::fprintf(stderr, "zarnith-solve: the goal %s cannot be reached: %s\n",
+                         goalWord(options.goal), result.why.c_str());
+            report();
+            return 1;
+        }
+        std::fprintf(stderr,
+                     "zarnith-solve: no way to the goal %s was found%s; it is not proved that "
+                     "there is none\n",
+                     goalWord(options.goal), result.budgetCut ? " within the budget" : "");
+        report();
+        return 3;
     }
     const Way& way = *result.way;
     std::cout << "# zarnith-solve: the way to the goal " << goalWord(options.goal) << ", "
@@ -111,17 +223,23 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "zarnith-solve: cannot write the output\n");
         return 2;
     }
-    const bool proved = way.battles == result.lowerBound;
-    std::fprintf(stderr, "battles: %d\nplayer actions: %d\nsearch: %.2f s\nstates looked at: %ld\n",
-                 way.battles, way.actions, result.seconds, result.looked);
-    if (proved)
+    std::fprintf(stderr, "battles: %d\nplayer actions: %d\n", way.battles, way.actions);
+    report();
+    if (result.proved()) {
         std::fprintf(stderr,
                      "proved shortest in battles: the lower bound of %d battles is met; the "
                      "player actions are the fewest found\n",
                      result.lowerBound);
-    else
-        std::fprintf(
-            stderr, "best found within the budget: %d battles above the proved lower bound of %d\n",
-            way.battles - result.lowerBound, result.lowerBound);
+        return 0;
+    }
+    if (result.budgetCut) {
+        std::fprintf(stderr,
+                     "best found within the budget, not proved shortest: %d battles above the "
+                     "proved lower bound of %d\n",
+                     way.battles - result.lowerBound, result.lowerBound);
+        return 3;
+    }
+    std::fprintf(stderr, "not proved shortest: %d battles above the proved lower bound of %d\n",
+                 way.battles - result.lowerBound, result.lowerBound);
     return 0;
 }

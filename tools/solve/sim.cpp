@@ -2,6 +2,7 @@
 
 #include "screens/game_screen.hpp"
 
+#include <charconv>
 #include <stdexcept>
 
 namespace zarnith::solve {
@@ -21,13 +22,28 @@ void flushRounds(long& rounds, Lines* out) {
 Sim::Sim() = default;
 Sim::~Sim() = default;
 
-void Sim::startNew() {
+void Sim::renew() {
     run_ = std::make_unique<Run>(*this, makeScreen);
+    ++generation_;
+}
+
+void Sim::startNew() {
+    renew();
     run_->start();
 }
 
+// Most states the solver plays hold the same screens as the one before, so the run is reused:
+// building a run's screens costs ten times as much as writing the state that differs.
 void Sim::reset(const Snapshot& snapshot) {
-    run_ = std::make_unique<Run>(*this, makeScreen);
+    if (run_) {
+        const std::vector<Screen*> before = run_->created();
+        if (resetTo(*run_, snapshot)) {
+            if (run_->created() != before)
+                ++generation_;
+            return;
+        }
+    }
+    renew();
     restore(*run_, snapshot);
 }
 
@@ -72,6 +88,37 @@ void Sim::settle(Lines* out) {
     flushRounds(rounds, out);
 }
 
+bool Sim::play(const Lines& lines) {
+    Run& run = *run_;
+    for (const std::string& line : lines) {
+        const std::string_view text = line;
+        const auto space = text.find(' ');
+        const std::string_view word = text.substr(0, space);
+        const std::string_view rest = space == std::string_view::npos ? "" : text.substr(space + 1);
+        if (word == "ok") {
+            if (run.dismiss() != Refusal::None)
+                return false;
+        } else if (word == "tick") {
+            long rounds = 1;
+            if (!rest.empty())
+                std::from_chars(rest.data(), rest.data() + rest.size(), rounds);
+            for (long i = 0; i < rounds; ++i)
+                run.tick();
+        } else if (word == "click" || word == "dblclick") {
+            Control* control = const_cast<Control*>(controlOf(run, rest));
+            if (control == nullptr)
+                return false;
+            const Refusal refusal =
+                word == "click" ? run.click(*control) : run.doubleClick(*control);
+            if (refusal != Refusal::None)
+                return false;
+        } else {
+            return false;
+        }
+    }
+    return true;
+}
+
 const Control* controlOf(const Run& run, std::string_view target) {
     const auto dot = target.find('.');
     if (dot == std::string_view::npos)
@@ -107,30 +154,69 @@ std::string_view shownName(const Run& run) {
     return screen == nullptr ? std::string_view{} : screen->name();
 }
 
-std::uint64_t stateHash(const Run& run) {
-    std::uint64_t hash = 14695981039346656037ull;
+namespace {
+
+// FNV-1a over a screen's flags and focus and each control's caption and flags.
+void mixScreen(std::uint64_t& hash, const Screen* screen) {
     const auto mix = [&](std::uint64_t value) {
         hash ^= value;
         hash *= 1099511628211ull;
     };
-    for (const Screen* screen : run.created()) {
-        mix(static_cast<std::uint64_t>(screen->id()) << 8 | (screen->visible() ? 1 : 0) << 1 |
-            (screen->background() == Background::Black ? 1 : 0));
-        if (screen->id() != ScreenId::Bat) {
-            std::uint64_t focus = 0;
-            const auto& controls = screen->controls();
-            for (std::size_t i = 0; i < controls.size(); ++i) {
-                if (controls[i] == screen->focused())
-                    focus = i + 1;
-            }
-            mix(focus);
+    mix(static_cast<std::uint64_t>(screen->id()) << 8 | (screen->visible() ? 1 : 0) << 1 |
+        (screen->background() == Background::Black ? 1 : 0));
+    if (screen->id() != ScreenId::Bat) {
+        std::uint64_t focus = 0;
+        const auto& controls = screen->controls();
+        for (std::size_t i = 0; i < controls.size(); ++i) {
+            if (controls[i] == screen->focused())
+                focus = i + 1;
         }
-        for (const Control* control : screen->controls()) {
-            for (const char c : control->caption())
+        mix(focus);
+    }
+    for (const Control* control : screen->controls()) {
+        for (const char c : control->caption())
+            mix(static_cast<unsigned char>(c));
+        mix(0x100u | (control->enabled() ? 1u : 0u) | (control->visible() ? 2u : 0u) |
+            (control->selected() ? 4u : 0u));
+    }
+}
+
+constexpr std::uint64_t hashBasis = 14695981039346656037ull;
+
+} // namespace
+
+std::uint64_t stateHash(const Run& run) {
+    std::uint64_t hash = hashBasis;
+    for (const Screen* screen : run.created())
+        mixScreen(hash, screen);
+    return hash;
+}
+
+std::uint64_t snapshotHash(const Snapshot& snapshot) {
+    std::uint64_t hash = hashBasis;
+    const auto mix = [&](std::uint64_t value) {
+        hash ^= value;
+        hash *= 1099511628211ull;
+    };
+    for (const ScreenState& screen : snapshot.screens) {
+        mix(static_cast<std::uint64_t>(screen.id) << 8 | (screen.visible ? 1u : 0u) |
+            (screen.everShown ? 2u : 0u) | (screen.background == Background::Black ? 4u : 0u));
+        mix(static_cast<std::uint64_t>(screen.focused + 1));
+        for (const ControlState& control : screen.controls) {
+            for (const char c : control.caption)
                 mix(static_cast<unsigned char>(c));
-            mix(0x100u | (control->enabled() ? 1u : 0u) | (control->visible() ? 2u : 0u) |
-                (control->selected() ? 4u : 0u));
+            mix(0x100u | (control.enabled ? 1u : 0u) | (control.visible ? 2u : 0u) |
+                (control.selected ? 4u : 0u));
         }
+    }
+    return hash;
+}
+
+std::uint64_t screensHash(const Run& run, std::initializer_list<ScreenId> screens) {
+    std::uint64_t hash = hashBasis;
+    for (const ScreenId id : screens) {
+        if (const Screen* screen = run.existing(id))
+            mixScreen(hash, screen);
     }
     return hash;
 }

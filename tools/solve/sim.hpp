@@ -9,6 +9,7 @@
 #include "model/snapshot.hpp"
 
 #include <cstdint>
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -31,6 +32,9 @@ public:
 
     Run& run() { return *run_; }
     const Run& run() const { return *run_; }
+    // Grows whenever the sim makes a new run, so that what holds pointers into the run's
+    // screens knows when to look them up again.
+    std::uint64_t generation() const { return generation_; }
 
     // A click or a double click on SCREEN.CONTROL, then the game settles. False, with nothing
     // changed and nothing written, when the run refuses it (or the control does not exist yet).
@@ -39,6 +43,9 @@ public:
     // Rounds until one changes nothing, answering each box that is open then, until the run
     // rests with no box open (or has ended).
     void settle(Lines* out);
+    // Plays console lines as the sim writes them (click, dblclick, tick N, ok); false when the
+    // run refuses one.
+    bool play(const Lines& lines);
 
     // The boxes opened since the last clearBoxes().
     const std::vector<Box>& boxes() const { return boxes_; }
@@ -47,7 +54,9 @@ public:
 
 private:
     bool input(std::string_view target, bool twice, Lines* out);
+    void renew();
     std::unique_ptr<Run> run_;
+    std::uint64_t generation_ = 0;
     std::vector<Box> boxes_;
 };
 
@@ -67,5 +76,9 @@ std::string_view shownName(const Run& run);
 // and focus and every control's caption and flags. Focus on the battle screen is left out: it
 // holds only plain buttons, so where it rests changes nothing a click does.
 std::uint64_t stateHash(const Run& run);
+// A 64-bit hash of everything a snapshot holds.
+std::uint64_t snapshotHash(const Snapshot& snapshot);
+// The same as stateHash over the given screens alone (those that exist).
+std::uint64_t screensHash(const Run& run, std::initializer_list<ScreenId> screens);
 
 } // namespace zarnith::solve

@@ -13,6 +13,7 @@
 #include <charconv>
 #include <cstdint>
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <map>
 #include <set>
@@ -201,6 +202,16 @@ int main(int argc, char** argv) {
     }
     if (files.empty())
         return usage();
+    // The folder is looked at before the survey, which takes a while, so that a folder that
+    // cannot take the saved games is said at once.
+    if (!out.empty()) {
+        std::error_code error;
+        if (!std::filesystem::is_directory(out, error)) {
+            std::fprintf(stderr, "zarnith-stuck: cannot write the saved games to %s: %s\n",
+                         out.c_str(), error ? error.message().c_str() : "not a folder");
+            return 2;
+        }
+    }
     Found found;
     if (!playScript(files.front(), found)) {
         std::fprintf(stderr, "zarnith-stuck: cannot open %s\n", files.front().c_str());
@@ -266,6 +277,7 @@ int main(int argc, char** argv) {
                     fewestCampaign, most.campaign, most.hp, most.mp, most.money, most.exp,
                     most.items[Tent], items);
     }
+    int status = 0;
     for (const auto& [kind, entry] : kinds) {
         sim.reset(entry.second);
         const Profile p = profileOf(sim.run());
@@ -276,9 +288,11 @@ int main(int argc, char** argv) {
                     p.items[Hurricane], p.items[XWeak], p.tower);
         if (!out.empty()) {
             const std::string why = saveGame(sim.run(), out + "/stuck-" + kind + ".zsave");
-            if (!why.empty())
+            if (!why.empty()) {
                 std::fprintf(stderr, "zarnith-stuck: %s\n", why.c_str());
+                status = 2;
+            }
         }
     }
-    return 0;
+    return status;
 }

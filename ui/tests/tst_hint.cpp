@@ -126,7 +126,7 @@ void TestHint::onTheMainMenu() {
     QCOMPARE(hint->text(), QStringLiteral("H&int")); // H is How to play's
     QString said;
     ask(host, ScreenId::sel, said);
-    QCOMPARE(said, QStringLiteral("Enter Level1. Cast Flare, Flare, Flare, then Flare."));
+    QCOMPARE(said, QStringLiteral("Enter Level1. Cast Flare 4 times."));
 }
 
 void TestHint::inABattleAndInAStuckGame_data() {
@@ -135,7 +135,7 @@ void TestHint::inABattleAndInAStuckGame_data() {
     QTest::addColumn<QString>("hint");
     QTest::newRow("battle") << QStringLiteral("fuzz/load_seeds/battle.zsave")
                             << static_cast<int>(ScreenId::Bat)
-                            << QStringLiteral("Cast Bubble, Bubble, Bubble, then Bubble.");
+                            << QStringLiteral("Cast Bubble 4 times.");
     QTest::newRow("stuck") << QStringLiteral("tests/solve/stuck-campaign2-hp1.zsave")
                            << static_cast<int>(ScreenId::sel)
                            << QStringLiteral(

@@ -158,11 +158,18 @@ class Game:
             self.process.wait()
 
 
-def desktop(prefix):
-    """Starts a window manager of the test's own (openbox) and makes a folder for the games'
-    homes; both go, with every game in the list returned, when the test ends."""
+def window_manager_running():
+    """Whether a window manager has said so on the root window, as the EWMH has it."""
+    return "window id" in subprocess.run(["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"],
+                                         capture_output=True, text=True).stdout
+
+
+def desktop(prefix, manager=("openbox",)):
+    """Starts a window manager of the test's own (openbox unless another is given) and makes a
+    folder for the games' homes; both go, with every game in the list returned, when the test
+    ends."""
     home = tempfile.mkdtemp(prefix=prefix)
-    wm = subprocess.Popen(["openbox"], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    wm = subprocess.Popen(list(manager), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
     games = []
 
     def cleanup():
@@ -172,7 +179,8 @@ def desktop(prefix):
         shutil.rmtree(home, ignore_errors=True)
 
     atexit.register(cleanup)
-    time.sleep(1)
+    until(window_manager_running, timeout=30)
+    time.sleep(0.5)  # its first windows' decorations, which it reads after saying it runs
     return home, games
 
 

@@ -112,7 +112,7 @@ class AccessTest(unittest.TestCase):
         page = self.page
         page.wait_box("the greeting")
         self.expect_tree("greeting", [
-            ("alertdialog", "Zarnith(v1.3)",
+            ("dialog", "Zarnith(v1.3)",
              {"modal": True, "description": "Welcome to Zarnith, a Quelbo Production"}),
             ("button", "OK", {"focused": True}),
         ])
@@ -232,7 +232,7 @@ class AccessTest(unittest.TestCase):
         self.keys(Keys.ENTER)
         page.wait_box("the taunt")
         self.expect_tree("taunt", [
-            ("alertdialog", "Holy Sage",
+            ("dialog", "Holy Sage",
              {"description": "I am the holy sage,You will be blessed if you defeat me"}),
             ("button", "OK", {"focused": True}),
         ])
@@ -254,7 +254,7 @@ class AccessTest(unittest.TestCase):
         self.keys(Keys.ENTER)
         page.wait_box("the spell's box")
         self.expect_tree("spell", [
-            ("alertdialog", "Spell", {"description": "Casted Bubble"}),
+            ("dialog", "Spell", {"description": "Casted Bubble"}),
             ("button", "OK", {"focused": True}),
         ])
         self.keys(Keys.ENTER)
@@ -262,7 +262,7 @@ class AccessTest(unittest.TestCase):
         self.assertEqual(self.news(), BATTLE_ARRIVAL,
                          "news between the spell's box and the strike's")
         self.expect_tree("strike", [
-            ("alertdialog", "Opponent attacks", {"description": "The enemy used strike"}),
+            ("dialog", "Opponent attacks", {"description": "The enemy used strike"}),
             ("button", "OK", {"focused": True}),
         ])
         self.keys(Keys.ENTER)
@@ -303,7 +303,7 @@ class AccessTest(unittest.TestCase):
         self.chord(Keys.CONTROL, "q")
         self.assertEqual(page.wait_box("the farewell")[2], "Thanks for playing Zarnith!")
         self.expect_tree("farewell", [
-            ("alertdialog", "Zarnith(v1.3)", {"description": "Thanks for playing Zarnith!"}),
+            ("dialog", "Zarnith(v1.3)", {"description": "Thanks for playing Zarnith!"}),
             ("button", "OK", {"focused": True}),
         ])
         self.keys(Keys.ENTER)

@@ -32,9 +32,9 @@ class Hint(PageTest):
         page.menu("sel.hel", "sel.hint")
         page.wait_box("the hint")
         page.screenshot("hint")
-        self.assertEqual(self.hint_box(), "Enter Level1. Cast Flare, Flare, Flare, then Flare.")
+        self.assertEqual(self.hint_box(), "Enter Level1. Cast Flare 4 times.")
         page.key(Keys.F2)
-        self.assertEqual(self.hint_box(), "Enter Level1. Cast Flare, Flare, Flare, then Flare.")
+        self.assertEqual(self.hint_box(), "Enter Level1. Cast Flare 4 times.")
         self.assertEqual(self.labels(), before)
         self.assertEqual(page.shown(), ["sel"])
 
@@ -48,7 +48,7 @@ class Hint(PageTest):
         page.wait_shown("Bat")
         page.wait(page.idle, "the clock to stop")
         page.key(Keys.F2)
-        self.assertEqual(self.hint_box(), "Cast Flare, Flare, Flare, then Flare.")
+        self.assertEqual(self.hint_box(), "Cast Flare 4 times.")
 
 
 if __name__ == "__main__":

@@ -141,6 +141,46 @@ function shownScale() {
   };
 }
 
+// The share of half-tone pixels among the inked ones where the node is drawn, in a screenshot:
+// pixels neither the commonest colour (the ground) nor within a tenth of the ink's own.
+async function edgeShare(page, selector) {
+  const box = await page.run((css) => {
+    const r = document.querySelector(css).getBoundingClientRect();
+    return { x: Math.floor(r.left), y: Math.floor(r.top), width: Math.ceil(r.width),
+      height: Math.ceil(r.height) };
+  }, selector);
+  const shot = await page.page.screenshot({ clip: box, encoding: "base64" });
+  return page.run(async (png) => {
+    const image = new Image();
+    image.src = `data:image/png;base64,${png}`;
+    await image.decode();
+    const canvas = document.createElement("canvas");
+    canvas.width = image.width;
+    canvas.height = image.height;
+    const context = canvas.getContext("2d");
+    context.drawImage(image, 0, 0);
+    const { data } = context.getImageData(0, 0, image.width, image.height);
+    const light = [];
+    for (let i = 0; i < data.length; i += 4)
+      light.push(0.2126 * data[i] + 0.7152 * data[i + 1] + 0.0722 * data[i + 2]);
+    const counts = new Map();
+    for (const value of light) counts.set(Math.round(value), (counts.get(Math.round(value)) || 0) + 1);
+    const ground = [...counts.entries()].sort((a, b) => b[1] - a[1])[0][0];
+    const ink = light.reduce((far, value) =>
+      (Math.abs(value - ground) > Math.abs(far - ground) ? value : far), ground);
+    const span = Math.abs(ink - ground);
+    let inked = 0;
+    let halfTone = 0;
+    for (const value of light) {
+      const from = Math.abs(value - ground) / span;
+      if (from < 0.1) continue;
+      inked += 1;
+      if (from < 0.9) halfTone += 1;
+    }
+    return halfTone / inked;
+  }, shot);
+}
+
 // Waits until the shown window is drawn at the scale, and returns what shownScale sees then.
 async function scaled(page, scale) {
   const until = Date.now() + 30000;
@@ -169,15 +209,22 @@ describe(`View > Zoom (${BROWSER})`, () => {
       // Fit, the first time: the window as tall as the page, everything in proportion.
       const fit = await page.run(shownScale);
       assert.ok(fit.fills && fit.inside && fit.scale > 2.9, JSON.stringify(fit));
+      const edges = {};
       for (const [item, scale] of [["sel.zoom100", 1], ["sel.zoom150", 1.5], ["sel.zoom200", 2],
         ["sel.zoom125", 1.25]]) {
         await page.menu("sel.View", item);
         const step = await scaled(page, scale);
         assert.ok(step.inside && !step.scrolls, `${item}: ${JSON.stringify(step)}`);
-        // Captions grow with the window: laid out at the step's size, not a picture of them.
+        // Captions grow with the window, in proportion.
         assert.ok(Math.abs(step.fontPixels / fit.fontPixels - scale / fit.scale) < 0.02,
           `${item}: ${JSON.stringify([step, fit])}`);
+        edges[scale] = await edgeShare(page, "#sel\\.Label1 .caption");
       }
+      // Sharp at every step: the title's glyphs are drawn at the step's size, their edges a
+      // pixel wide as at 100%, where a picture of them enlarged would blur its edges as wide
+      // as it grew them (the share of half-tone pixels in the ink would stay as it was).
+      for (const scale of [1.5, 2])
+        assert.ok(edges[scale] < 0.8 * edges[1], `blurred at ${scale}: ${JSON.stringify(edges)}`);
       await page.screenshot(`${BROWSER}-2560x1440-zoom125`);
       // The step is kept: the next visit opens at 125%, and its menu says so.
       await page.page.reload();
@@ -417,6 +464,15 @@ describe(`every control takes a finger (${BROWSER})`, () => {
         }
         await page.until(() => !document.getElementById("ended").hidden, "the end");
         await measure("#ended", "the end");
+        // A new game, with the last one set aside: the start screen.
+        await page.press("#again");
+        await page.waitBox("the greeting of a new game");
+        await page.ok();
+        await page.answer("No");
+        await page.waitBox("where the last game is kept");
+        await measure("dialog.box[open]", "where the last game is kept");
+        await page.ok();
+        await screen("Start");
         assert.deepEqual(short, [], `controls a finger cannot reach:\n${short.join("\n")}`);
         assert.deepEqual(page.errors, []);
       } finally {
