@@ -69,6 +69,12 @@ std::optional<Snapshot> readSave(std::string_view text, std::string& problem);
 // that is damaged further on is still the player's saved game; anything else is not.
 bool startsAsSavedGame(std::string_view head);
 
+// Why the loader refuses a game in this state, read from its lines, or the empty text: not one
+// screen shown, two options of a group selected, a value out of its range (screens/ranges) or a
+// state that play never reaches (screens/reachable). readSave checks it, and that the game is at
+// rest; a run that is settled is at rest already.
+std::string refusedState(const Snapshot& snapshot);
+
 // Writes a saved game's text to `path` atomically (model/files.hpp), where nothing stands or a
 // saved game does: any other file is refused with the reason and left as it is. Yields the
 // reason it failed, or the empty text.

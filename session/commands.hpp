@@ -28,8 +28,11 @@ enum class Command : std::uint8_t {
     Credits,
     Hint,
     SaveRecording,
-    // A command to come (Go Back..., a key that reads the state aloud) is one name here, one row
-    // in the table and its action: the session's in Session::perform, or the front ends'.
+    // Where the player is and the numbers a sighted player sees there, said to a screen reader
+    // alone: a key with no entry in any menu.
+    Whereabouts,
+    // A command to come (Go Back...) is one name here, one row in the table and its action: the
+    // session's in Session::perform, or the front ends'.
     Count,
 };
 inline constexpr std::size_t commandCount = static_cast<std::size_t>(Command::Count);
@@ -62,7 +65,7 @@ struct CommandRow {
     // caption (captionOf).
     std::string_view item;
     std::string_view caption;
-    std::string_view menu; // the menu that holds it, in the table's order
+    std::string_view menu; // the menu that holds it, in the table's order; "" for a key alone
     bool separated;        // a separator before it in its menu
     Reach reach;
     Performer performer;
@@ -101,6 +104,10 @@ inline constexpr std::array<CommandRow, commandCount> commands = {{
      "F2", "", true},
     {Command::SaveRecording, "saveRecording", "", "Save a Recording of This Game...", "hel", false,
      Reach::MainMenu, Performer::View, "", "", "", true},
+    // F3 reaches the game in both browsers and under Orca, which keeps F3 only with its own
+    // modifier (Orca+F3 reads a live region's past news).
+    {Command::Whereabouts, "whereabouts", "", "Where You Are", "", false, Reach::EveryScreen,
+     Performer::Session, "F3", "F3", "", true},
 }};
 
 constexpr const CommandRow& rowOf(Command command) {

@@ -102,7 +102,7 @@ void Session::took(Refusal refusal) {
 Refusal Session::click(Control& control) {
     if (const Refusal refusal = roundBeforeInput(); refusal != Refusal::None)
         return refusal;
-    if (&control == control.screen().closeCommand() && run_->clickable(control) == Refusal::None)
+    if (control.screen().closesWith(control) && run_->clickable(control) == Refusal::None)
         keep();
     const Refusal refusal = recording_.click(control);
     took(refusal);
@@ -518,11 +518,18 @@ void Session::autosave() {
     if (run_.get() == lookedAt_ && run_->revision() == lookedAtRevision_)
         return;
     std::string text = saveText(*run_);
-    if (text == lastAutosave_) {
+    const bool same = text == lastAutosave_;
+    // Only a game that loads again is kept: read back with the loader, in memory, before it
+    // replaces anything. One that does not is looked at no more until the game changes.
+    std::string reason;
+    if (!same && !readSave(text, reason))
+        cannotKeepGame(reason);
+    if (same || !reason.empty()) {
         lookedAt_ = run_.get();
         lookedAtRevision_ = run_->revision();
         return;
     }
+    unkeepable_ = false;
     // The autosave as it stands becomes the previous one: an earlier state of the same game.
     if (!lastAutosave_.empty()) {
         if (!previousChecked_)
@@ -566,6 +573,14 @@ void Session::end() {
     run_->end();
 }
 
+void Session::cannotKeepGame(const std::string& reason) {
+    ++figures_.refused;
+    if (unkeepable_)
+        return;
+    unkeepable_ = true;
+    tell(Question::Kind::Error, texts::cannotKeepGame(reason));
+}
+
 void Session::writeFailed(const std::string& reason) {
     if (failing_)
         return;
@@ -592,7 +607,12 @@ void Session::saveGame(const std::function<std::string(std::string_view text)>& 
         tell(Question::Kind::Error, texts::cannotSaveNow(why));
         return;
     }
-    if (const std::string failed = write(saveText(*run_)); !failed.empty()) {
+    const std::string text = saveText(*run_);
+    if (std::string reason; !readSave(text, reason)) {
+        tell(Question::Kind::Error, texts::cannotSaveTo(where, texts::wouldNotLoad(reason)));
+        return;
+    }
+    if (const std::string failed = write(text); !failed.empty()) {
         tell(Question::Kind::Error, texts::cannotSaveTo(where, failed));
         return;
     }

@@ -6,6 +6,8 @@
 // - Once the greeting is answered, it asks whether to continue the last game. A game the player
 //   does not continue is set aside under a name of its own and never overwritten; a corrupt
 //   autosave is set aside too, and the previous autosave offered in its place.
+// - Each autosave is read back with the loader before it is written: a game that would not load
+//   again is never put in place of the one before it, and the player is told once.
 // - A write that fails says so once, and the game goes on; one copy of the game at a time holds
 //   the storage's lock, and a second copy may take the game over or play without autosaves. A
 //   copy that cannot tell whether another holds the lock never writes.
@@ -58,6 +60,9 @@ public:
     // away from the thread that draws (tools/solve/hint) and hands the answer back with
     // Session::hintFound(serial, ...). A later request, with a higher serial, replaces it.
     virtual void workOutHint(std::uint64_t /*serial*/, const std::string& /*state*/) {}
+    // Words for the player's screen reader alone, spoken at once and shown nowhere: where the
+    // player is (Command::Whereabouts).
+    virtual void say(const std::string& /*words*/) {}
 };
 
 // A game kept in the storage, as Open Game... lists it.
@@ -177,11 +182,13 @@ public:
     // Whether a hint has been asked for and not yet shown.
     bool hintWanted() const { return hint_.wanted; }
 
-    // Figures: the rests heard, the autosaves written at them, and the storage's writes (an
-    // autosave is two: the previous autosave, then the autosave).
+    // Figures: the rests heard, the autosaves written at them, those not written because their
+    // game would not load again, and the storage's writes (an autosave is two: the previous
+    // autosave, then the autosave).
     struct Figures {
         std::uint64_t rests = 0;
         std::uint64_t autosaves = 0;
+        std::uint64_t refused = 0;
         std::uint64_t writes = 0;
         std::size_t bytes = 0; // the size of the last autosave written
     };
@@ -228,6 +235,9 @@ private:
     void play();
     void autosave();
     void keepOlderPrevious();
+    // The game as it stands would not load again: it is not kept, and the player is told once,
+    // until a later one is kept.
+    void cannotKeepGame(const std::string& reason);
     void writeFailed(const std::string& reason);
     // Both yield the question's serial.
     std::uint64_t ask(Question::Kind kind, std::string text, std::vector<std::string_view> answers,
@@ -254,6 +264,7 @@ private:
     std::optional<std::uint64_t> inputAt_;
     bool autosaving_ = false;
     bool failing_ = false;         // the last write failed, and the player has been told
+    bool unkeepable_ = false;      // the last game would not load again, and the player was told
     bool previousChecked_ = false; // the previous autosave has been looked at once
     std::string lastAutosave_;     // the text of the autosave as it stands, written or loaded
     // The run and revision at which the autosave was last found to hold the run's text.

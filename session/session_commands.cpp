@@ -1,5 +1,6 @@
 // The session's side of the game's commands (session/commands.hpp): when one may act, what the
 // session does itself, and the hint, asked for at any moment and worked out for a game at rest.
+#include "screens/access.hpp"
 #include "screens/help_route.hpp"
 #include "screens/savegame.hpp"
 #include "session/session.hpp"
@@ -44,6 +45,7 @@ bool Session::available(Command command) const {
     case Command::Zoom:
     case Command::Hint:
     case Command::SaveRecording:
+    case Command::Whereabouts:
         return true;
     case Command::Count:
         break;
@@ -80,6 +82,10 @@ bool Session::perform(Command command, std::size_t choice) {
     case Command::Hint:
         hint_.wanted = true;
         offerHint();
+        break;
+    case Command::Whereabouts:
+        // The game hears nothing of it: no input, nothing recorded.
+        host_.say(whereabouts(*run_));
         break;
     case Command::SaveGame:
     case Command::ReadableColours:

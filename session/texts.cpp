@@ -44,6 +44,15 @@ std::string cannotKeep(std::string_view reason) {
         {"The game cannot be kept here: ", reason, ". File > Save Game... can save it elsewhere."});
 }
 
+std::string wouldNotLoad(std::string_view reason) {
+    return join({"it would not load again (", reason, ")"});
+}
+
+std::string cannotKeepGame(std::string_view reason) {
+    return join({"This game cannot be kept: ", wouldNotLoad(reason),
+                 ". The autosave stays as the last game that could be kept."});
+}
+
 std::string nothingKept(std::string_view reason) {
     return join({"No game will be kept here: ", reason,
                  ". File > Save Game... can save the game elsewhere."});

@@ -30,6 +30,10 @@ inline constexpr std::string_view newGameStarts = "A new game starts.";
 std::string keptAs(std::string_view where);
 
 std::string cannotKeep(std::string_view reason);
+// Why a game is not written: it would not load again, for this reason.
+std::string wouldNotLoad(std::string_view reason);
+// The game as it stands would not load again: the autosave stays as it was.
+std::string cannotKeepGame(std::string_view reason);
 std::string nothingKept(std::string_view reason);
 // The storage holds what it can and no more (the browser's storage is full): said before the
 // start-up question, or alone.

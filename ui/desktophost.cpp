@@ -337,6 +337,12 @@ void DesktopHost::workOutHint(std::uint64_t serial, const std::string& state) {
         hintWorker_(serial, state);
 }
 
+// Spoken as the news is, through the window on view.
+void DesktopHost::say(const std::string& words) {
+    if (const Screen* shown = run().shown(); shown != nullptr && !words.empty())
+        announce(*windows_[static_cast<std::size_t>(shown->id())], {words});
+}
+
 void DesktopHost::restore(const Snapshot& snapshot, const QString& file) {
     session_.load(snapshot, QFile::encodeName(file).toStdString());
 }

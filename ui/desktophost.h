@@ -85,6 +85,7 @@ public:
     void withdrawn(const Question& question) override;
     void carryOut(Command command, std::size_t choice) override;
     void workOutHint(std::uint64_t serial, const std::string& state) override;
+    void say(const std::string& words) override;
 
     // Brings every window in line with the model.
     void sync();

@@ -263,8 +263,10 @@ class WebHost final : public SessionHost {
 public:
     void runReplaced() override { replaced = true; }
     void chooseFile() override { fileWanted = true; }
+    void say(const std::string& words) override { said = words; }
     bool replaced = false;   // the run was replaced: the page redraws it whole
     bool fileWanted = false; // Open Game's Another File...: the page opens its file picker
+    std::string said;        // words for the screen reader alone, for the live region
 };
 
 struct Page {
@@ -481,6 +483,16 @@ EMSCRIPTEN_KEEPALIVE const char* zarnith_news() {
     }
     reply.close(']');
     return reply.text().c_str();
+}
+
+// The state key (Command::Whereabouts): where the player is and the numbers a sighted player
+// sees there, for the live region; empty when the session does not let it act now (a box open).
+EMSCRIPTEN_KEEPALIVE const char* zarnith_whereabouts() {
+    if (!session)
+        return "";
+    session->host.said.clear();
+    session->game.perform(Command::Whereabouts);
+    return session->host.said.c_str();
 }
 
 // The title of the game's boxes, for the page's boxes of the session's questions.

@@ -623,6 +623,12 @@
       closeMenus();
       return showHint();
     }
+    // The state key: the browsers' own F3 (find again) gives way to it.
+    if (event.key === "F3" && !modified(event)) {
+      event.preventDefault();
+      if (!event.repeat) sayWhereabouts();
+      return;
+    }
     if (event.ctrlKey && !event.altKey && !event.metaKey) return shortcut(event);
     if (event.ctrlKey || event.altKey || event.metaKey) return;
     if (dialogs.length > 0) return boxKey(event);
@@ -657,6 +663,18 @@
       entry.act();
       return;
     }
+  }
+
+  // Where the player is, said in the live region and shown nowhere.
+  function sayWhereabouts() {
+    guard(() => {
+      const words = text(engine._zarnith_whereabouts());
+      if (words) access.say(words);
+    });
+  }
+
+  function modified(event) {
+    return event.ctrlKey || event.altKey || event.metaKey || event.shiftKey;
   }
 
   // ---- The page's own boxes ----------------------------------------------------------------

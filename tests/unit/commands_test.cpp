@@ -27,7 +27,9 @@ public:
     void workOutHint(std::uint64_t serial, const std::string& state) override {
         hints.emplace_back(serial, state);
     }
+    void say(const std::string& words) override { said.push_back(words); }
     std::vector<std::pair<Command, std::size_t>> carried;
+    std::vector<std::string> said;
     std::vector<std::pair<std::uint64_t, std::string>> hints;
 };
 
@@ -108,14 +110,14 @@ TEST(Commands, TheTableHoldsTheGamesOwnMenuItems) {
 // On which screens each command may act when the game rests there, with nothing open.
 TEST(Commands, AvailableWhereTheyAreOffered) {
     const std::map<std::string, std::vector<Command>> acting = {
-        {"Start", {Command::Exit, Command::Hint}},
+        {"Start", {Command::Exit, Command::Hint, Command::Whereabouts}},
         {"sel",
          {Command::SaveGame, Command::OpenGame, Command::Exit, Command::ReadableColours,
           Command::Zoom, Command::About, Command::HowToPlay, Command::Credits, Command::Hint,
-          Command::SaveRecording}},
-        {"Shop", {Command::Exit, Command::HowToPlay, Command::Hint}},
-        {"Inst", {Command::Exit, Command::Hint}},
-        {"Bat", {Command::Exit, Command::Hint}},
+          Command::SaveRecording, Command::Whereabouts}},
+        {"Shop", {Command::Exit, Command::HowToPlay, Command::Hint, Command::Whereabouts}},
+        {"Inst", {Command::Exit, Command::Hint, Command::Whereabouts}},
+        {"Bat", {Command::Exit, Command::Hint, Command::Whereabouts}},
     };
     Game game;
     const auto check = [&] {
@@ -168,6 +170,7 @@ TEST(Commands, NoneWhileABoxOrAQuestionIsOpen) {
     ASSERT_FALSE(game.session.run().settled());
     EXPECT_FALSE(game.session.available(Command::Exit));
     EXPECT_TRUE(game.session.available(Command::Hint));
+    EXPECT_TRUE(game.session.available(Command::Whereabouts));
 
     game.settle();
     game.answerBoxes();
@@ -217,6 +220,42 @@ TEST(Commands, PerformedAsThePlayerWould) {
         EXPECT_EQ(view.front.carried.back(), std::make_pair(command, std::size_t{2}));
     }
     EXPECT_EQ(view.front.carried.size(), 4U);
+}
+
+// The state key says where the player is and what a sighted player sees there, to the front
+// end alone: the game hears nothing of it, so nothing changes and nothing is recorded.
+TEST(Commands, TheStateKeySaysWhereThePlayerIs) {
+    Game game;
+    const auto said = [&](std::string_view where) {
+        SCOPED_TRACE(where);
+        const std::uint64_t revision = game.session.run().revision();
+        const std::string recorded = game.session.recording().text();
+        EXPECT_TRUE(game.session.perform(Command::Whereabouts));
+        EXPECT_EQ(game.session.run().revision(), revision);
+        EXPECT_EQ(game.session.recording().text(), recorded);
+        EXPECT_TRUE(game.front.carried.empty());
+        return game.front.said.empty() ? std::string() : game.front.said.back();
+    };
+    EXPECT_EQ(said("start"), "Starting the game");
+    game.click("Start.ok");
+    EXPECT_EQ(said("main menu"), "Main Menu: Current HP 5, Current MP 5, Money 10 dollars");
+    game.click("sel.sh");
+    game.click("Shop.Command1");
+    EXPECT_EQ(said("shop"), "Shop: Money 5 dollars");
+    game.click("Shop.Command5");
+    game.enterLevel1();
+    EXPECT_EQ(said("battle"), "Battle, Level1: Opponent Holy Sage, Opponent's HP 8, Current HP 5 "
+                              "of 5, Current MP 5 of 5");
+    // After a turn the numbers are the turn's.
+    ASSERT_EQ(game.session.click(game.control("Bat.W1")), Refusal::None); // Bubble
+    game.settle();
+    game.answerBoxes();
+    game.settle();
+    game.answerBoxes();
+    game.settle();
+    EXPECT_EQ(said("after a turn"), "Battle, Level1: Opponent Holy Sage, Opponent's HP 6, "
+                                    "Current HP 4 of 5, Current MP 4 of 5");
+    EXPECT_EQ(game.front.said.size(), 5U);
 }
 
 // The hint: asked while the clock runs, it goes out at the next rest; asked again for the same

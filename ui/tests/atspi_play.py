@@ -211,7 +211,8 @@ def check_speech(said):
     check(count("selected radio button") >= 1, "Orca: the element is a selected radio button")
     check(count("Buy a herb, $5, you have 0 push button.") >= 1, "Orca: the shop's first button")
     # The news, each once, as Orca speaks a notification: its role, then its name.
-    for news in ["Shop. Money 10 dollars", "Herbs 1. Money 5 dollars", ARRIVAL, FIRST_TURN,
+    for news in ["Shop. Money 10 dollars", "Herbs 1. Money 5 dollars", ARRIVAL, WHEREABOUTS,
+                 FIRST_TURN,
                  "Current HP 3 of 5. Current MP 3 of 5. Opponent's HP 4", VICTORY, LEVEL2,
                  DEFEAT]:
         times = count(f"notification {news}.")
@@ -267,6 +268,8 @@ def news_since(mark, timeout=30.0):
 
 ARRIVAL = ("Battle, Level1. Opponent Holy Sage. Opponent's HP 8. Current HP 5 of 5. "
            "Current MP 5 of 5")
+WHEREABOUTS = ("Battle, Level1: Opponent Holy Sage, Opponent's HP 8, Current HP 5 of 5, "
+               "Current MP 5 of 5")
 FIRST_TURN = "Current HP 4 of 5. Current MP 4 of 5. Opponent's HP 6"
 VICTORY = ("Main Menu. Current HP 2. Current MP 1. Money 15 dollars, 10 more. Current EXP 10, "
            "10 more. You have the White Key. Herbs 3, 2 more. Fruits 1, 1 more. Holy water 1, "
@@ -389,6 +392,11 @@ def main():
         # button's line, then the lines above it, up to the player's HP and MP.
         if ORCA:
             key("KP_Up", "KP_Home", "KP_Home", "KP_Home", "KP_Home")
+        # The state key says where the player is and what a sighted player sees, as news.
+        mark = len(events)
+        key("F3")
+        told = news_since(mark)
+        check(told == [WHEREABOUTS], f"battle: the state key ({told})")
 
         # An attack: the spell's box, at once the opponent's strike, then, at rest, the news of
         # both: the player's HP, the MP spent and the opponent's HP.

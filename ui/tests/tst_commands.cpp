@@ -9,6 +9,7 @@
 #include "questionbox.h"
 #include "recorder.h"
 #include "savegames.h"
+#include "screens/access.hpp"
 #include "screens/savegame.hpp"
 #include "screenwindow.h"
 #include "session/commands.hpp"
@@ -150,6 +151,12 @@ bool TestCommands::done(Command command, ScreenId from) const {
     case Command::OpenGame:
         return qobject_cast<QuestionBox*>(QApplication::activeModalWidget()) != nullptr ||
                qobject_cast<QFileDialog*>(QApplication::activeModalWidget()) != nullptr;
+    case Command::Whereabouts: {
+        // Spoken as the news is: the window's notification shows the sentence.
+        const QWidget* news = host_->window(from)->findChild<QWidget*>(QStringLiteral("news"));
+        return news != nullptr && news->isVisible() &&
+               news->accessibleName() == QString::fromStdString(whereabouts(run));
+    }
     default:
         return false;
     }
@@ -188,6 +195,10 @@ void TestCommands::keysOnEveryScreen() {
         QCOMPARE(action->shortcut(), key);
         QVERIFY(action->isVisible() && action->isEnabled());
     }
+    // The screen's arrival, already told, goes as it does when its window hides: on the start
+    // screen it is the very sentence of the state key.
+    if (QWidget* news = window->findChild<QWidget*>(QStringLiteral("news")))
+        news->hide();
     QVERIFY(!done(which, screen));
     const std::string recorded = host_->recording().text();
     QTest::keySequence(window, key);

@@ -268,6 +268,10 @@ class AccessTest(unittest.TestCase):
         self.keys(Keys.ENTER)
         self.wait_news("Current HP 4 of 5. Current MP 4 of 5. Opponent's HP 6")
         page.screenshot("access-battle")
+        # The state key says where the player is and the numbers on show, in the live region.
+        self.keys(Keys.F3)
+        self.wait_news("Battle, Level1: Opponent Holy Sage, Opponent's HP 6, Current HP 4 of 5, "
+                       "Current MP 4 of 5")
 
     def test_the_menus_by_keyboard(self):
         """F10 and Alt+letter open the menus, the arrows go through them, Enter picks and
