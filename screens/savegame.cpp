@@ -10,6 +10,7 @@
 #include "screens/ranges.hpp"
 #include "screens/reachable.hpp"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <initializer_list>
@@ -19,7 +20,6 @@
 namespace zarnith {
 namespace {
 
-constexpr std::string_view formatWord = "zarnith-save";
 constexpr std::string_view gameName = "Zarnith ";
 constexpr const char* notASave =
     "not a Zarnith saved game (the first line is not \"zarnith-save N\")";
@@ -467,6 +467,24 @@ std::string summaryOf(const Snapshot& snapshot) {
         text.append(", on the ").append(caption).append(" screen");
     }
     return text;
+}
+
+int battlesWon(const Snapshot& snapshot) {
+    const auto number = [&snapshot](ScreenId id, std::string_view control) {
+        return static_cast<int>(strictParse(valueIn(snapshot, id, control)));
+    };
+    int won = std::max(0, number(ScreenId::camp, "lv") - 1);
+    for (const ScreenState& screen : snapshot.screens) {
+        const int at = screen.id == ScreenId::sel ? indexOf(declared(ScreenId::sel), "me") : -1;
+        if (at >= 0 && screen.controls[static_cast<std::size_t>(at)].visible)
+            ++won; // the final level, whose button "A message" shows once it is won
+    }
+    // The counters of floors 1 to 8 hold every victory there; floors 9 and 10 are counted by
+    // the progress they opened.
+    for (char k = '1'; k <= '8'; ++k)
+        won += number(ScreenId::towr, std::string("to") + k);
+    const int floor = number(ScreenId::towr, "l");
+    return won + (floor >= 10 ? 1 : 0) + (floor == 100 ? 1 : 0);
 }
 
 std::string saveText(const Run& run) {

@@ -34,6 +34,8 @@
 
 namespace zarnith {
 
+// The first word of every saved game, before its format's version.
+inline constexpr std::string_view formatWord = "zarnith-save";
 inline constexpr int saveFormat = 1;
 inline constexpr std::string_view gameVersion = "Zarnith 1.3";
 // A saved game is about 15 KB; anything much larger is not one.
@@ -49,6 +51,11 @@ std::string saveText(const Run& run);
 // The summary line's text: the element levels, campaign level, tower floor and money, and the
 // screen the game rests on.
 std::string summaryOf(const Snapshot& snapshot);
+
+// The battles won that the game keeps count of: each campaign level and tower floor first won,
+// and every victory on the tower's first eight floors (further wins of the final level and of
+// floors 9 and 10 leave no trace). It tells two points of one game apart.
+int battlesWon(const Snapshot& snapshot);
 
 // The 64-bit FNV-1a hash of the bytes, as the checksum line writes it.
 std::uint64_t checksumOf(std::string_view bytes);

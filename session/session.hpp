@@ -9,8 +9,12 @@
 // - Each autosave is read back with the loader before it is written: a game that would not load
 //   again is never put in place of the one before it, and the player is told once.
 // - A write that fails says so once, and the game goes on; one copy of the game at a time holds
-//   the storage's lock, and a second copy may take the game over or play without autosaves.
-// - Open Game... lists the games kept (the autosave, the previous one, those set aside).
+//   the storage's lock, and a second copy may take the game over or play without autosaves. A
+//   copy that cannot tell whether another holds the lock never writes.
+// - A game is set aside once: one that a kept game already holds at the same point is not
+//   copied again.
+// - Open Game... lists the games kept (the autosave, the previous one, those set aside), and
+//   deletes those set aside that the player picks.
 // - The game's timeline (session/timeline) is kept beside its autosave, and each game set aside
 //   keeps its own. Go Back... goes back to one of its points: the game as it stands is set aside
 //   first, so that nothing is lost, then the game goes on from the point, and its timeline too.
@@ -51,6 +55,9 @@ public:
     // Open Game...'s Another File...: the front end lets the player choose a file, then calls
     // Session::openGame() with its bytes.
     virtual void chooseFile() {}
+    // The session takes back a question that no longer stands (the lock it waited for has
+    // come, the game has been taken over): the front end closes its box unanswered.
+    virtual void withdrawn(const Question&) {}
     // The front end's part of a command that the session let through (session/commands.hpp):
     // Save Game...'s file, the recording's, the colours, the zoom's step numbered `choice`.
     virtual void carryOut(Command /*command*/, std::size_t /*choice*/) {}
@@ -65,9 +72,11 @@ public:
 
 // A game kept in the storage, as Open Game... lists it.
 struct KeptGame {
-    std::string name;    // the storage's name
-    std::string summary; // the summary line of the game it holds
-    std::int64_t time = 0;
+    std::string name;      // the storage's name
+    std::string summary;   // the summary line of the game it holds
+    std::int64_t time = 0; // when it was written, in nanoseconds since 1970
+    int battlesWon = 0;
+    std::string line; // its line in the list: what tells it apart from the others
 };
 
 // The storage's names of the autosaves.
@@ -128,8 +137,8 @@ public:
     void answer(std::size_t choice);
 
     // Hears the other copies of the game: the lock this copy waits for, or a take-over asked of
-    // it. A front end calls it now and then (a few times a second) and when the storage says
-    // that something came.
+    // it, answered at once on the greeting and on a question too. A front end calls it when the
+    // storage says that something came (Storage::listen), or now and then where it cannot.
     void poll();
 
     // Writes the autosave now if the game can be kept and has changed: the game ends from
@@ -153,8 +162,9 @@ public:
     std::string suggestedFileName() const;
     void saveGame(const std::function<std::string(std::string_view text)>& write,
                   std::string_view where);
-    // Open Game...: the kept games, most recent first, and the question that lists them
-    // beside Another File... (straight to SessionHost::chooseFile() when none is kept).
+    // Open Game...: the kept games, most recent first (one game at one point once), and the
+    // question that lists them beside Delete a Kept Game... and Another File... (straight to
+    // SessionHost::chooseFile() when none is kept).
     std::vector<KeptGame> keptGames();
     void chooseGame();
     // Opens a saved game's bytes that the player chose; `where` names it in what is said, and
@@ -224,12 +234,23 @@ private:
     void took(Refusal refusal);
     void rest();
     void startUp();
+    void takeLock();
+    void endHolder();
+    void waitForLock();
+    void stopWaiting();
+    void giveUp();
+    Then after(void (Session::*next)());
+    void withdrawAll();
     void locked();
     void begin();
     void offerLast();
     void offer(std::string_view name, const Snapshot& snapshot, std::string text);
     void setAsideAll(std::string_view why);
     std::string setAside(std::string_view name, std::string_view why);
+    std::string keptAlready(std::string_view name, std::string_view why);
+    void listGames(bool deleting);
+    void open(const std::string& name);
+    void confirmDeletion(const std::string& name, const std::string& line);
     void play();
     void autosave();
     // The run took an input or ran a round; at a rest, `restText` is its saved game if known.
@@ -248,9 +269,10 @@ private:
     // until a later one is kept.
     void cannotKeepGame(const std::string& reason);
     void writeFailed(const std::string& reason);
-    void ask(Question::Kind kind, std::string text, std::vector<std::string_view> answers,
-             Then then = {});
-    void ask(Question question, Then then);
+    // Both yield the question's serial.
+    std::uint64_t ask(Question::Kind kind, std::string text, std::vector<std::string_view> answers,
+                      Then then = {});
+    std::uint64_t ask(Question question, Then then);
     // The hint's state goes to the front end once the game rests, unless the work under way is
     // for the state it rests in.
     void offerHint();
@@ -266,6 +288,7 @@ private:
     std::vector<Question> questions_;
     std::vector<Then> thens_; // beside questions_
     std::uint64_t asked_ = 0;
+    std::uint64_t lockQuestion_ = 0; // a question that the lock, once it comes, makes moot
     Stage stage_ = Stage::Greeting;
     Pace pace_ = Pace::RoundBetweenInputs;
     // Run::rounds() when the run took the last input, if it took one since it began.

@@ -11,14 +11,14 @@
 namespace zarnith {
 namespace {
 
-constexpr std::string_view formatLine = "zarnith-timeline 1";
+constexpr std::string_view formatVersion = " 1";
 
 std::string_view momentWord(Moment moment) {
     return moment == Moment::Before ? "before" : "after";
 }
 
 std::string header() {
-    return joined({formatLine, "\ngame ", quoted(gameVersion), "\n"});
+    return joined({timelineFormatWord, formatVersion, "\ngame ", quoted(gameVersion), "\n"});
 }
 
 std::string pointLine(const TimelinePoint& point) {

@@ -41,6 +41,9 @@ struct TimelinePoint {
     friend bool operator==(const TimelinePoint&, const TimelinePoint&) = default;
 };
 
+// The first word of a timeline's file, as "zarnith-save" is a saved game's.
+inline constexpr std::string_view timelineFormatWord = "zarnith-timeline";
+
 // A timeline's file is read whole up to this size: about 25,000 battles.
 inline constexpr std::size_t timelineSizeLimit = 16 * 1024 * 1024;
 

@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -23,6 +24,7 @@ public:
 
     void asked(const Question& question) override { heard.push_back(question); }
     void chooseFile() override { ++choosing; }
+    void withdrawn(const Question& question) override { taken.push_back(question.serial); }
 
     // The greeting answered, and the rounds to the first rest (where the start-up comes).
     void greet() {
@@ -81,7 +83,13 @@ public:
 
     MemoryStorage storage;
     Session session{*this, &storage, makeScreen};
+    // The innermost question's text, or "".
+    std::string asking() const {
+        return session.questions().empty() ? std::string() : session.questions().back().text;
+    }
+
     std::vector<Question> heard;
+    std::vector<std::uint64_t> taken; // the questions the session took back
     int choosing = 0;
 };
 
