@@ -1,7 +1,8 @@
 // Benchmarks of the session's autosave: the walkthrough played through a session that autosaves
 // at every rest, beside the same walkthrough with the rests left alone (the cost of the autosave
 // over a whole game, with the rests and writes it made), one rest that finds nothing changed,
-// and one autosave written to a folder (two files, each flushed to the disk).
+// the check of one autosave (its text read back with the loader, as the session does before it
+// writes it) and one autosave written to a folder (two files, each flushed to the disk).
 #include "screens/game_screen.hpp"
 #include "screens/savegame.hpp"
 #include "session/folder_storage.hpp"
@@ -69,6 +70,7 @@ void playThrough(benchmark::State& state, bool rests) {
         figures = session.figures();
     }
     state.counters["rests"] = static_cast<double>(figures.rests);
+    state.counters["refused"] = static_cast<double>(figures.refused);
     state.counters["autosaves"] = static_cast<double>(figures.autosaves);
     state.counters["writes"] = static_cast<double>(figures.writes);
     state.counters["bytes"] = static_cast<double>(figures.bytes);
@@ -109,6 +111,33 @@ void restUnchanged(benchmark::State& state) {
         state.SkipWithError("a rest with nothing changed wrote");
 }
 BENCHMARK(restUnchanged)->Unit(benchmark::kMicrosecond);
+
+// The check of one autosave: the text of the walkthrough's end, deep in the game with every
+// screen created, read back with the loader.
+void autosaveCheck(benchmark::State& state) {
+    const std::vector<std::string> lines = walkthroughLines();
+    NullBuffer nothing;
+    std::ostream out(&nothing);
+    Quiet host;
+    Session session(host, nullptr, makeScreen);
+    session.start();
+    script::Console console(session.run(), out);
+    std::uint64_t number = 0;
+    for (const std::string& line : lines)
+        console.perform(++number, line);
+    while (session.tick()) {
+    }
+    const std::string text = saveText(session.run());
+    std::string problem;
+    for (auto _ : state) {
+        if (!readSave(text, problem)) {
+            state.SkipWithError("the walkthrough's end does not load");
+            break;
+        }
+    }
+    state.counters["bytes"] = static_cast<double>(text.size());
+}
+BENCHMARK(autosaveCheck)->Unit(benchmark::kMicrosecond);
 
 // One autosave as the desktop writes it: the previous autosave, then the autosave, each a file
 // written, flushed and renamed into place, in a folder under TMPDIR (or /tmp).

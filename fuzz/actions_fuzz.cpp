@@ -10,12 +10,10 @@
 // and the run begins in that state. Restoring a state takes a fraction of a millisecond, where
 // playing the walkthrough up to there took many. A broken rule's transcript then begins with
 // `load zarnith-fuzz-start.zsave`, a saved game of that point written beside it.
+#include "fuzz/checkpoints.hpp"
 #include "model/files.hpp"
-#include "model/snapshot.hpp"
-#include "screens/savegame.hpp"
 #include "tools/monkey/monkey.hpp"
 #include "tools/monkey/player.hpp"
-#include "tools/script/reader.hpp"
 
 #include <cstddef>
 #include <cstdint>
@@ -26,44 +24,12 @@
 
 namespace {
 
-struct Checkpoint {
-    zarnith::Snapshot state;
-    std::string saved; // the same state as a saved game, for a transcript to load
-};
-
-std::vector<Checkpoint> checkpoints;
-
-// Plays the walkthrough once and takes the state after every line at which it is settled, as a
-// player could save it there; every eighth such point is kept.
-void takeCheckpoints(const std::vector<std::string>& walkthrough) {
-    std::size_t at = 0;
-    std::size_t settledPoints = 0;
-    const zarnith::monkey::LineMaker make =
-        [&](const zarnith::Run& run) -> std::optional<std::string> {
-        if (run.settled() && settledPoints++ % 8 == 0)
-            checkpoints.push_back({zarnith::snapshotOf(run), zarnith::saveText(run)});
-        if (at == walkthrough.size())
-            return std::nullopt;
-        return walkthrough[at++];
-    };
-    zarnith::monkey::playRun(make, UINT64_MAX, nullptr, /*unchecked=*/UINT64_MAX);
-    if (checkpoints.empty()) {
-        std::fprintf(stderr, "zarnith-fuzz: the walkthrough reached no settled point\n");
-        std::exit(2);
-    }
-}
+std::vector<zarnith::fuzz::Checkpoint> checkpoints;
 
 } // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    // Without its walkthrough the fuzzer would quietly play only from the start of the game.
-    std::vector<std::string> lines;
-    std::string problem;
-    if (!zarnith::script::readScript(ZARNITH_WALKTHROUGH, lines, problem)) {
-        std::fprintf(stderr, "zarnith-fuzz: %s\n", problem.c_str());
-        std::exit(2);
-    }
-    takeCheckpoints(zarnith::monkey::actionLines(lines));
+    checkpoints = zarnith::fuzz::walkthroughCheckpoints("zarnith-fuzz");
     return 0;
 }
 
@@ -71,7 +37,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     using namespace zarnith::monkey;
     if (size < 2)
         return 0;
-    const Checkpoint* start = data[0] >= 224 ? &checkpoints[data[1] % checkpoints.size()] : nullptr;
+    const zarnith::fuzz::Checkpoint* start =
+        data[0] >= 224 ? &checkpoints[data[1] % checkpoints.size()] : nullptr;
     ByteChooser chooser(data + 2, size - 2);
     Player player(chooser, Pace::Hasty);
     // Every action takes a byte; the ticks that the pace forces take none, so bound them too.

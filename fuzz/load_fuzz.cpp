@@ -6,8 +6,17 @@
 // a file that loads back to the same state, and must be a game that play can go on with: the monkey
 // player (seeded by the input) plays on from it keeping every rule of the monkey's invariants,
 // and in the loaded game, left to its tick rounds alone, the close box of the shown screen, Exit,
-// is taken within a few rounds and ends the run. Anything else, a crash or a sanitizer report
-// aborts.
+// is taken within a few rounds and ends the run. Among the monkey's rules: every state at rest it
+// plays into is one the loader admits, so that what the loader admits is closed under play.
+// Anything else, a crash or a sanitizer report aborts.
+//
+// An input whose first byte is 224 or more is no file but edits of a game's state, as a person
+// editing a saved game by hand makes them (fuzz/state_edits): its second byte picks one of the
+// walkthrough's settled points, the third how many edits (1 to 4) follow, three bytes each. The
+// edited state is written as a saved game and goes the same way as a file; the loader refuses
+// most such states, and the monkey plays on from those it admits.
+#include "fuzz/checkpoints.hpp"
+#include "fuzz/state_edits.hpp"
 #include "model/snapshot.hpp"
 #include "model/words.hpp"
 #include "screens/game_screen.hpp"
@@ -16,10 +25,13 @@
 #include "tools/monkey/monkey.hpp"
 #include "tools/monkey/player.hpp"
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 
@@ -67,16 +79,48 @@ void endsOnExit(const zarnith::Snapshot& snapshot, const std::string& text) {
     }
 }
 
+std::vector<zarnith::fuzz::Checkpoint> checkpoints;
+
+// The saved game of a walkthrough point's state with the edits the bytes describe, or nothing
+// when the edited state does not fit the screens' declarations.
+std::optional<std::string> editedGame(const std::uint8_t* data, std::size_t size) {
+    using namespace zarnith;
+    if (size < 3)
+        return std::nullopt;
+    const fuzz::Checkpoint& from = checkpoints[data[1] % checkpoints.size()];
+    const std::size_t edits = std::min<std::size_t>(1 + data[2] % 4, (size - 3) / 3);
+    const Snapshot state = fuzz::edited(from.state, data + 3, 3 * edits);
+    Host host;
+    Run run(host, makeScreen);
+    try {
+        restore(run, state);
+    } catch (const std::logic_error&) {
+        return std::nullopt;
+    }
+    return saveText(run);
+}
+
 } // namespace
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    checkpoints = zarnith::fuzz::walkthroughCheckpoints("zarnith-load-fuzz");
+    return 0;
+}
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     using namespace zarnith;
     if (size == 0)
         return 0;
     // An input that begins as a saved game does is the file itself, so that the seeds load as
-    // they are; any other input's first byte says whether to reseal the rest.
+    // they are; one whose first byte is 224 or more, edits of a state; any other input's first
+    // byte says whether to reseal the rest.
     std::string text;
-    if (data[0] == 'z') {
+    if (data[0] >= 224) {
+        const std::optional<std::string> game = editedGame(data, size);
+        if (!game)
+            return 0;
+        text = *game;
+    } else if (data[0] == 'z') {
         text.assign(reinterpret_cast<const char*>(data), size);
     } else {
         text.assign(reinterpret_cast<const char*>(data + 1), size - 1);
@@ -116,6 +160,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const monkey::RunResult played =
         monkey::playMonkeyRun(player, 300, nullptr, {}, 0, true, &*snapshot);
     if (!played.broken.empty())
-        broken("the monkey, playing on from a loaded game, broke a rule: " + played.broken, text);
+        broken("the monkey, playing on from a loaded game, broke a rule: " + played.broken +
+                   "\n--- its play ---\n" +
+                   monkey::scriptText(played.transcript.lines(), "from the file", played.broken),
+               text);
     return 0;
 }

@@ -1,9 +1,12 @@
 #include "model/files.hpp"
 
+#include <algorithm>
 #include <cerrno>
 #include <climits>
 #include <cstring>
+#include <dirent.h>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <utility>
@@ -32,6 +35,18 @@ std::string folderOf(const std::string& path) {
     if (slash == std::string::npos)
         return ".";
     return slash == 0 ? "/" : path.substr(0, slash);
+}
+
+std::string nameOf(const std::string& path) {
+    const auto slash = path.rfind('/');
+    return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+constexpr std::string_view partialMark = ".zarnith-partial-";
+constexpr std::string_view partialLetters = "XXXXXX"; // what mkostemp replaces
+
+bool isLetterOrDigit(char c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
 }
 
 // As many links as the system itself follows in a path before it calls it a loop.
@@ -98,11 +113,14 @@ std::string writeFileAtomically(const std::string& requested, std::string_view t
         if (std::string why = refusedReplacing(path, mayReplace); !why.empty())
             return why;
     }
-    std::string temporary = path + ".tmp-XXXXXX";
+    std::string temporary = folderOf(path) + "/." + nameOf(path) + std::string(partialMark) +
+                            std::string(partialLetters);
     const int fd = ::mkostemp(temporary.data(), O_CLOEXEC);
     if (fd < 0)
         return because("cannot create a temporary file");
     Descriptor file(fd);
+    // Held while the file is written, so that a sweep of another copy of the game leaves it.
+    ::flock(fd, LOCK_EX | LOCK_NB);
     const auto fail = [&](const char* what) {
         std::string reason = because(what);
         ::unlink(temporary.c_str());
@@ -133,6 +151,51 @@ std::string writeFileAtomically(const std::string& requested, std::string_view t
     if (folder.fd >= 0)
         ::fsync(folder.fd);
     return {};
+}
+
+bool isPartialWrite(std::string_view name) {
+    const std::size_t mark = name.rfind(partialMark);
+    if (!name.starts_with('.') || mark == std::string_view::npos || mark < 2)
+        return false;
+    const std::string_view letters = name.substr(mark + partialMark.size());
+    return letters.size() == partialLetters.size() &&
+           std::all_of(letters.begin(), letters.end(), isLetterOrDigit);
+}
+
+namespace {
+
+// Whether the file is a temporary of writeFileAtomically's that its write left behind.
+bool leftBehind(int folder, const char* name, std::string_view opening) {
+    Descriptor file(
+        ::openat(folder, name, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
+    struct stat status {};
+    if (file.fd < 0 || ::fstat(file.fd, &status) != 0 || !S_ISREG(status.st_mode) ||
+        status.st_uid != ::geteuid() || status.st_nlink != 1)
+        return false;
+    // A write under way holds it.
+    if (::flock(file.fd, LOCK_EX | LOCK_NB) != 0)
+        return false;
+    std::string start(opening.size(), '\0');
+    const ssize_t got = ::read(file.fd, start.data(), start.size());
+    if (got < 0)
+        return false;
+    return opening.starts_with(std::string_view(start).substr(0, static_cast<std::size_t>(got)));
+}
+
+} // namespace
+
+std::size_t removePartialWrites(const std::string& folder, std::string_view opening) {
+    DIR* entries = ::opendir(folder.c_str());
+    if (entries == nullptr)
+        return 0;
+    std::size_t removed = 0;
+    while (const dirent* entry = ::readdir(entries)) {
+        if (isPartialWrite(entry->d_name) && leftBehind(::dirfd(entries), entry->d_name, opening) &&
+            ::unlinkat(::dirfd(entries), entry->d_name, 0) == 0)
+            ++removed;
+    }
+    ::closedir(entries);
+    return removed;
 }
 
 std::string readWholeFile(const std::string& path, std::size_t limit, std::string& text) {

@@ -67,8 +67,11 @@ public:
     virtual Task load() { return {}; }
 
     // The control whose Click handler the close box of this screen's window runs; none when the
-    // close box does nothing.
+    // close box does nothing. It may create the screen that holds it.
     virtual Control* closeCommand() { return nullptr; }
+    // Whether the control is that command; it creates no screen, so that asking changes nothing
+    // of the run (the order in which screens are created is the order their timers tick in).
+    virtual bool closesWith(const Control& /*control*/) const { return false; }
 
     // Whether a click, a double click or a key press may reach this control now, beyond its
     // own flags and its frames' (see Run::clickable), or, for no control, whether the window's

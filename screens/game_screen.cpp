@@ -49,6 +49,11 @@ Control* GameScreen::closeCommand() {
     return &sel().Exit;
 }
 
+bool GameScreen::closesWith(const Control& control) const {
+    const Screen* menu = run().existing(ScreenId::sel);
+    return menu != nullptr && &control == &static_cast<const SelScreen*>(menu)->Exit;
+}
+
 std::unique_ptr<Screen> makeScreen(ScreenId id, Run& run) {
     switch (id) {
     case ScreenId::Start:

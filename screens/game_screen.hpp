@@ -46,6 +46,7 @@ protected:
 
     // The close box of every window is Exit: the farewell, then the end of the run.
     Control* closeCommand() override;
+    bool closesWith(const Control& control) const override;
 };
 
 // Makes any of the nine screens; the run calls it on a screen's first reference.

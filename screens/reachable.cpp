@@ -2,7 +2,9 @@
 
 #include "model/text.hpp"
 #include "model/words.hpp"
+#include "screens/battle/items.hpp"
 #include "screens/battle/opponents.hpp"
+#include "screens/battle/spells.hpp"
 #include "screens/catalogue.hpp"
 #include "screens/elements.hpp"
 #include "screens/game_screen.hpp"
@@ -31,21 +33,31 @@ public:
     }
     bool exists(ScreenId id) const { return screen(id) != nullptr; }
 
-    ControlState control(ScreenId id, std::string_view name) const {
+    // The control's state in the snapshot, or as declared when its screen is not there.
+    const ControlState& control(ScreenId id, std::string_view name) const {
+        static const std::array<ScreenState, screenCount> asDeclared = [] {
+            std::array<ScreenState, screenCount> states;
+            for (int s = 0; s < screenCount; ++s)
+                states[static_cast<std::size_t>(s)] =
+                    declaredState(declared(static_cast<ScreenId>(s)));
+            return states;
+        }();
         const auto& controls = declared(id).controls();
         std::size_t at = 0;
         while (controls[at]->name() != name)
             ++at;
-        if (const ScreenState* state = screen(id))
-            return state->controls[at];
-        return {std::string(controls[at]->caption()), controls[at]->enabled(),
-                controls[at]->visible(), false};
+        const ScreenState* state = screen(id);
+        return (state != nullptr ? *state : asDeclared[static_cast<std::size_t>(id)]).controls[at];
     }
-    std::string caption(ScreenId id, std::string_view name) const {
+    const std::string& caption(ScreenId id, std::string_view name) const {
         return control(id, name).caption;
     }
     bool enabled(ScreenId id, std::string_view name) const { return control(id, name).enabled; }
     bool visible(ScreenId id, std::string_view name) const { return control(id, name).visible; }
+    Background background(ScreenId id) const {
+        const ScreenState* state = screen(id);
+        return state != nullptr ? state->background : Background::Default;
+    }
     Number number(ScreenId id, std::string_view name) const {
         return strictParse(caption(id, name));
     }
@@ -54,7 +66,7 @@ private:
     const Snapshot& snapshot_;
 };
 
-std::string onOff(bool on) {
+std::string_view onOff(bool on) {
     return on ? "enabled" : "disabled";
 }
 
@@ -195,10 +207,41 @@ std::string watchedUntilComplete(const Saved& saved) {
     return {};
 }
 
+// What play never leaves so, against the value that rules it, in one form for the rules that
+// follow: "camp.Option2 is enabled with camp.lv at "5"", "Stats.HX reads "100%" with Stats.HP at
+// "24"".
+enum class Fact : std::uint8_t { Caption, Enabled, Visible };
+
+std::string against(const Saved& saved, ScreenId id, std::string_view control, Fact fact,
+                    std::string_view by) {
+    const ControlState& state = saved.control(id, control);
+    const std::string is = fact == Fact::Caption   ? "reads " + quoted(state.caption)
+                           : fact == Fact::Enabled ? std::string(onOff(state.enabled))
+                           : state.visible         ? "shown"
+                                                   : "hidden";
+    return joined({fullName(id, control), fact == Fact::Caption ? " " : " is ", is, " with ",
+                   fullName(id, by), " at ", quoted(saved.caption(id, by))});
+}
+
+// Maximum HP and MP rise by one for every 5 EXP given to them, from 5 to 25, where their watcher
+// marks the EXP given complete: the EXP given and the maximum tell the same.
+std::string maximaFollowExp(const Saved& saved) {
+    using enum ScreenId;
+    for (const auto& [maximum, spent] : {std::pair{"HP", "HX"}, std::pair{"MP", "MX"}}) {
+        const std::string& given = saved.caption(Stats, spent);
+        const Number value = saved.number(Stats, maximum);
+        if (sameText(given, completeMark)
+                ? value != maximumRange.high
+                : strictParse(given) != (value - maximumRange.low) * spentRange.step)
+            return against(saved, Stats, spent, Fact::Caption, maximum);
+    }
+    return {};
+}
+
 std::string spellsFollowLevels(const Saved& saved) {
     using enum ScreenId;
     for (const ElementRow& row : elementRows) {
-        const std::string level = saved.caption(Stats, row.level);
+        const std::string& level = saved.caption(Stats, row.level);
         const bool complete = sameText(level, completeMark);
         const Number value = strictParse(level);
         for (std::size_t s = 0; s < row.spells.size(); ++s) {
@@ -206,12 +249,11 @@ std::string spellsFollowLevels(const Saved& saved) {
             const bool due = s < spellLearnedAt.size() ? complete || value >= spellLearnedAt[s]
                                                        : complete && saved.enabled(Stats, row.key);
             if (learned != due)
-                return joined({fullName(Stats, row.spells[s]), " is ", onOff(learned), " with ",
-                               fullName(Stats, row.level), " at ", quoted(level),
-                               s + 1 == row.spells.size()
-                                   ? joined({" and ", fullName(Stats, row.key), " ",
-                                             onOff(saved.enabled(Stats, row.key))})
-                                   : std::string()});
+                return against(saved, Stats, row.spells[s], Fact::Enabled, row.level) +
+                       (s + 1 == row.spells.size()
+                            ? " and " + fullName(Stats, row.key) + " " +
+                                  std::string(onOff(saved.enabled(Stats, row.key)))
+                            : std::string());
         }
     }
     const bool blackKey = saved.enabled(Stats, "bk");
@@ -282,6 +324,111 @@ std::string towerProgress(const Saved& saved) {
                            quoted(saved.caption(towr, "l"))});
     }
     return {};
+}
+
+// The campaign map opens the level of its progress and closes the one won before it, so that the
+// progress is the one level open; at the final level the map is black and shows the Castle of
+// Hades. The tower opens each floor as its progress reaches it, floor 1 from the start, and
+// closes floors 1 to 8 after their tenth victory.
+// The option buttons of the levels and floors, and the fight counters of floors 1 to 8.
+constexpr std::array<std::string_view, 10> optionNames = {
+    "Option1", "Option2", "Option3", "Option4", "Option5",
+    "Option6", "Option7", "Option8", "Option9", "Option10"};
+constexpr std::array<std::string_view, 8> fightCounters = {"to1", "to2", "to3", "to4",
+                                                           "to5", "to6", "to7", "to8"};
+
+std::string mapsOpen(const Saved& saved) {
+    using enum ScreenId;
+    if (saved.exists(camp)) {
+        const Number level = saved.number(camp, "lv");
+        const bool final = level == campaignRange.high;
+        for (std::size_t k = 0; k < static_cast<std::size_t>(campaignRange.high); ++k) {
+            const bool open = level == static_cast<Number>(k + 1);
+            if (saved.enabled(camp, optionNames[k]) != open)
+                return against(saved, camp, optionNames[k], Fact::Enabled, "lv");
+        }
+        for (std::string_view castle : {"Option6", "Label7"}) {
+            if (saved.visible(camp, castle) != final)
+                return against(saved, camp, castle, Fact::Visible, "lv");
+        }
+        if ((saved.background(camp) == Background::Black) != final)
+            return joined({"the campaign map is ", final ? "not " : "", "black with camp.lv ",
+                           quoted(saved.caption(camp, "lv"))});
+    }
+    if (saved.exists(towr)) {
+        const Number progress = saved.number(towr, "l");
+        for (std::size_t k = 0; k < static_cast<std::size_t>(towerRange.high); ++k) {
+            const bool opened = progress == towerCleared ||
+                                static_cast<Number>(k + 1) <= std::max<Number>(progress, 1);
+            const bool closed =
+                k < fightCounters.size() && saved.number(towr, fightCounters[k]) >= fightRange.high;
+            if (saved.enabled(towr, optionNames[k]) != (opened && !closed))
+                return against(saved, towr, optionNames[k], Fact::Enabled,
+                               closed ? fightCounters[k] : "l");
+        }
+    }
+    return {};
+}
+
+// The most that one action takes off the opponent's HP: the strongest spell against a weak
+// opponent, or the strongest damaging item. The killing action takes the opponent from 1 or more
+// (or from 0, after Death) to no less than 0 minus this.
+constexpr int strongestHit() {
+    int most = 0;
+    for (const SpellLevel& level : spellLevels)
+        most = std::max({most, level.weak, level.neutral, level.resistant});
+    for (const Spell& spell : spells)
+        most = std::max(most, spell.resistant.value_or(0));
+    for (const Item& item : items) {
+        if (item.effect == ItemEffect::Damage)
+            most = std::max(most, item.amount);
+    }
+    return most;
+}
+
+constexpr int hardestHit = strongestHit();
+
+// The battle screen holds the last opponent set up, as the battle left it: no opponent before the
+// first battle; else its name, its HP from the roster's (or above it, for one that drains the
+// player's) down to what one hit past 0 leaves, and its weaknesses from the roster's, a
+// resistance made neutral by an X-Weak Potion.
+std::string opponentAsLeft(const Saved& saved) {
+    using enum ScreenId;
+    if (!saved.exists(Bat))
+        return {};
+    static constexpr std::array<std::string_view, 6> values = {"ONA", "OH", "of", "ow", "oa", "oe"};
+    const std::string& code = saved.caption(Bat, "OPP");
+    const auto id = opponentByCode(code);
+    // The first value that no battle leaves so.
+    std::size_t wrong = 0;
+    if (code.empty()) {
+        while (wrong < values.size() && saved.caption(Bat, values[wrong]).empty())
+            ++wrong;
+    } else if (id) {
+        const Opponent& foe = opponent(*id);
+        // An opponent that drains the player's HP adds to its own without a limit.
+        const bool drains = foe.attack.weaker.drain != 0 || foe.attack.stronger.drain != 0;
+        const std::string& hp = saved.caption(Bat, "OH");
+        const Number left = strictParse(hp);
+        const std::array<std::string_view, 4> roster = {foe.weaknesses.fire, foe.weaknesses.water,
+                                                        foe.weaknesses.wind, foe.weaknesses.earth};
+        const auto asLeft = [&](std::size_t v) {
+            const std::string& value = saved.caption(Bat, values[v]);
+            if (v == 0)
+                return value == foe.name;
+            if (v == 1)
+                return isNumber(hp) && writeNumber(left) == hp && (drains || left <= foe.hp) &&
+                       left >= -hardestHit;
+            // A resistance that an X-Weak Potion made neutral.
+            return value == roster[v - 2] || (roster[v - 2] == "0" && value.empty());
+        };
+        while (wrong < values.size() && asLeft(wrong))
+            ++wrong;
+    }
+    if (!id && !code.empty())
+        return joined({"Bat.OPP reads ", quoted(code), ", which names no opponent"});
+    return wrong == values.size() ? std::string()
+                                  : against(saved, Bat, values[wrong], Fact::Caption, "OPP");
 }
 
 // A battle in progress is against the opponent of the level or floor the map offers.
@@ -369,6 +516,46 @@ bool takesFocusIn(const ScreenState& state, const Screen& screen, const Control&
     return true;
 }
 
+// A run begins on the start screen, alone until its OK, which creates the status screen and the
+// main menu; the first round after it creates the tower (Stats.Timer7) and the battle
+// (sel.Timer2), the second the inventory (Bat.tpo). The campaign, the shop and the instructions
+// come when the player first opens them, each by an input of its own a round apart, so at most
+// one of them before the inventory. The order matters: the timers tick in it, round by round.
+// Until this version the windows and the page created the main menu at the first click on the
+// start screen, before OK (asking whether the click was Exit's), and so the battle before the
+// tower: their saved games hold that order.
+std::string creationOrder(const Snapshot& snapshot) {
+    using enum ScreenId;
+    const auto& screens = snapshot.screens;
+    std::string order;
+    for (const ScreenState& state : screens)
+        order.append(order.empty() ? "" : " ").append(screenName(state.id));
+    if (screens.size() <= 1)
+        return {};
+    static constexpr std::array<std::array<ScreenId, 5>, 2> beginnings = {{
+        {Start, Stats, sel, towr, Bat},
+        {Start, sel, Stats, Bat, towr},
+    }};
+    const auto begunSo = [&](const std::array<ScreenId, 5>& first) {
+        if (screens.size() <= first.size())
+            return false;
+        for (std::size_t i = 0; i < first.size(); ++i) {
+            if (screens[i].id != first[i])
+                return false;
+        }
+        return true;
+    };
+    const auto inventory = std::find_if(screens.begin(), screens.end(),
+                                        [](const ScreenState& state) { return state.id == inv; });
+    const bool started = screens.front().visible;
+    if (started || std::none_of(beginnings.begin(), beginnings.end(), begunSo) ||
+        inventory == screens.end() || inventory - screens.begin() > 6)
+        return joined({started ? "the start screen is shown after the game began"
+                               : "the screens were created in an order that play never gives",
+                       " (", order, ")"});
+    return {};
+}
+
 // The focus is where a click or the focus order put it: on a control that could take it then.
 // A control that play switches off after it was clicked (a complete element's Give EXP button,
 // a won level, an item used up) keeps the focus while its screen is hidden; one that play never
@@ -399,9 +586,10 @@ std::string focusTaken(const Snapshot& snapshot) {
 std::string unreachableBecause(const Snapshot& snapshot) {
     const Saved saved(snapshot);
     for (std::string broken :
-         {watchersOn(snapshot), flagsAsDeclared(snapshot), watchedUntilComplete(saved),
-          keysInOrder(saved), spellsFollowLevels(saved), towerProgress(saved),
-          battleOpponent(saved), itemsGiven(saved), focusTaken(snapshot)}) {
+         {creationOrder(snapshot), watchersOn(snapshot), flagsAsDeclared(snapshot),
+          watchedUntilComplete(saved), maximaFollowExp(saved), keysInOrder(saved),
+          spellsFollowLevels(saved), towerProgress(saved), mapsOpen(saved), battleOpponent(saved),
+          opponentAsLeft(saved), itemsGiven(saved), focusTaken(snapshot)}) {
         if (!broken.empty())
             return broken;
     }

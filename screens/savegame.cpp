@@ -10,6 +10,7 @@
 #include "screens/ranges.hpp"
 #include "screens/reachable.hpp"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <initializer_list>
@@ -19,7 +20,6 @@
 namespace zarnith {
 namespace {
 
-constexpr std::string_view formatWord = "zarnith-save";
 constexpr std::string_view gameName = "Zarnith ";
 constexpr const char* notASave =
     "not a Zarnith saved game (the first line is not \"zarnith-save N\")";
@@ -140,7 +140,6 @@ public:
         screensLine();
         for (std::size_t i = 4; i + 1 < lines_.size(); ++i)
             bodyLine(static_cast<int>(i) + 1, words(i));
-        wholeState();
         return std::move(snapshot_);
     }
 
@@ -252,7 +251,7 @@ private:
             fail({"line 4: the start screen is not the first screen"});
         controlSeen_.resize(snapshot_.screens.size());
         for (std::size_t i = 0; i < snapshot_.screens.size(); ++i)
-            controlSeen_[i].resize(snapshot_.screens[i].controls.size());
+            controlSeen_[i].assign(snapshot_.screens[i].controls.size(), '\0');
     }
 
     ScreenState& stateFor(ScreenId id, std::string_view what, int line) {
@@ -280,10 +279,9 @@ private:
             failAt(line, {"unknown control ", quoted(words[0])});
         ScreenState& state = stateFor(*id, words[0], line);
         const auto slot = static_cast<std::size_t>(index_[static_cast<std::size_t>(*id)]);
-        auto seen = controlSeen_[slot][static_cast<std::size_t>(index)];
-        if (seen)
+        if (controlSeen_[slot][static_cast<std::size_t>(index)] != '\0')
             failAt(line, {words[0], " appears twice"});
-        controlSeen_[slot][static_cast<std::size_t>(index)] = true;
+        controlSeen_[slot][static_cast<std::size_t>(index)] = '\1';
         const Control& declaration = *declaredScreen.controls()[static_cast<std::size_t>(index)];
         controlLine(line, words, declaration, state.controls[static_cast<std::size_t>(index)]);
     }
@@ -360,34 +358,6 @@ private:
             failAt(line, {"the screen ", words[1], " is shown but was never shown"});
     }
 
-    void wholeState() const {
-        int shown = 0;
-        for (const ScreenState& state : snapshot_.screens) {
-            shown += state.visible ? 1 : 0;
-            const Screen& declaredScreen = declared(state.id);
-            const auto& controls = declaredScreen.controls();
-            // An option button clears the others of its group when it is selected.
-            for (std::size_t i = 0; i < controls.size(); ++i) {
-                if (!state.controls[i].selected)
-                    continue;
-                for (std::size_t j = i + 1; j < controls.size(); ++j) {
-                    if (state.controls[j].selected &&
-                        controls[j]->parent() == controls[i]->parent())
-                        fail({fullName(state.id, controls[i]->name()), " and ",
-                              fullName(state.id, controls[j]->name()),
-                              " are both selected, in one group of option buttons"});
-                }
-            }
-        }
-        if (shown != 1)
-            fail({std::to_string(shown), " screens are shown; a saved game shows exactly one"});
-        RangedCaptions captions{};
-        for (std::size_t i = 0; i < rangedControls.size(); ++i)
-            captions[i] = captionIn(snapshot_, rangedControls[i].screen, rangedControls[i].control);
-        if (const std::string broken = rangeBroken(captions, true); !broken.empty())
-            fail({"a value out of its range: ", broken});
-    }
-
     std::string_view text_;
     std::string summary_;
     std::vector<std::string_view> lines_;
@@ -398,10 +368,43 @@ private:
         return none;
     }();
     std::array<bool, screenCount> screenSeen_{};
-    std::vector<std::vector<bool>> controlSeen_;
+    // Which control lines came, screen by screen, in the order of the screens line.
+    std::vector<std::string> controlSeen_;
 };
 
 } // namespace
+
+// The state as a whole, once its lines are read: one screen shown, one option selected in a
+// group, every value in its range, and a state that play reaches.
+std::string refusedState(const Snapshot& snapshot) {
+    int shown = 0;
+    for (const ScreenState& state : snapshot.screens) {
+        shown += state.visible ? 1 : 0;
+        const auto& controls = declared(state.id).controls();
+        // An option button clears the others of its group when it is selected.
+        for (std::size_t i = 0; i < controls.size(); ++i) {
+            if (!state.controls[i].selected)
+                continue;
+            for (std::size_t j = i + 1; j < controls.size(); ++j) {
+                if (state.controls[j].selected && controls[j]->parent() == controls[i]->parent())
+                    return joined({fullName(state.id, controls[i]->name()), " and ",
+                                   fullName(state.id, controls[j]->name()),
+                                   " are both selected, in one group of option buttons"});
+            }
+        }
+    }
+    if (shown != 1)
+        return joined(
+            {std::to_string(shown), " screens are shown; a saved game shows exactly one"});
+    RangedCaptions captions{};
+    for (std::size_t i = 0; i < rangedControls.size(); ++i)
+        captions[i] = captionIn(snapshot, rangedControls[i].screen, rangedControls[i].control);
+    if (const std::string broken = rangeBroken(captions, true); !broken.empty())
+        return joined({"a value out of its range: ", broken});
+    if (const std::string why = unreachableBecause(snapshot); !why.empty())
+        return joined({"a state the game never reaches: ", why});
+    return {};
+}
 
 std::uint64_t checksumOf(std::string_view bytes) {
     std::uint64_t hash = 0xcbf29ce484222325ULL;
@@ -462,6 +465,24 @@ std::string summaryOf(const Snapshot& snapshot) {
     return text;
 }
 
+int battlesWon(const Snapshot& snapshot) {
+    const auto number = [&snapshot](ScreenId id, std::string_view control) {
+        return static_cast<int>(strictParse(valueIn(snapshot, id, control)));
+    };
+    int won = std::max(0, number(ScreenId::camp, "lv") - 1);
+    for (const ScreenState& screen : snapshot.screens) {
+        const int at = screen.id == ScreenId::sel ? indexOf(declared(ScreenId::sel), "me") : -1;
+        if (at >= 0 && screen.controls[static_cast<std::size_t>(at)].visible)
+            ++won; // the final level, whose button "A message" shows once it is won
+    }
+    // The counters of floors 1 to 8 hold every victory there; floors 9 and 10 are counted by
+    // the progress they opened.
+    for (char k = '1'; k <= '8'; ++k)
+        won += number(ScreenId::towr, std::string("to") + k);
+    const int floor = number(ScreenId::towr, "l");
+    return won + (floor >= 10 ? 1 : 0) + (floor == 100 ? 1 : 0);
+}
+
 std::string saveText(const Run& run) {
     const Snapshot snapshot = snapshotOf(run);
     std::string text;
@@ -513,8 +534,8 @@ std::optional<Snapshot> readSave(std::string_view text, std::string& problem) {
         problem = error.what();
         return std::nullopt;
     }
-    if (std::string why = unreachableBecause(*snapshot); !why.empty()) {
-        problem = "a state the game never reaches: " + why;
+    if (std::string why = refusedState(*snapshot); !why.empty()) {
+        problem = std::move(why);
         return std::nullopt;
     }
     if (std::string why = notAtRest(*snapshot); !why.empty()) {

@@ -34,6 +34,8 @@
 
 namespace zarnith {
 
+// The first word of every saved game, before its format's version.
+inline constexpr std::string_view formatWord = "zarnith-save";
 inline constexpr int saveFormat = 1;
 inline constexpr std::string_view gameVersion = "Zarnith 1.3";
 // A saved game is about 15 KB; anything much larger is not one.
@@ -50,6 +52,11 @@ std::string saveText(const Run& run);
 // screen the game rests on.
 std::string summaryOf(const Snapshot& snapshot);
 
+// The battles won that the game keeps count of: each campaign level and tower floor first won,
+// and every victory on the tower's first eight floors (further wins of the final level and of
+// floors 9 and 10 leave no trace). It tells two points of one game apart.
+int battlesWon(const Snapshot& snapshot);
+
 // The 64-bit FNV-1a hash of the bytes, as the checksum line writes it.
 std::uint64_t checksumOf(std::string_view bytes);
 
@@ -61,6 +68,12 @@ std::optional<Snapshot> readSave(std::string_view text, std::string& problem);
 // Whether a file's first bytes are a saved game's: its first line names the format. A file
 // that is damaged further on is still the player's saved game; anything else is not.
 bool startsAsSavedGame(std::string_view head);
+
+// Why the loader refuses a game in this state, read from its lines, or the empty text: not one
+// screen shown, two options of a group selected, a value out of its range (screens/ranges) or a
+// state that play never reaches (screens/reachable). readSave checks it, and that the game is at
+// rest; a run that is settled is at rest already.
+std::string refusedState(const Snapshot& snapshot);
 
 // Writes a saved game's text to `path` atomically (model/files.hpp), where nothing stands or a
 // saved game does: any other file is refused with the reason and left as it is. Yields the

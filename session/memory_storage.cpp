@@ -32,14 +32,26 @@ std::string MemoryStorage::setAside(std::string_view from, std::string_view to) 
     return {};
 }
 
+std::string MemoryStorage::remove(std::string_view name) {
+    const auto found = shelf_->texts.find(name);
+    if (found == shelf_->texts.end())
+        return "there is nothing to delete";
+    shelf_->texts.erase(found);
+    return {};
+}
+
 std::vector<StoredGame> MemoryStorage::list() {
     std::vector<StoredGame> games;
     for (const auto& [name, entry] : shelf_->texts)
-        games.push_back({name, entry.time});
+        games.push_back({name, entry.time * 1'000'000'000, entry.text.size()});
     return games;
 }
 
-LockState MemoryStorage::lock() {
+LockState MemoryStorage::lock(std::string& reason) {
+    if (!shelf_->lockFailure.empty()) {
+        reason = shelf_->lockFailure;
+        return LockState::Unknown;
+    }
     if (shelf_->holder != nullptr && shelf_->holder != this)
         return LockState::Elsewhere;
     if (shelf_->holder == nullptr)

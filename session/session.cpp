@@ -24,9 +24,26 @@ std::string localTime(std::int64_t seconds, const char* format) {
     return text;
 }
 
+// The names of games set aside for a reason: "autosave.kept-20261225-101112".
+bool isSetAside(std::string_view name, std::string_view why) {
+    const std::string mark = "." + std::string(why) + "-";
+    return name.starts_with(autosaveName) && name.find(mark) != std::string_view::npos;
+}
+
 bool isKept(std::string_view name) {
-    return name == autosaveName || name == previousAutosaveName ||
-           name.find(".kept-") != std::string_view::npos;
+    return name == autosaveName || name == previousAutosaveName || isSetAside(name, keptWord);
+}
+
+// Whether two saved games hold the same game at the same point: the same bytes, or the same
+// state however the files differ (an older header or summary, lines in another order).
+bool sameGame(std::string_view a, std::string_view b, const std::optional<Snapshot>& aRead) {
+    if (a == b)
+        return true;
+    if (!aRead)
+        return false;
+    std::string problem;
+    const std::optional<Snapshot> bRead = readSave(b, problem);
+    return bRead && *bRead == *aRead;
 }
 
 } // namespace
@@ -85,7 +102,7 @@ void Session::took(Refusal refusal) {
 Refusal Session::click(Control& control) {
     if (const Refusal refusal = roundBeforeInput(); refusal != Refusal::None)
         return refusal;
-    if (&control == control.screen().closeCommand() && run_->clickable(control) == Refusal::None)
+    if (control.screen().closesWith(control) && run_->clickable(control) == Refusal::None)
         keep();
     const Refusal refusal = recording_.click(control);
     took(refusal);
@@ -148,22 +165,33 @@ void Session::runEnded() {
 // ---- Questions -----------------------------------------------------------------------------
 
 // The first answer is the default and the last is Escape's.
-void Session::ask(Question::Kind kind, std::string text, std::vector<std::string_view> answers,
-                  Then then) {
+std::uint64_t Session::ask(Question::Kind kind, std::string text,
+                           std::vector<std::string_view> answers, Then then) {
     Question question;
     question.kind = kind;
     question.text = std::move(text);
     for (std::string_view answer : answers)
         question.answers.emplace_back(answer);
     question.escapeAnswer = question.answers.empty() ? 0 : question.answers.size() - 1;
-    ask(std::move(question), std::move(then));
+    return ask(std::move(question), std::move(then));
 }
 
-void Session::ask(Question question, Then then) {
+std::uint64_t Session::ask(Question question, Then then) {
     question.serial = ++asked_;
     questions_.push_back(std::move(question));
     thens_.push_back(std::move(then));
     host_.asked(questions_.back());
+    return asked_;
+}
+
+// Every open question is taken back, innermost first, unanswered.
+void Session::withdrawAll() {
+    while (!questions_.empty()) {
+        const Question question = std::move(questions_.back());
+        questions_.pop_back();
+        thens_.pop_back();
+        host_.withdrawn(question);
+    }
 }
 
 void Session::tell(Question::Kind kind, std::string text, Then then) {
@@ -209,19 +237,69 @@ void Session::startUp() {
         tell(Question::Kind::Error, texts::nothingKept(why), [this](std::size_t) { play(); });
         return;
     }
-    if (storage_->lock() == LockState::Held) {
+    takeLock();
+}
+
+// The lock, or the question why this copy does not have it.
+void Session::takeLock() {
+    std::string reason;
+    const LockState state = storage_->lock(reason);
+    if (state == LockState::Held) {
         locked();
         return;
     }
-    ask(Question::Kind::Question, std::string(texts::openElsewhere),
-        {texts::takeOver, texts::withoutAutosaves}, [this](std::size_t choice) {
-            if (choice == 0) {
-                storage_->askToTakeOver();
-                poll();
-            } else {
+    if (state == LockState::Unknown) {
+        // Another copy may be writing: this one never does.
+        tell(Question::Kind::Error, texts::lockUnknown(reason), after(&Session::begin));
+        return;
+    }
+    // A copy that holds it and is stopped cannot give it up: Take Over ends it, once the player
+    // has said so twice.
+    const bool answers = storage_->holderAnswers();
+    lockQuestion_ = ask(
+        Question::Kind::Question, std::string(answers ? texts::openElsewhere : texts::notAnswering),
+        {texts::takeOver, texts::withoutAutosaves}, [this, answers](std::size_t choice) {
+            if (choice != 0) {
                 begin();
+            } else if (answers) {
+                storage_->askToTakeOver();
+                waitForLock();
+            } else {
+                ask(Question::Kind::Question, std::string(texts::endOther),
+                    {texts::takeOver, texts::cancel},
+                    [this](std::size_t sure) { sure == 0 ? endHolder() : takeLock(); });
             }
         });
+}
+
+void Session::endHolder() {
+    if (const std::string failed = storage_->endHolder(); !failed.empty()) {
+        tell(Question::Kind::Error, texts::cannotEndOther(failed), after(&Session::takeLock));
+        return;
+    }
+    waitForLock();
+}
+
+// Until the lock comes, the copy says so and plays nothing that could not be kept; the player
+// may give up waiting and play without autosaves.
+void Session::waitForLock() {
+    std::string reason;
+    if (storage_->lock(reason) == LockState::Held) {
+        locked();
+        return;
+    }
+    lockQuestion_ = ask(Question::Kind::Information, std::string(texts::waitingForOther),
+                        {texts::withoutAutosaves}, after(&Session::stopWaiting));
+}
+
+void Session::stopWaiting() {
+    storage_->stopWaiting();
+    begin();
+}
+
+// An answer that only goes on with `next`, whichever button it was.
+Session::Then Session::after(void (Session::*next)()) {
+    return [this, next](std::size_t) { (this->*next)(); };
 }
 
 std::string_view Session::ending() const {
@@ -231,19 +309,31 @@ std::string_view Session::ending() const {
 void Session::poll() {
     if (storage_ == nullptr)
         return;
-    if (stage_ == Stage::Waiting && !autosaving_ && questions_.empty() &&
-        storage_->lock() == LockState::Held) {
-        locked();
+    // The lock has come to a copy that waits for it, or asks whether to.
+    if (stage_ == Stage::Waiting && !autosaving_ && lockQuestion_ != 0 && !questions_.empty() &&
+        questions_.back().serial == lockQuestion_) {
+        std::string reason;
+        if (storage_->lock(reason) == LockState::Held) {
+            lockQuestion_ = 0;
+            withdrawAll();
+            locked();
+        }
         return;
     }
-    if (autosaving_ && storage_->takeOverAsked()) {
+    if (stage_ != Stage::Stopped && storage_->takeOverAsked())
+        giveUp();
+}
+
+// Another copy asks for the game: this one keeps it and stops, whether it plays, rests on the
+// greeting or waits on a question (which no longer stands).
+void Session::giveUp() {
+    if (autosaving_)
         keep();
-        autosaving_ = false;
-        stage_ = Stage::Stopped;
-        storage_->unlock();
-        tell(Question::Kind::Information, std::string(texts::takenOver),
-             [this](std::size_t) { run_->end(); });
-    }
+    autosaving_ = false;
+    stage_ = Stage::Stopped;
+    storage_->unlock();
+    withdrawAll();
+    tell(Question::Kind::Information, std::string(texts::takenOver), after(&Session::end));
 }
 
 // This copy holds the lock: it may write, and the autosave's game is offered.
@@ -288,7 +378,10 @@ void Session::openAtStart(std::string bytes, std::string where, std::string reas
 // The autosave, or the previous autosave when the autosave cannot be loaded: the first that
 // loads is offered; each that does not is set aside, so that no later autosave overwrites it.
 void Session::offerLast() {
-    std::string told;
+    // A storage with no room left still offers the last game, and says that no more is kept.
+    const std::string full = storage_->full();
+    std::string told = full.empty() ? std::string() : texts::noMoreKept(full) + "\n";
+    const std::size_t fullSaid = told.size();
     for (const std::string_view name : {autosaveName, previousAutosaveName}) {
         std::string reason;
         const std::optional<std::string> text = storage_->read(name, reason);
@@ -308,8 +401,11 @@ void Session::offerLast() {
         told += name == autosaveName ? texts::cannotLoadLast(where, reason, kept)
                                      : texts::cannotLoadBefore(where, reason, kept);
     }
-    if (told.empty()) {
-        play();
+    if (told.size() == fullSaid) {
+        if (full.empty())
+            play();
+        else
+            tell(Question::Kind::Error, texts::noMoreKept(full), [this](std::size_t) { play(); });
         return;
     }
     tell(Question::Kind::Error, told + std::string(texts::newGameStarts),
@@ -354,8 +450,14 @@ void Session::setAsideAll(std::string_view why) {
          [this](std::size_t) { play(); });
 }
 
-// Moves the game under `name` to a name of its own, with the date; yields that name, or "".
+// Moves the game under `name` to a name of its own, with the date; yields that name, or "". A
+// game that is set aside already at the same point is not copied again: the name it is kept
+// under is yielded, and `name` goes.
 std::string Session::setAside(std::string_view name, std::string_view why) {
+    if (std::string kept = keptAlready(name, why); !kept.empty()) {
+        storage_->remove(name);
+        return kept;
+    }
     const std::string base = std::string(name) + "." + std::string(why) + "-" + stamp();
     std::string to = base;
     for (int n = 2; n < 100; ++n) {
@@ -371,6 +473,24 @@ std::string Session::setAside(std::string_view name, std::string_view why) {
             return {};
         }
         to = base + "-" + std::to_string(n);
+    }
+    return {};
+}
+
+// The name of a game set aside for the same reason that holds the game under `name` at the same
+// point, or "".
+std::string Session::keptAlready(std::string_view name, std::string_view why) {
+    std::string reason;
+    const std::optional<std::string> text = storage_->read(name, reason);
+    if (!text)
+        return {};
+    const std::optional<Snapshot> snapshot = readSave(*text, reason);
+    for (const StoredGame& stored : storage_->list()) {
+        if (stored.name == name || !isSetAside(stored.name, why))
+            continue;
+        const std::optional<std::string> other = storage_->read(stored.name, reason);
+        if (other && sameGame(*text, *other, snapshot))
+            return stored.name;
     }
     return {};
 }
@@ -398,11 +518,18 @@ void Session::autosave() {
     if (run_.get() == lookedAt_ && run_->revision() == lookedAtRevision_)
         return;
     std::string text = saveText(*run_);
-    if (text == lastAutosave_) {
+    const bool same = text == lastAutosave_;
+    // Only a game that loads again is kept: read back with the loader, in memory, before it
+    // replaces anything. One that does not is looked at no more until the game changes.
+    std::string reason;
+    if (!same && !readSave(text, reason))
+        cannotKeepGame(reason);
+    if (same || !reason.empty()) {
         lookedAt_ = run_.get();
         lookedAtRevision_ = run_->revision();
         return;
     }
+    unkeepable_ = false;
     // The autosave as it stands becomes the previous one: an earlier state of the same game.
     if (!lastAutosave_.empty()) {
         if (!previousChecked_)
@@ -446,6 +573,14 @@ void Session::end() {
     run_->end();
 }
 
+void Session::cannotKeepGame(const std::string& reason) {
+    ++figures_.refused;
+    if (unkeepable_)
+        return;
+    unkeepable_ = true;
+    tell(Question::Kind::Error, texts::cannotKeepGame(reason));
+}
+
 void Session::writeFailed(const std::string& reason) {
     if (failing_)
         return;
@@ -472,7 +607,12 @@ void Session::saveGame(const std::function<std::string(std::string_view text)>& 
         tell(Question::Kind::Error, texts::cannotSaveNow(why));
         return;
     }
-    if (const std::string failed = write(saveText(*run_)); !failed.empty()) {
+    const std::string text = saveText(*run_);
+    if (std::string reason; !readSave(text, reason)) {
+        tell(Question::Kind::Error, texts::cannotSaveTo(where, texts::wouldNotLoad(reason)));
+        return;
+    }
+    if (const std::string failed = write(text); !failed.empty()) {
         tell(Question::Kind::Error, texts::cannotSaveTo(where, failed));
         return;
     }
@@ -483,53 +623,110 @@ std::vector<KeptGame> Session::keptGames() {
     std::vector<KeptGame> games;
     if (storage_ == nullptr)
         return games;
-    for (const StoredGame& stored : storage_->list()) {
-        if (!isKept(stored.name))
+    std::string reason;
+    const std::optional<std::string> autosave = storage_->read(autosaveName, reason);
+    for (const StoredGame& entry : storage_->list()) {
+        std::optional<std::string> text;
+        if (isKept(entry.name))
+            text = storage_->read(entry.name, reason);
+        // A game set aside that the autosave holds as it is (it was opened from the list and
+        // has not moved on) is listed once, as the autosave.
+        if (!text || (entry.name != autosaveName && text == autosave))
             continue;
-        std::string reason;
-        const std::optional<std::string> text = storage_->read(stored.name, reason);
-        const std::optional<Snapshot> snapshot =
-            text ? readSave(*text, reason) : std::optional<Snapshot>();
+        const std::optional<Snapshot> snapshot = readSave(*text, reason);
         if (!snapshot)
             continue;
-        // Most recent first; games of one time keep the storage's order.
-        const auto after = std::upper_bound(
-            games.begin(), games.end(), stored.time,
-            [](std::int64_t time, const KeptGame& game) { return time > game.time; });
-        games.insert(after, {stored.name, summaryOf(*snapshot), stored.time});
+        // Most recent first, by the storage's times, which never tie.
+        std::size_t at = 0;
+        while (at < games.size() && games[at].time > entry.time)
+            ++at;
+        KeptGame game{entry.name, summaryOf(*snapshot), entry.time, battlesWon(*snapshot), {}};
+        game.line = texts::keptGame(game.summary, game.battlesWon,
+                                    localTime(entry.time / 1'000'000'000, "%Y-%m-%d %H:%M:%S"));
+        games.insert(games.begin() + static_cast<std::ptrdiff_t>(at), std::move(game));
     }
     return games;
 }
 
 void Session::chooseGame() {
-    if (!questions_.empty())
-        return;
-    const std::vector<KeptGame> games = keptGames();
-    if (games.empty()) {
+    if (questions_.empty())
+        listGames(false);
+}
+
+// The kept games to open, beside Delete a Kept Game... and Another File..., or (`deleting`)
+// the games set aside to delete: the autosaves are the game under way and are not listed. A
+// game is deleted after a question, and Open Game... comes back.
+void Session::listGames(bool deleting) {
+    std::vector<KeptGame> games = keptGames();
+    if (games.empty() && !deleting) {
         host_.chooseFile();
         return;
     }
-    std::vector<std::string> lines;
-    for (const KeptGame& game : games)
-        lines.push_back(texts::keptGame(game.summary, localTime(game.time, "%Y-%m-%d %H:%M")));
+    std::size_t bytes = 0;
+    for (const StoredGame& stored : storage_->list()) {
+        if (stored.name.starts_with(autosaveName))
+            bytes += stored.size;
+    }
     Question question;
     question.kind = Question::Kind::Question;
-    question.text = texts::openWhich;
-    question.answers = std::move(lines);
-    question.listed = games.size();
-    question.answers.emplace_back(texts::anotherFile);
+    question.text = deleting ? std::string(texts::deleteWhich)
+                             : std::string(texts::openWhich) + "\n" + texts::keptSize(bytes);
+    std::vector<std::string> names;
+    bool deletable = false;
+    for (const KeptGame& game : games) {
+        const bool setAside = isSetAside(game.name, keptWord);
+        deletable = deletable || setAside;
+        if (deleting && !setAside)
+            continue;
+        question.answers.push_back(game.line);
+        names.push_back(game.name);
+    }
+    question.listed = names.size();
+    if (deletable && !deleting)
+        question.answers.emplace_back(texts::deleteGame);
+    if (!deleting)
+        question.answers.emplace_back(texts::anotherFile);
     question.answers.emplace_back(texts::cancel);
     question.escapeAnswer = question.answers.size() - 1;
-    ask(std::move(question), [this, games](std::size_t choice) {
-        if (choice == games.size()) {
+    const std::vector<std::string> lines = question.answers;
+    ask(std::move(question), [this, names, lines, deleting, deletable](std::size_t choice) {
+        const std::size_t button = choice - names.size();
+        if (choice < names.size() && deleting)
+            confirmDeletion(names[choice], lines[choice]);
+        else if (choice < names.size())
+            open(names[choice]);
+        else if (deleting)
+            listGames(false);
+        else if (deletable && button == 0)
+            listGames(true);
+        else if (button == (deletable ? 1U : 0U))
             host_.chooseFile();
-            return;
+    });
+}
+
+void Session::open(const std::string& name) {
+    std::string reason;
+    const std::optional<std::string> text = storage_->read(name, reason);
+    openGame(text ? *text : std::string(), storage_->where(name));
+}
+
+// Enter and Escape keep the game: only Delete itself deletes it.
+void Session::confirmDeletion(const std::string& name, const std::string& line) {
+    Question sure;
+    sure.kind = Question::Kind::Question;
+    sure.text = texts::deleteSure(line);
+    sure.answers = {std::string(texts::deleteIt), std::string(texts::cancel)};
+    sure.defaultAnswer = 1;
+    sure.escapeAnswer = 1;
+    ask(std::move(sure), [this, name](std::size_t answer) {
+        if (answer == 0) {
+            if (const std::string failed = storage_->remove(name); !failed.empty()) {
+                tell(Question::Kind::Error, texts::cannotDelete(storage_->where(name), failed));
+                return;
+            }
         }
-        if (choice > games.size())
-            return;
-        std::string reason;
-        const std::optional<std::string> text = storage_->read(games[choice].name, reason);
-        openGame(text ? *text : std::string(), storage_->where(games[choice].name));
+        if (!keptGames().empty())
+            listGames(false);
     });
 }
 

@@ -6,9 +6,15 @@
 // - Once the greeting is answered, it asks whether to continue the last game. A game the player
 //   does not continue is set aside under a name of its own and never overwritten; a corrupt
 //   autosave is set aside too, and the previous autosave offered in its place.
+// - Each autosave is read back with the loader before it is written: a game that would not load
+//   again is never put in place of the one before it, and the player is told once.
 // - A write that fails says so once, and the game goes on; one copy of the game at a time holds
-//   the storage's lock, and a second copy may take the game over or play without autosaves.
-// - Open Game... lists the games kept (the autosave, the previous one, those set aside).
+//   the storage's lock, and a second copy may take the game over or play without autosaves. A
+//   copy that cannot tell whether another holds the lock never writes.
+// - A game is set aside once: one that a kept game already holds at the same point is not
+//   copied again.
+// - Open Game... lists the games kept (the autosave, the previous one, those set aside), and
+//   deletes those set aside that the player picks.
 // It talks to the player only through questions (session/question.hpp) that the front end shows
 // as the game's own boxes, and to the storage through session/storage.hpp.
 #pragma once
@@ -44,6 +50,9 @@ public:
     // Open Game...'s Another File...: the front end lets the player choose a file, then calls
     // Session::openGame() with its bytes.
     virtual void chooseFile() {}
+    // The session takes back a question that no longer stands (the lock it waited for has
+    // come, the game has been taken over): the front end closes its box unanswered.
+    virtual void withdrawn(const Question&) {}
     // The front end's part of a command that the session let through (session/commands.hpp):
     // Save Game...'s file, the recording's, the colours, the zoom's step numbered `choice`.
     virtual void carryOut(Command /*command*/, std::size_t /*choice*/) {}
@@ -58,9 +67,11 @@ public:
 
 // A game kept in the storage, as Open Game... lists it.
 struct KeptGame {
-    std::string name;    // the storage's name
-    std::string summary; // the summary line of the game it holds
-    std::int64_t time = 0;
+    std::string name;      // the storage's name
+    std::string summary;   // the summary line of the game it holds
+    std::int64_t time = 0; // when it was written, in nanoseconds since 1970
+    int battlesWon = 0;
+    std::string line; // its line in the list: what tells it apart from the others
 };
 
 // The storage's names of the autosaves.
@@ -117,8 +128,8 @@ public:
     void answer(std::size_t choice);
 
     // Hears the other copies of the game: the lock this copy waits for, or a take-over asked of
-    // it. A front end calls it now and then (a few times a second) and when the storage says
-    // that something came.
+    // it, answered at once on the greeting and on a question too. A front end calls it when the
+    // storage says that something came (Storage::listen), or now and then where it cannot.
     void poll();
 
     // Writes the autosave now if the game can be kept and has changed: the game ends from
@@ -142,8 +153,9 @@ public:
     std::string suggestedFileName() const;
     void saveGame(const std::function<std::string(std::string_view text)>& write,
                   std::string_view where);
-    // Open Game...: the kept games, most recent first, and the question that lists them
-    // beside Another File... (straight to SessionHost::chooseFile() when none is kept).
+    // Open Game...: the kept games, most recent first (one game at one point once), and the
+    // question that lists them beside Delete a Kept Game... and Another File... (straight to
+    // SessionHost::chooseFile() when none is kept).
     std::vector<KeptGame> keptGames();
     void chooseGame();
     // Opens a saved game's bytes that the player chose; `where` names it in what is said, and
@@ -170,11 +182,13 @@ public:
     // Whether a hint has been asked for and not yet shown.
     bool hintWanted() const { return hint_.wanted; }
 
-    // Figures: the rests heard, the autosaves written at them, and the storage's writes (an
-    // autosave is two: the previous autosave, then the autosave).
+    // Figures: the rests heard, the autosaves written at them, those not written because their
+    // game would not load again, and the storage's writes (an autosave is two: the previous
+    // autosave, then the autosave).
     struct Figures {
         std::uint64_t rests = 0;
         std::uint64_t autosaves = 0;
+        std::uint64_t refused = 0;
         std::uint64_t writes = 0;
         std::size_t bytes = 0; // the size of the last autosave written
     };
@@ -201,19 +215,34 @@ private:
     void took(Refusal refusal);
     void rest();
     void startUp();
+    void takeLock();
+    void endHolder();
+    void waitForLock();
+    void stopWaiting();
+    void giveUp();
+    Then after(void (Session::*next)());
+    void withdrawAll();
     void locked();
     void begin();
     void offerLast();
     void offer(std::string_view name, const Snapshot& snapshot, std::string text);
     void setAsideAll(std::string_view why);
     std::string setAside(std::string_view name, std::string_view why);
+    std::string keptAlready(std::string_view name, std::string_view why);
+    void listGames(bool deleting);
+    void open(const std::string& name);
+    void confirmDeletion(const std::string& name, const std::string& line);
     void play();
     void autosave();
     void keepOlderPrevious();
+    // The game as it stands would not load again: it is not kept, and the player is told once,
+    // until a later one is kept.
+    void cannotKeepGame(const std::string& reason);
     void writeFailed(const std::string& reason);
-    void ask(Question::Kind kind, std::string text, std::vector<std::string_view> answers,
-             Then then = {});
-    void ask(Question question, Then then);
+    // Both yield the question's serial.
+    std::uint64_t ask(Question::Kind kind, std::string text, std::vector<std::string_view> answers,
+                      Then then = {});
+    std::uint64_t ask(Question question, Then then);
     // The hint's state goes to the front end once the game rests, unless the work under way is
     // for the state it rests in.
     void offerHint();
@@ -228,12 +257,14 @@ private:
     std::vector<Question> questions_;
     std::vector<Then> thens_; // beside questions_
     std::uint64_t asked_ = 0;
+    std::uint64_t lockQuestion_ = 0; // a question that the lock, once it comes, makes moot
     Stage stage_ = Stage::Greeting;
     Pace pace_ = Pace::RoundBetweenInputs;
     // Run::rounds() when the run took the last input, if it took one since it began.
     std::optional<std::uint64_t> inputAt_;
     bool autosaving_ = false;
     bool failing_ = false;         // the last write failed, and the player has been told
+    bool unkeepable_ = false;      // the last game would not load again, and the player was told
     bool previousChecked_ = false; // the previous autosave has been looked at once
     std::string lastAutosave_;     // the text of the autosave as it stands, written or loaded
     // The run and revision at which the autosave was last found to hold the run's text.

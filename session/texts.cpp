@@ -44,9 +44,33 @@ std::string cannotKeep(std::string_view reason) {
         {"The game cannot be kept here: ", reason, ". File > Save Game... can save it elsewhere."});
 }
 
+std::string wouldNotLoad(std::string_view reason) {
+    return join({"it would not load again (", reason, ")"});
+}
+
+std::string cannotKeepGame(std::string_view reason) {
+    return join({"This game cannot be kept: ", wouldNotLoad(reason),
+                 ". The autosave stays as the last game that could be kept."});
+}
+
 std::string nothingKept(std::string_view reason) {
     return join({"No game will be kept here: ", reason,
                  ". File > Save Game... can save the game elsewhere."});
+}
+
+std::string noMoreKept(std::string_view reason) {
+    return join(
+        {"No more games can be kept here: ", reason, ". Open Game... can delete the games kept."});
+}
+
+std::string lockUnknown(std::string_view reason) {
+    return join({"Zarnith cannot tell whether it is open in another window: ", reason,
+                 ". This window plays without autosaves; File > Save Game... can save the game "
+                 "elsewhere."});
+}
+
+std::string cannotEndOther(std::string_view reason) {
+    return join({"The other window cannot be ended from here: ", reason, "."});
 }
 
 std::string cannotSaveNow(std::string_view reason) {
@@ -65,8 +89,21 @@ std::string cannotOpen(std::string_view where, std::string_view reason) {
     return join({"Cannot open the saved game ", where, ": ", reason});
 }
 
-std::string keptGame(std::string_view summary, std::string_view date) {
-    return join({summary, " (", date, ")"});
+std::string keptSize(std::size_t bytes) {
+    return join({"The games kept here take ", std::to_string((bytes + 1023) / 1024), " KB."});
+}
+
+std::string keptGame(std::string_view summary, int battlesWon, std::string_view date) {
+    return join({summary, ", ", std::to_string(battlesWon),
+                 battlesWon == 1 ? " battle won (" : " battles won (", date, ")"});
+}
+
+std::string deleteSure(std::string_view game) {
+    return join({"Delete this kept game? It cannot be brought back.\n", game});
+}
+
+std::string cannotDelete(std::string_view where, std::string_view reason) {
+    return join({"Cannot delete the kept game ", where, ": ", reason});
 }
 
 } // namespace zarnith::texts

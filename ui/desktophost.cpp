@@ -54,17 +54,30 @@ DesktopHost::DesktopHost(QObject* parent, Storage* storage)
         QApplication::setFont(fontFor({}));
     }
     if (storage != nullptr) {
-        poll_.setInterval(250);
-        // Only news (a question, a run that ends) wakes the clock: a game left alone stays idle.
-        connect(&poll_, &QTimer::timeout, this, [this] {
-            const std::size_t questions = session_.questions().size();
-            const std::uint64_t revision = run().revision();
-            session_.poll();
-            if (session_.questions().size() != questions || run().revision() != revision)
-                afterInput();
+        // The storage wakes the game only when another copy asks for the lock or lets it go;
+        // where it cannot watch, the game looks a few times a second.
+        const bool watched = storage->listen([this] {
+            QMetaObject::invokeMethod(this, &DesktopHost::hearOthers, Qt::QueuedConnection);
         });
-        poll_.start();
+        if (!watched) {
+            poll_.setInterval(250);
+            connect(&poll_, &QTimer::timeout, this, &DesktopHost::hearOthers);
+            poll_.start();
+        }
+        storage_ = storage;
     }
+}
+
+// Only news (a question, a run that ends) wakes the clock: a game left alone stays idle.
+void DesktopHost::hearOthers() {
+    const std::size_t questions = session_.questions().size();
+    const std::uint64_t asked = questions == 0 ? 0 : session_.questions().back().serial;
+    const std::uint64_t revision = run().revision();
+    session_.poll();
+    const std::size_t now = session_.questions().size();
+    if (now != questions || (now > 0 && session_.questions().back().serial != asked) ||
+        run().revision() != revision)
+        afterInput();
 }
 
 void DesktopHost::setZoom(double factor) {
@@ -97,6 +110,8 @@ void DesktopHost::offerZoomSteps(ScreenWindow& window) {
 }
 
 DesktopHost::~DesktopHost() {
+    if (storage_ != nullptr)
+        storage_->listen({});
     driver_.stop();
     for (const QPointer<MessageBox>& box : boxes_) {
         if (box)
@@ -217,6 +232,8 @@ void DesktopHost::answered(MessageBox* box) {
 void DesktopHost::runEnded() {
     driver_.stop();
     poll_.stop();
+    if (storage_ != nullptr)
+        storage_->listen({});
     for (QuestionBox* question : questions_) {
         question->disconnect(this);
         question->close();
@@ -357,15 +374,31 @@ void DesktopHost::asked(const Question& question) {
     sync();
     auto* box = new QuestionBox(question, shownWindow(), [this] { return guard_.now(); });
     box->setAttribute(Qt::WA_DeleteOnClose);
-    connect(box, &QuestionBox::answered, this, [this, box](std::size_t choice) {
-        questions_.erase(std::remove(questions_.begin(), questions_.end(), box), questions_.end());
-        QTimer::singleShot(0, this, [this, choice] {
-            session_.answer(choice);
-            afterInput();
-        });
-    });
+    connect(box, &QuestionBox::answered, this,
+            [this, box, serial = question.serial](std::size_t choice) {
+                questions_.erase(std::remove(questions_.begin(), questions_.end(), box),
+                                 questions_.end());
+                QTimer::singleShot(0, this, [this, serial, choice] {
+                    // A question the session has taken back meanwhile is not answered.
+                    const auto& open = session_.questions();
+                    if (!open.empty() && open.back().serial == serial)
+                        session_.answer(choice);
+                    afterInput();
+                });
+            });
     questions_.push_back(box);
     box->open();
+}
+
+void DesktopHost::withdrawn(const Question& question) {
+    for (QuestionBox* box : questions_) {
+        if (box->serial() != question.serial)
+            continue;
+        questions_.erase(std::remove(questions_.begin(), questions_.end(), box), questions_.end());
+        box->disconnect(this);
+        box->close();
+        return;
+    }
 }
 
 // Open Game...'s part is the file dialog of its Another File....

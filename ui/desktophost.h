@@ -82,6 +82,7 @@ public:
     void runReplaced() override;
     void asked(const Question& question) override;
     void chooseFile() override;
+    void withdrawn(const Question& question) override;
     void carryOut(Command command, std::size_t choice) override;
     void workOutHint(std::uint64_t serial, const std::string& state) override;
     void say(const std::string& words) override;
@@ -103,6 +104,8 @@ private:
     // After a player's input: show what changed and let the clock run again.
     void afterInput();
     bool round();
+    // News of the other copies of the game: the session hears them.
+    void hearOthers();
     // The changes of value that a screen reader hears, spoken through the shown window.
     void tellNews();
     QWidget* shownWindow() const;
@@ -112,7 +115,8 @@ private:
 
     Session session_;
     TickDriver driver_;
-    QTimer poll_; // hears the other copies of the game
+    Storage* storage_ = nullptr;
+    QTimer poll_; // hears the other copies of the game where the storage cannot tell
     std::vector<QuestionBox*> questions_;
     std::array<std::unique_ptr<ScreenWindow>, screenCount> windows_;
     std::vector<QPointer<MessageBox>> boxes_; // the open boxes, innermost last, as in the run

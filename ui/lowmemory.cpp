@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
+#include <malloc.h>
 #include <new>
 
 #include <sys/resource.h>
@@ -41,6 +42,10 @@ void onTerminate() {
 }
 
 } // namespace
+
+void spareAddressSpace() {
+    ::mallopt(M_ARENA_MAX, 1);
+}
 
 bool roomToStart() {
     struct rlimit limit {};

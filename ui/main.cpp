@@ -2,11 +2,13 @@
 
 #include "accessible.h"
 #include "artwork.h"
+#include "basedirs.h"
 #include "controlwidgets.h"
 #include "desktophost.h"
 #include "hinter.h"
 #include "lowmemory.h"
 #include "model/files.hpp"
+#include "openfiles.h"
 #include "recordingoptions.h"
 #include "savegames.h"
 #include "screens/savegame.hpp"
@@ -15,6 +17,7 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QThreadPool>
 
 #include <cstdio>
 #include <cstdlib>
@@ -107,10 +110,12 @@ void startupMessages(QtMsgType type, const QMessageLogContext&, const QString& m
 } // namespace
 
 int main(int argc, char* argv[]) {
+    zarnith::spareAddressSpace();
+    zarnith::ignoreRelativeBaseDirectories();
     CommandLine line;
     if (const std::optional<int> status = answerCommandLine(argc, argv, line))
         return *status;
-    if (!zarnith::roomToStart())
+    if (!zarnith::roomToStart() || !zarnith::roomForFiles())
         return 1;
     const QtMessageHandler previous = qInstallMessageHandler(startupMessages);
     QApplication app(argc, argv);
@@ -127,6 +132,9 @@ int main(int argc, char* argv[]) {
     QApplication::setFont(zarnith::fontFor({}));
     QApplication::setWindowIcon(zarnith::Artwork::gameIcon());
     zarnith::installAccessibility();
+    // Qt draws large images with the threads of its pool, which would end 30 s after their last
+    // work and wake the game as they go: they stay, asleep, so that a game left alone never wakes.
+    QThreadPool::globalInstance()->setExpiryTimeout(-1);
 
     // A replay plays a recording alone: no saved games, no autosave.
     if (!line.recording.replay.isEmpty()) {

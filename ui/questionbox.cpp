@@ -57,7 +57,7 @@ QuestionBox::QuestionBox(const zarnith::Question& question, QWidget* parent, Clo
                   fromStd(question.title.empty() ? applicationTitle : question.title),
                   fromStd(question.text), QMessageBox::NoButton, parent),
       listed_(std::min(question.listed, question.answers.size())), default_(question.defaultAnswer),
-      escape_(question.escapeAnswer), unbidden_(question.unbidden),
+      escape_(question.escapeAnswer), unbidden_(question.unbidden), serial_(question.serial),
       clock_(clock ? std::move(clock) : Clock(steadyMs)) {
     setObjectName(QStringLiteral("sessionQuestion"));
     setWindowModality(Qt::ApplicationModal);

@@ -28,6 +28,8 @@ public:
     explicit QuestionBox(const zarnith::Question& question, QWidget* parent = nullptr,
                          Clock clock = {});
 
+    // The question's serial within its session.
+    std::uint64_t serial() const { return serial_; }
     // The buttons, one per answer, in the question's order.
     const std::vector<QAbstractButton*>& answerButtons() const { return answers_; }
 
@@ -50,6 +52,7 @@ private:
     std::size_t default_ = 0;
     std::size_t escape_ = 0;
     bool unbidden_ = false;
+    std::uint64_t serial_ = 0;
     Clock clock_;
     qint64 shownAt_ = 0;
     bool done_ = false;

@@ -37,6 +37,8 @@ EM_JS(int, zs_write, (const char* name, const char* bytes, int length), {
 EM_JS(int, zs_set_aside, (const char* from, const char* to),
       { return ZarnithStorage.setAside(UTF8ToString(from), UTF8ToString(to)); });
 
+EM_JS(int, zs_remove, (const char* name), { return ZarnithStorage.remove(UTF8ToString(name)); });
+
 EM_JS(int, zs_list, (), {
     const text = ZarnithStorage.list();
     Module["zarnithPending"] = text;
@@ -49,7 +51,19 @@ EM_JS(int, zs_unavailable, (), {
     return text.length;
 });
 
+EM_JS(int, zs_full, (), {
+    const text = ZarnithStorage.full();
+    Module["zarnithPending"] = text;
+    return text.length;
+});
+
 EM_JS(int, zs_lock, (), { return ZarnithStorage.lock(); });
+EM_JS(int, zs_lock_problem, (), {
+    const text = ZarnithStorage.lockProblem();
+    Module["zarnithPending"] = text;
+    return text.length;
+});
+EM_JS(void, zs_stop_waiting, (), { ZarnithStorage.stopWaiting(); });
 EM_JS(void, zs_unlock, (), { ZarnithStorage.unlock(); });
 EM_JS(void, zs_ask_to_take_over, (), { ZarnithStorage.askToTakeOver(); });
 EM_JS(int, zs_take_over_asked, (), { return ZarnithStorage.takeOverAsked(); });
@@ -81,6 +95,14 @@ std::string reasonFor(int code) {
     }
 }
 
+// The number written in digits from `at` on, as web/storage.js writes it.
+std::int64_t digits(std::string_view text, std::size_t at) {
+    std::int64_t number = 0;
+    for (; at < text.size() && text[at] >= '0' && text[at] <= '9'; ++at)
+        number = number * 10 + (text[at] - '0');
+    return number;
+}
+
 // The text that the last call left pending, of `length` bytes.
 std::string pending(int length) {
     std::string text(static_cast<std::size_t>(length), '\0');
@@ -95,6 +117,10 @@ namespace zarnith {
 
 std::string WebStorage::unavailable() {
     return pending(zs_unavailable());
+}
+
+std::string WebStorage::full() {
+    return pending(zs_full());
 }
 
 std::optional<std::string> WebStorage::read(std::string_view name, std::string& reason) {
@@ -118,6 +144,10 @@ std::string WebStorage::setAside(std::string_view from, std::string_view to) {
     return reasonFor(zs_set_aside(std::string(from).c_str(), std::string(to).c_str()));
 }
 
+std::string WebStorage::remove(std::string_view name) {
+    return reasonFor(zs_remove(std::string(name).c_str()));
+}
+
 std::vector<StoredGame> WebStorage::list() {
     const std::string text = pending(zs_list());
     std::vector<StoredGame> games;
@@ -125,10 +155,13 @@ std::vector<StoredGame> WebStorage::list() {
         const std::size_t end = std::min(text.find('\n', at), text.size());
         const std::string line = text.substr(at, end - at);
         at = end + 1;
+        // "name\ttime\tsize", the time in microseconds.
         const std::size_t tab = line.find('\t');
-        if (tab == std::string::npos)
+        const std::size_t second = line.find('\t', tab == std::string::npos ? tab : tab + 1);
+        if (second == std::string::npos)
             continue;
-        games.push_back({line.substr(0, tab), std::stoll("0" + line.substr(tab + 1))});
+        games.push_back({line.substr(0, tab), digits(line, tab + 1) * 1000,
+                         static_cast<std::size_t>(digits(line, second + 1))});
     }
     return games;
 }
@@ -137,8 +170,14 @@ std::string WebStorage::where(std::string_view name) const {
     return "zarnith." + std::string(name);
 }
 
-LockState WebStorage::lock() {
-    return zs_lock() != 0 ? LockState::Held : LockState::Elsewhere;
+// 1: held, 0: elsewhere, 2: the browser refuses its locks.
+LockState WebStorage::lock(std::string& reason) {
+    const int state = zs_lock();
+    if (state == 2) {
+        reason = pending(zs_lock_problem());
+        return LockState::Unknown;
+    }
+    return state == 1 ? LockState::Held : LockState::Elsewhere;
 }
 
 void WebStorage::unlock() {
@@ -147,6 +186,10 @@ void WebStorage::unlock() {
 
 void WebStorage::askToTakeOver() {
     zs_ask_to_take_over();
+}
+
+void WebStorage::stopWaiting() {
+    zs_stop_waiting();
 }
 
 bool WebStorage::takeOverAsked() {

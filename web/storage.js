@@ -1,6 +1,7 @@
 // The web page's storage of saved games, which the engine's session calls (web/storage.cpp):
 // each name is a key of localStorage ("zarnith." and the name) holding the saved game's bytes as
-// they are, one character a byte; the times they were written are kept under "zarnith.times".
+// they are, one character a byte; the times they were written are kept under "zarnith.times", in
+// microseconds, each later than every one before it.
 // One tab at a time holds the game's lock (the Web Locks API); a tab that wants the game asks the
 // holder through a BroadcastChannel, and the holder gives the lock up once it has saved. Every
 // call is synchronous for the engine: what comes later (a lock granted, a take-over asked) is
@@ -16,12 +17,15 @@ window.ZarnithStorage = (() => {
   const REFUSED = 2;
   const TAKEN = 3;
   const MISSING = 4;
+  const ROOM = 16384; // the characters of a saved game, with room to spare
 
   const lock = {
     held: false, // this tab holds the lock
     supported: Boolean(navigator.locks),
+    problem: "", // why the browser would not lock, when it would not
     release: null, // gives the lock up
     waiting: false, // a request for it is under way
+    unwanted: false, // the request is given up: the lock, once granted, goes at once
     asked: false, // another tab asks this one to give it up
   };
   let channel = null;
@@ -55,21 +59,48 @@ window.ZarnithStorage = (() => {
     }
   }
 
+  // A time noted by an earlier page, in seconds, in microseconds.
+  function microseconds(time) {
+    return time < 1e11 ? time * 1e6 : time;
+  }
+
   // The times are for the list of Open Game...: one that cannot be noted loses nothing else.
-  function noteTime(name, seconds) {
+  // `time` is the one to keep, or none for now; a time now is later than every one noted, so
+  // that two writes in one millisecond keep their order.
+  function noteTime(name, time) {
     try {
       const all = times();
-      all[name] = seconds;
+      let kept = time;
+      if (kept === undefined) {
+        kept = Date.now() * 1000;
+        for (const other of Object.values(all)) kept = Math.max(kept, microseconds(other) + 1);
+      }
+      all[name] = kept;
       store().setItem(TIMES, JSON.stringify(all));
     } catch {
       // the game itself is stored
     }
   }
 
+  function forgetTime(name) {
+    try {
+      const all = times();
+      delete all[name];
+      store().setItem(TIMES, JSON.stringify(all));
+    } catch {
+      // nothing is listed without its game
+    }
+  }
+
   function holdLock(granted) {
     return new Promise((resolve) => {
-      lock.held = true;
       lock.waiting = false;
+      if (lock.unwanted) {
+        lock.unwanted = false;
+        resolve();
+        return;
+      }
+      lock.held = true;
       lock.release = resolve;
       if (granted) granted();
     });
@@ -105,10 +136,15 @@ window.ZarnithStorage = (() => {
             }
             return holdLock(resolve);
           })
-          .catch(() => resolve());
+          .catch((error) => {
+            lock.problem = `the browser refuses its locks (${(error && error.name) || error})`;
+            resolve();
+          });
       });
     },
 
+    // A storage that is full still holds and gives the games kept: only one refused is
+    // unavailable.
     unavailable() {
       try {
         const probe = `${PREFIX}probe`;
@@ -116,7 +152,24 @@ window.ZarnithStorage = (() => {
         store().removeItem(probe);
         return "";
       } catch (error) {
-        return failure(error) === FULL ? "the browser's storage is full" : "the browser refuses its storage";
+        return failure(error) === FULL ? "" : "the browser refuses its storage";
+      }
+    },
+
+    // Whether one more saved game would fit: a write of its size is tried and taken back.
+    full() {
+      const probe = `${PREFIX}probe`;
+      try {
+        store().setItem(probe, "x".repeat(ROOM));
+        store().removeItem(probe);
+        return "";
+      } catch (error) {
+        try {
+          store().removeItem(probe);
+        } catch {
+          // nothing was written
+        }
+        return failure(error) === FULL ? "the browser's storage is full" : "";
       }
     },
 
@@ -133,7 +186,7 @@ window.ZarnithStorage = (() => {
     write(name, bytes) {
       try {
         store().setItem(PREFIX + name, bytes);
-        noteTime(name, Math.floor(Date.now() / 1000));
+        noteTime(name);
         return OK;
       } catch (error) {
         return failure(error);
@@ -147,14 +200,26 @@ window.ZarnithStorage = (() => {
         if (store().getItem(PREFIX + to) !== null) return TAKEN;
         store().setItem(PREFIX + to, value);
         store().removeItem(PREFIX + from);
-        noteTime(to, times()[from] || Math.floor(Date.now() / 1000));
+        noteTime(to, microseconds(times()[from] || 0) || undefined);
+        forgetTime(from);
         return OK;
       } catch (error) {
         return failure(error);
       }
     },
 
-    // "name\ttime" lines, one for each saved game stored.
+    remove(name) {
+      try {
+        if (store().getItem(PREFIX + name) === null) return MISSING;
+        store().removeItem(PREFIX + name);
+        forgetTime(name);
+        return OK;
+      } catch (error) {
+        return failure(error);
+      }
+    },
+
+    // "name\ttime\tsize" lines, one for each saved game stored, the time in microseconds.
     list() {
       try {
         const all = times();
@@ -163,7 +228,8 @@ window.ZarnithStorage = (() => {
           const key = store().key(i);
           if (!key.startsWith(PREFIX) || key === TIMES) continue;
           const name = key.slice(PREFIX.length);
-          lines.push(`${name}\t${all[name] || 0}`);
+          const size = (store().getItem(key) || "").length;
+          lines.push(`${name}\t${Math.floor(microseconds(all[name] || 0))}\t${size}`);
         }
         return lines.join("\n");
       } catch {
@@ -175,9 +241,15 @@ window.ZarnithStorage = (() => {
       return PREFIX + name;
     },
 
-    // Held (1) or elsewhere (0). Without the Web Locks API every tab writes as if alone.
+    // Held (1), elsewhere (0), or unknown (2: the browser refused the lock, lockProblem says
+    // how). Without the Web Locks API every tab writes as if alone.
     lock() {
-      return lock.held || !lock.supported ? 1 : 0;
+      if (lock.held || !lock.supported) return 1;
+      return lock.problem ? 2 : 0;
+    },
+
+    lockProblem() {
+      return lock.problem;
     },
 
     unlock() {
@@ -191,12 +263,18 @@ window.ZarnithStorage = (() => {
 
     // Asks the tab that holds the lock to give it up, and waits for it.
     askToTakeOver() {
+      lock.unwanted = false;
       if (lock.held || lock.waiting || !lock.supported) return;
       lock.waiting = true;
       navigator.locks.request(LOCK, () => holdLock(() => poke())).catch(() => {
         lock.waiting = false;
       });
       if (channel) channel.postMessage("take-over");
+    },
+
+    // A take-over given up: the lock, if it comes, is let go at once.
+    stopWaiting() {
+      if (lock.waiting) lock.unwanted = true;
     },
 
     takeOverAsked() {

@@ -7,6 +7,7 @@
 #include "screens/catalogue.hpp"
 #include "screens/game_screen.hpp"
 #include "screens/savegame.hpp"
+#include "tests/support/saved_games.hpp"
 #include "tests/support/set_up.hpp"
 #include "tools/script/console.hpp"
 #include "tools/script/reader.hpp"
@@ -32,49 +33,8 @@
 namespace zarnith {
 namespace {
 
-std::vector<std::string> walkthroughLines() {
-    std::vector<std::string> lines;
-    std::string problem;
-    EXPECT_TRUE(script::readScript(ZARNITH_WALKTHROUGH, lines, problem)) << problem;
-    return lines;
-}
-
-// Plays the script's lines through the console and saves the run where they end.
-class SavingSource final : public script::LineSource {
-public:
-    SavingSource(std::vector<std::string> lines, const script::Console*& console)
-        : lines_(std::move(lines)), console_(console) {}
-    bool next(std::string& line) override {
-        if (at_ < lines_.size()) {
-            line = lines_[at_++];
-            return true;
-        }
-        if (saved.empty() && console_->run()->settled())
-            saved = saveText(*console_->run());
-        return false;
-    }
-    std::string saved;
-
-private:
-    std::vector<std::string> lines_;
-    std::size_t at_ = 0;
-    const script::Console*& console_;
-};
-
-// The lines played from a new game, or from `start`, and the game saved where they end.
-std::string savedAfter(std::vector<std::string> lines, const Snapshot* start = nullptr) {
-    lines.push_back("tick 5");
-    const script::Console* console = nullptr;
-    SavingSource source(std::move(lines), console);
-    std::ostringstream out;
-    script::Console playing(source, out);
-    if (start != nullptr)
-        playing.startFrom(*start);
-    console = &playing;
-    EXPECT_EQ(playing.play(), script::ExitStatus::Held) << out.str();
-    EXPECT_FALSE(source.saved.empty()) << "the run was not settled";
-    return source.saved;
-}
+using test_saves::savedAfter;
+using test_saves::walkthroughLines;
 
 // A game deep in the campaign and the tower: every screen exists, a rest just taken.
 const std::string& deepSave() {
@@ -407,6 +367,54 @@ const BadSave badSaves[] = {
      "Bat.OPP \"7\", which names no opponent"},
     {"an opponent's name changed", inBattle({{"Bat.ONA ", "Bat.ONA \"Hades\" enabled visible"}}),
      "a battle against \"2\" named \"Hades\""},
+    // What the load fuzzer found the loader admitting although play never leaves it so, each a
+    // state from which play went on to write a game that the loader refused.
+    {"a won level open again",
+     edit("camp.Option2 ", "camp.Option2 \"Level2\" enabled visible unselected"),
+     "camp.Option2 is enabled with camp.lv at \"5\""},
+    {"the final level open at level 5",
+     edit("camp.Option6 ", "camp.Option6 \"Final Level\" enabled visible unselected"),
+     "camp.Option6 is enabled with camp.lv at \"5\""},
+    {"the level of the progress closed",
+     edit("camp.Option5 ", "camp.Option5 \"Level5\" disabled visible unselected"),
+     "camp.Option5 is disabled with camp.lv at \"5\""},
+    {"the Castle of Hades before the final level",
+     edit("camp.Label7 ", "camp.Label7 \"Castle of Hades\" enabled visible"),
+     "camp.Label7 is shown with camp.lv at \"5\""},
+    {"Floor10 open at floor 9",
+     edit("towr.Option10 ", "towr.Option10 \"Floor10\" enabled visible unselected"),
+     "towr.Option10 is enabled with towr.l at \"9\""},
+    {"a floor closed by its ten victories open again",
+     edit("towr.Option3 ", "towr.Option3 \"Floor3\" enabled visible unselected"),
+     "towr.Option3 is enabled with towr.to3 at \"10\""},
+    {"the opponent's HP at the end of 64 bits",
+     inBattle({{"Bat.OH ", "Bat.OH \"9223372036854775807\" enabled visible"}}),
+     "Bat.OH reads \"9223372036854775807\" with Bat.OPP at \"2\""},
+    {"the opponent's HP further below 0 than a hit takes it",
+     inBattle({{"Bat.OH ", "Bat.OH \"-50\" enabled visible"}}),
+     "Bat.OH reads \"-50\" with Bat.OPP at \"2\""},
+    {"the last battle's opponent HP edited", edit("Bat.OH ", "Bat.OH \"-13\" enabled visible"),
+     "Bat.OH reads \"-13\" with Bat.OPP at \"t5\""},
+    {"a resistance edited into a weakness", inBattle({{"Bat.of ", "Bat.of \"1\" enabled hidden"}}),
+     "Bat.of reads \"1\" with Bat.OPP at \"2\""},
+    {"maximum HP marked complete at 24",
+     edits({{"Stats.HX ", "Stats.HX \"100%\" enabled visible"},
+            {"Stats.Timer5 ", "Stats.Timer5 disabled"},
+            {"Stats.HE ", "Stats.HE \"Give EXP here\" disabled visible"}}),
+     "Stats.HX reads \"100%\" with Stats.HP at \"24\""},
+    {"EXP given to MP against its maximum", edit("Stats.MX ", "Stats.MX \"50\" enabled visible"),
+     "Stats.MX reads \"50\" with Stats.MP at \"16\""},
+    {"the start screen shown after the game began",
+     edits({{"screen Start ", "screen Start shown seen default focus ok"},
+            {"screen sel ", "screen sel hidden seen default focus Command1"}}),
+     "the start screen is shown after the game began"},
+    {"the battle created before the tower",
+     edit("screens ", "screens Start Stats sel Bat towr inv camp Shop"),
+     "the screens were created in an order that play never gives (Start Stats sel Bat towr inv "
+     "camp Shop"},
+    {"two screens the player opens before the inventory",
+     edit("screens ", "screens Start Stats sel towr Bat camp Shop inv"),
+     "the screens were created in an order that play never gives"},
     // At rest, as every saved game is: the game's own watchers would change these at once.
     {"a mirror apart from its value", edit("sel.HP ", "sel.HP \"3\" enabled visible"),
      "the game is not at rest: its next round changes sel.HP"},
@@ -447,11 +455,27 @@ TEST(SavedGame, ARewardStopsWhereTheLoaderAgrees) {
     EXPECT_NE(won.find("on the Main Menu screen"), std::string::npos);
 }
 
+// The orders in which play creates the screens: the console's, and that of the windows and the
+// page until they stopped creating the main menu at the first click on the start screen (their
+// saved games hold it); a screen the player opens may come before the inventory.
+TEST(SavedGame, TheOrdersOfCreationThatPlayGivesLoad) {
+    for (const char* order : {"screens Start Stats sel towr Bat inv camp Shop",
+                              "screens Start sel Stats Bat towr inv camp Shop",
+                              "screens Start Stats sel towr Bat camp inv Shop"}) {
+        std::string problem;
+        EXPECT_TRUE(readSave(edit("screens ", order)(deepSave()), problem))
+            << order << ": " << problem;
+    }
+}
+
 TEST(SavedGame, DeepSaveSetsTheStateTheTableEdits) {
     // The table's edits are only meaningful if the deep save holds what they change.
     const std::string& saved = deepSave();
-    for (const char* line : {"Start.water \"water\" enabled visible selected", "screen sel shown",
-                             "camp.lv ", "towr.to3 ", "Bat.MP ", "inv.i2 "})
+    for (const char* line : {"Start.water \"water\" enabled visible selected",
+                             "screen sel shown seen default focus Command1",
+                             "screens Start Stats sel towr Bat inv camp Shop\n", "camp.lv \"5\"",
+                             "towr.l \"9\"", "towr.to3 \"10\"", "Bat.OPP \"t5\"", "Stats.HP \"24\"",
+                             "Stats.MP \"16\"", "Bat.MP ", "inv.i2 "})
         EXPECT_NE(saved.find(line), std::string::npos) << line;
 }
 

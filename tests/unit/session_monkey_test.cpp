@@ -1,7 +1,8 @@
 // The monkey player drives sessions over one shelf in memory: each copy of the game plays a few
 // hundred of the monkey's steps, answers the session's questions at random, and leaves; the next
 // copy starts on the same shelf. Every game that a copy left and the next did not continue is
-// still there at the end, word for word, and everything on the shelf loads.
+// still there at the end, word for word, every autosave the session checked loaded, and
+// everything on the shelf loads.
 #include "screens/game_screen.hpp"
 #include "screens/savegame.hpp"
 #include "session/memory_storage.hpp"
@@ -59,6 +60,8 @@ TEST(SessionMonkey, EveryGameLeftBehindIsKept) {
                 }
                 ASSERT_TRUE(console.perform(step, *line)) << *line << "\n" << out.str();
             }
+            // Every game at rest that the monkey played was one the session could keep.
+            EXPECT_EQ(session.figures().refused, 0u) << "seed " << seed << ", start " << start;
             if (!before.empty() && !continued)
                 left.push_back(before);
         }

@@ -2,13 +2,14 @@
 // before it, however fast the inputs come, so that the game's watchers see each input before
 // the next; the round it runs first is in the recording, which the console replays to the
 // same end.
+#include "model/files.hpp"
 #include "model/snapshot.hpp"
 #include "screens/catalogue.hpp"
 #include "screens/game_screen.hpp"
 #include "screens/savegame.hpp"
 #include "session/session.hpp"
+#include "tests/support/saved_games.hpp"
 #include "tools/script/console.hpp"
-#include "tools/script/reader.hpp"
 
 #include <gtest/gtest.h>
 
@@ -22,23 +23,6 @@
 namespace zarnith {
 namespace {
 
-// The walkthrough's first `count` lines, played in the console and saved at the rest after
-// them to `path`.
-void saveWalkthroughAt(std::size_t count, const std::string& path) {
-    std::vector<std::string> lines;
-    std::string problem;
-    ASSERT_TRUE(script::readScript(ZARNITH_WALKTHROUGH, lines, problem)) << problem;
-    lines.resize(count);
-    std::string text;
-    for (const std::string& line : lines)
-        text += line + "\n";
-    text += "tick 5\nsave \"" + path + "\"\n";
-    script::TextSource source(text);
-    std::ostringstream out;
-    script::Console console(source, out);
-    ASSERT_EQ(console.play(), script::ExitStatus::Held) << out.str();
-}
-
 // A front end whose inputs come faster than its clock: a session over no storage, continued
 // from a saved game.
 class Player final : public SessionHost {
@@ -46,7 +30,7 @@ public:
     explicit Player(std::size_t walkthroughLines)
         : file_(::testing::TempDir() + "zarnith-pace-" + std::to_string(getpid()) + "-" +
                 std::to_string(walkthroughLines) + ".zsave") {
-        saveWalkthroughAt(walkthroughLines, file_);
+        EXPECT_EQ(writeFileAtomically(file_, test_saves::walkthroughSavedAt(walkthroughLines)), "");
         std::string problem;
         const auto snapshot = loadGame(file_, problem);
         EXPECT_TRUE(snapshot) << problem;

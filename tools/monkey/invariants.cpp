@@ -1,7 +1,9 @@
 #include "tools/monkey/invariants.hpp"
 
+#include "model/snapshot.hpp"
 #include "model/text.hpp"
 #include "screens/reachable.hpp"
+#include "screens/savegame.hpp"
 #include "tools/monkey/player.hpp"
 #include "tools/script/words.hpp"
 
@@ -133,7 +135,22 @@ std::string Invariants::check(const Run& run) {
         checked_ = true;
         checkedRevision_ = run.revision();
     }
-    return checkMotion(run);
+    if (std::string broken = checkMotion(run); !broken.empty())
+        return broken;
+    return checkLoads(run);
+}
+
+// Every game at rest is one that the loader admits: what play reaches, a saved game may hold, so
+// that the session never meets a game it cannot keep. The loader's checks of the state, on the
+// state itself (a settled run is at rest); the same state is looked at once.
+std::string Invariants::checkLoads(const Run& run) {
+    // A battle whose turn is in motion and yet at rest has stuck, which checkMotion tells.
+    if (!run.settled() || run.revision() + 1 == loadedRevision_ || turn_.inMotion(run))
+        return {};
+    if (std::string why = refusedState(snapshotOf(run)); !why.empty())
+        return "the loader refuses the game at rest: " + why;
+    loadedRevision_ = run.revision() + 1;
+    return {};
 }
 
 std::string Invariants::checkState(const Run& run) {

@@ -42,6 +42,7 @@ private:
     void watchVictories(const Run& run);
     std::string checkKept(const Run& run);
     std::string checkMotion(const Run& run);
+    std::string checkLoads(const Run& run);
 
     std::vector<Kept> kept_;
     // The controls of screens/ranges, each found once its screen exists (a screen lives for the
@@ -59,6 +60,7 @@ private:
     bool inMotion_ = false;
     bool checked_ = false;              // the state has held once
     std::uint64_t checkedRevision_ = 0; // the run's revision when it last held
+    std::uint64_t loadedRevision_ = 0;  // the run's revision when its save last loaded, plus 1
 };
 
 } // namespace zarnith::monkey

@@ -4,8 +4,11 @@
 #include "tools/solve/place.hpp"
 #include "tools/solve/prep.hpp"
 
+#include "model/words.hpp"
+
 #include <algorithm>
-#include <sstream>
+#include <array>
+#include <charconv>
 #include <tuple>
 
 namespace zarnith::solve {
@@ -33,7 +36,7 @@ give 0 0 0 0 0 0 buy 0 0 0 0 0 rest 0 at Floor1 do Bat.F1 Bat.F1 Bat.F1
 give 0 0 0 0 6 0 buy 0 0 0 1 0 rest 1 at Floor6 do Bat.A3 Bat.A2
 give 0 0 0 0 3 0 buy 0 0 0 1 0 rest 1 at Floor7 do Bat.A4 Bat.Command2 Bat.Command2 Bat.A3
 give 0 0 0 0 0 0 buy 0 5 0 1 0 rest 1 at Level5 do Bat.A4 Bat.Command2 Bat.i2 Bat.i2 Bat.Command2 Bat.A4
-give 4 0 0 0 0 0 buy 0 0 0 1 0 rest 1 at Final Level do Bat.i5 Bat.A4 Bat.i3 Bat.i4 Bat.A4
+give 4 0 0 0 0 0 buy 0 0 0 1 0 rest 1 at "Final Level" do Bat.i5 Bat.A4 Bat.i3 Bat.i4 Bat.A4
 element water
 give 0 0 0 0 0 0 buy 0 0 0 0 0 rest 0 at Level1 do Bat.W1 Bat.W1 Bat.W1 Bat.W1
 give 2 0 0 0 0 0 buy 0 0 0 0 0 rest 1 at Level2 do Bat.W1 Bat.W1 Bat.W1 Bat.i2 Bat.W1 Bat.W1 Bat.i3 Bat.W1 Bat.W1 Bat.i1 Bat.W1 Bat.W1
@@ -52,7 +55,7 @@ give 0 0 0 0 0 0 buy 0 0 0 0 0 rest 0 at Floor1 do Bat.Command2 Bat.W2
 give 0 0 0 0 0 0 buy 0 0 0 0 0 rest 0 at Floor1 do Bat.Command2 Bat.W2
 give 2 3 0 6 0 0 buy 0 0 0 1 0 rest 1 at Floor6 do Bat.W3 Bat.W2
 give 0 0 0 0 0 0 buy 0 4 1 1 0 rest 1 at Level5 do Bat.W4 Bat.Command2 Bat.i2 Bat.i2 Bat.Command2 Bat.W4
-give 4 0 0 0 0 0 buy 0 0 0 1 0 rest 1 at Final Level do Bat.i5 Bat.W4 Bat.i3 Bat.i4 Bat.W4
+give 4 0 0 0 0 0 buy 0 0 0 1 0 rest 1 at "Final Level" do Bat.i5 Bat.W4 Bat.i3 Bat.i4 Bat.W4
 element wind
 give 0 0 0 0 0 0 buy 0 0 0 0 0 rest 0 at Level1 do Bat.A1 Bat.A1 Bat.A1 Bat.A1
 give 0 0 0 0 0 0 buy 0 0 0 0 0 rest 0 at Floor1 do Bat.A1 Bat.i3 Bat.A1 Bat.A1
@@ -71,7 +74,7 @@ give 0 0 0 0 0 0 buy 0 0 0 0 0 rest 0 at Floor1 do Bat.Command2 Bat.A2
 give 0 0 0 0 0 0 buy 0 0 0 0 0 rest 0 at Floor1 do Bat.Command2 Bat.A2
 give 2 3 0 0 5 0 buy 0 0 0 1 0 rest 1 at Floor6 do Bat.A3 Bat.A2
 give 0 0 0 0 0 0 buy 0 4 1 1 0 rest 1 at Level5 do Bat.A4 Bat.Command2 Bat.i2 Bat.i2 Bat.Command2 Bat.A4
-give 4 0 0 0 0 0 buy 0 0 0 1 0 rest 1 at Final Level do Bat.i5 Bat.A4 Bat.i3 Bat.i4 Bat.A4
+give 4 0 0 0 0 0 buy 0 0 0 1 0 rest 1 at "Final Level" do Bat.i5 Bat.A4 Bat.i3 Bat.i4 Bat.A4
 element earth
 give 0 0 0 0 0 0 buy 0 0 0 0 0 rest 0 at Level1 do Bat.E1 Bat.E1 Bat.E1 Bat.E1
 give 2 0 0 0 0 0 buy 0 0 0 0 0 rest 1 at Level2 do Bat.E1 Bat.E1 Bat.E1 Bat.i2 Bat.E1 Bat.E1 Bat.i3 Bat.E1 Bat.E1 Bat.i1 Bat.E1 Bat.E1
@@ -92,7 +95,7 @@ give 0 0 0 0 0 0 buy 0 0 0 0 0 rest 0 at Floor1 do Bat.E2
 give 9 1 0 0 0 0 buy 0 0 0 1 0 rest 1 at Floor6 do Bat.W1 Bat.W1 Bat.W1 Bat.W1 Bat.W1 Bat.W1 Bat.F1
 give 0 0 0 0 0 0 buy 0 4 1 1 0 rest 1 at Level4 do Bat.F1 Bat.F1 Bat.F1 Bat.i2 Bat.F1 Bat.F1 Bat.i2 Bat.i4 Bat.F1 Bat.F1
 give 0 0 0 0 0 3 buy 0 0 0 1 0 rest 1 at Level5 do Bat.E3 Bat.Command2 Bat.i2 Bat.E3 Bat.i2 Bat.i2 Bat.i5 Bat.i5
-give 0 1 0 0 0 2 buy 0 0 0 1 0 rest 1 at Final Level do Bat.i5 Bat.E4 Bat.i3 Bat.i4 Bat.E4
+give 0 1 0 0 0 2 buy 0 0 0 1 0 rest 1 at "Final Level" do Bat.i5 Bat.E4 Bat.i3 Bat.i4 Bat.E4
 )";
 
 int actionNamed(std::string_view button) {
@@ -129,50 +132,78 @@ struct Booked {
     Way way; // from the element's new game
 };
 
-std::optional<std::vector<Booked>> read(const std::string& text) {
+// A number of a book's line; none when the word is not one.
+std::optional<int> numberIn(const std::string& word) {
+    int n = 0;
+    const auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), n);
+    if (error != std::errc{} || end != word.data() + word.size())
+        return std::nullopt;
+    return n;
+}
+
+// A move's line: give, six counts, buy, five, rest and one, at and the place, do and buttons.
+struct MoveLine {
+    Prep prep;
+    Place place;
+    std::vector<int> actions;
+};
+
+std::optional<MoveLine> moveOf(const std::vector<Word>& words) {
+    constexpr std::size_t fixed = 1 + 6 + 1 + 5 + 2 + 2 + 1;
+    if (words.size() < fixed || words[0].text != "give" || words[7].text != "buy" ||
+        words[13].text != "rest" || words[15].text != "at" || words[17].text != "do")
+        return std::nullopt;
+    MoveLine line;
+    std::array<int, 12> counts{};
+    const std::array<std::size_t, 12> at = {1, 2, 3, 4, 5, 6, 8, 9, 10, 11, 12, 14};
+    for (std::size_t i = 0; i < at.size(); ++i) {
+        const auto n = numberIn(words[at[i]].text);
+        if (!n)
+            return std::nullopt;
+        counts[i] = *n;
+    }
+    std::copy(counts.begin(), counts.begin() + 6, line.prep.give.begin());
+    std::copy(counts.begin() + 6, counts.begin() + 11, line.prep.buy.begin());
+    line.prep.rest = counts[11] != 0;
+    const auto place = placeNamed(words[16].text);
+    if (!place)
+        return std::nullopt;
+    line.place = *place;
+    for (std::size_t i = fixed; i < words.size(); ++i) {
+        const int action = actionNamed(words[i].text);
+        if (action < 0)
+            return std::nullopt;
+        line.actions.push_back(action);
+    }
+    return line;
+}
+
+std::optional<std::vector<Booked>> read(std::string_view text) {
     std::vector<Booked> ways;
-    std::istringstream lines(text);
     Sim sim;
-    for (std::string line; std::getline(lines, line);) {
-        std::istringstream words(line);
-        std::string word;
-        if (!(words >> word))
+    while (!text.empty()) {
+        const auto end = text.find('\n');
+        const std::string_view line = text.substr(0, end);
+        text = end == std::string_view::npos ? std::string_view{} : text.substr(end + 1);
+        if (isBlankOrComment(line))
             continue;
-        if (word == "element") {
+        std::string problem;
+        const auto words = splitWords(line, problem);
+        if (!words || words->empty())
+            return std::nullopt;
+        if (words->front().text == "element" && words->size() == 2) {
             Booked booked;
-            words >> booked.element;
+            booked.element = (*words)[1].text;
             sim.reset(newGameOf(booked.element));
             booked.way.end = sim.snapshot();
             ways.push_back(std::move(booked));
             continue;
         }
-        if (ways.empty() || word != "give")
-            return std::nullopt;
-        Prep prep;
-        for (int& n : prep.give)
-            words >> n;
-        words >> word;
-        for (int& n : prep.buy)
-            words >> n;
-        int rest = 0;
-        words >> word >> rest >> word;
-        prep.rest = rest != 0;
-        std::string name;
-        words >> name;
-        if (name == "Final") {
-            std::string level;
-            words >> level;
-            name += " " + level;
-        }
-        const auto place = placeNamed(name);
-        words >> word;
-        std::vector<int> actions;
-        for (std::string button; words >> button;)
-            actions.push_back(actionNamed(button));
-        if (!place || std::find(actions.begin(), actions.end(), -1) != actions.end())
+        const auto step = moveOf(*words);
+        if (ways.empty() || !step)
             return std::nullopt;
         Way& way = ways.back().way;
-        const auto move = played(sim, prep, *place, actions);
+        const auto move = played(sim, step->prep, step->place, step->actions);
         if (!move)
             return std::nullopt;
         way.lines.insert(way.lines.end(), move->lines.begin(), move->lines.end());

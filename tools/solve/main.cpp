@@ -129,7 +129,7 @@ int main(int argc, char** argv) {
             if (i + 1 < argc && named(argv[i + 1]))
                 element = argv[++i];
         } else if (arg == "--trace") {
-            options.trace = true;
+            options.trace = [](const std::string& text) { std::fputs(text.c_str(), stderr); };
         } else if (arg == "--beam" && i + 1 < argc) {
             const std::string word = argv[++i];
             std::size_t beam = 0;

@@ -6,7 +6,6 @@
 
 #include <algorithm>
 #include <chrono>
-#include <cstdio>
 #include <map>
 #include <tuple>
 
@@ -48,16 +47,13 @@ struct Node {
 std::vector<Place> targetsOf(const Run& run, const Profile& p, Goal goal) {
     std::vector<Place> open = openPlaces(run, p, goal == Goal::Final);
     std::vector<Place> targets;
-    std::vector<int> floors;
-    for (const Place& place : open) {
-        if (place.menu == "sel.cam")
-            targets.push_back(place);
-        else
-            floors.push_back(std::stoi(place.name.substr(5)));
-    }
+    std::vector<Place> floors;
+    for (const Place& place : open)
+        (place.menu == "sel.cam" ? targets : floors).push_back(place);
     for (std::size_t i = 0; i < floors.size(); ++i) {
-        if (i == 0 || i + 1 == floors.size() || floors[i] >= 9)
-            targets.push_back(towerFloor(floors[i]));
+        if (i == 0 || i + 1 == floors.size() || floors[i].name == "Floor9" ||
+            floors[i].name == "Floor10")
+            targets.push_back(floors[i]);
     }
     return targets;
 }
@@ -296,21 +292,28 @@ private:
         }
     }
 
+    // Each layer's size, and its first states, for the trace; numbers only, so that the page's
+    // hint carries no formatted printing.
     void trace(std::size_t born, const std::vector<Node>& kept) const {
-        std::fprintf(stderr, "layer %d (beam %zu): %zu born, %zu kept, %.2f s, %ld looked\n",
-                     kept.empty() ? -1 : kept.front().battles, options_.beam, born, kept.size(),
-                     elapsed(), lookedBefore_ + looked_);
+        const auto n = [](auto value) { return std::to_string(value); };
+        std::string text = "layer " + n(kept.empty() ? -1 : kept.front().battles) + " (beam " +
+                           n(options_.beam) + "): " + n(born) + " born, " + n(kept.size()) +
+                           " kept, " + n(static_cast<long>(elapsed() * 1000)) + " ms, " +
+                           n(lookedBefore_ + looked_) + " looked\n";
         for (std::size_t k = 0; k < kept.size() && k < 3; ++k) {
             const Profile& p = kept[k].profile;
-            std::fprintf(stderr,
-                         "  bound %d camp %ld tower %ld exp %ld hp %ld/%ld mp %ld/%ld money %ld "
-                         "el %ld/%ld/%ld/%ld items %ld %ld %ld %ld %ld %ld tents %ld  via %s (%d "
-                         "actions)\n",
-                         kept[k].bound, p.campaign, p.tower, p.exp, p.hp, p.maxHp, p.mp, p.maxMp,
-                         p.money, p.elements[0], p.elements[1], p.elements[2], p.elements[3],
-                         p.items[0], p.items[1], p.items[2], p.items[3], p.items[4], p.items[5],
-                         p.items[Tent], kept[k].move.place.c_str(), kept[k].move.actions);
+            text += "  bound " + n(kept[k].bound) + " camp " + n(p.campaign) + " tower " +
+                    n(p.tower) + " exp " + n(p.exp) + " hp " + n(p.hp) + "/" + n(p.maxHp) + " mp " +
+                    n(p.mp) + "/" + n(p.maxMp) + " money " + n(p.money) + " el";
+            for (long level : p.elements)
+                text += " " + n(level);
+            text += " items";
+            for (int i = 0; i < Tent; ++i)
+                text += " " + n(p.items[static_cast<std::size_t>(i)]);
+            text += " tents " + n(p.items[Tent]) + "  via " + kept[k].move.place + " (" +
+                    n(kept[k].move.actions) + " actions)\n";
         }
+        options_.trace(text);
     }
 
     SearchOptions options_;

@@ -11,6 +11,7 @@
 #include "tools/solve/profile.hpp"
 #include "tools/solve/sim.hpp"
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -48,7 +49,8 @@ struct SearchOptions {
     std::size_t beam = 60; // states kept per number of battles
     long maxLooked = 0;    // states looked at, at most (0: no bound), for an answer that
                            // does not depend on the machine's speed
-    bool trace = false;    // each layer's size and best states on standard error
+    // Hears each layer's size and best states, as text.
+    std::function<void(const std::string&)> trace;
     // The battles already searched, kept from one search to the next (the hint's, one after
     // another); none: the search keeps its own.
     BattleMemo* memo = nullptr;

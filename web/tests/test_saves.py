@@ -1,7 +1,7 @@
 """Saved games in the browser, kept by the engine's session in localStorage: the autosave where the
 game rests, the question at start-up and the game kept on No, a corrupt autosave and the one
-before it, Save Game and Open Game, a recording downloaded, two tabs, and a storage that is full
-or refused."""
+before it, Save Game and Open Game, a kept game deleted, a game set aside once, a recording
+downloaded, two tabs (one of them on its greeting), and a storage that is full or refused."""
 
 import os
 import shutil
@@ -48,6 +48,17 @@ class Saves(PageTest):
     def greeted(self):
         self.assertEqual(self.page.wait_box("the greeting"), GREETING)
         self.page.ok()
+
+    def box_saying(self, words, what):
+        """The innermost box once its text begins with the words."""
+        page = self.page
+        return page.wait(lambda: page.box() and page.box()[2].startswith(words) and page.box(),
+                         what)
+
+    def answers(self):
+        return self.driver.execute_script(
+            "return [...document.querySelectorAll('dialog[open] .box-buttons button')]"
+            ".map(b => b.textContent)")
 
     def answer(self, label):
         """Presses the innermost box's button with this label."""
@@ -282,7 +293,8 @@ class Saves(PageTest):
         self.assertTrue(text.startswith("This game is open in another window of Zarnith."), text)
         page.screenshot("box-open-elsewhere")
         self.answer("Take Over")
-        _, _, text = page.wait_box("the question")
+        # Until the first tab lets the game go, this one waits, and says so.
+        _, _, text = self.box_saying("Continue the last game?", "the question")
         self.assertTrue(text.endswith("on the Shop screen"), text)
         second = self.driver.current_window_handle
         self.driver.switch_to.window(first)
@@ -293,6 +305,122 @@ class Saves(PageTest):
         self.driver.switch_to.window(second)
         self.answer("Yes")
         page.wait_shown("Shop")
+
+    def test_a_tab_on_its_greeting_gives_the_game_to_another(self):
+        page = self.page
+        self.to_main_menu("Start.fire")
+        saved = self.autosaved("on the Main Menu screen")
+        page.load()  # the first tab again, left on its greeting, which holds the lock
+        page.wait_box("the greeting")
+        first = self.driver.current_window_handle
+        self.driver.switch_to.new_window("tab")
+        page.load()
+        self.greeted()
+        self.box_saying("This game is open in another window of Zarnith.", "the game elsewhere")
+        self.answer("Take Over")
+        _, _, text = self.box_saying("Continue the last game?", "the question, the lock this tab's")
+        self.assertTrue(text.endswith("on the Main Menu screen"), text)
+        second = self.driver.current_window_handle
+        self.driver.switch_to.window(first)
+        self.box_saying("This game has been taken over", "why the tab on its greeting stops")
+        self.driver.switch_to.window(second)
+        self.answer("Yes")
+        page.wait_shown("sel")
+        self.assertEqual(self.autosaved(), saved)
+
+    def test_a_kept_game_is_deleted_after_a_question_and_the_autosave_stays(self):
+        page = self.page
+        self.to_main_menu("Start.fire")
+        self.leave_for("sel.sta", "Stats")
+        self.autosaved("on the Status screen")
+        page.load()
+        self.greeted()
+        page.wait_box("the question")
+        self.answer("No")
+        page.wait(lambda: page.box()[0] == "information" and page.box(), "where the game is kept")
+        page.ok()
+        self.to_start_and_menu()
+        self.autosaved("water 5")
+        kept = sorted(key for key in self.storage() if ".kept-" in key)
+        self.assertEqual(len(kept), 2, kept)  # the game and the autosave before it
+        page.menu("sel.File", "sel.openGame")
+        _, _, text = self.box_saying("Which game do you want to open?", "the list")
+        size = sum(len(value) for key, value in self.storage().items()
+                   if key.startswith(AUTOSAVE))
+        self.assertTrue(text.endswith(f"The games kept here take {(size + 1023) // 1024} KB."),
+                        text)
+        self.assertIn("Delete a Kept Game...", self.answers())
+        self.answer("Delete a Kept Game...")
+        self.box_saying("Which kept game do you want to delete?", "the games that can go")
+        listed = self.answers()
+        self.assertEqual(len(listed), 3, listed)  # the two set aside, and Cancel
+        self.assertFalse(any(line.startswith("water 5") for line in listed), listed)
+        self.answer(listed[0])
+        _, _, text = self.box_saying("Delete this kept game?", "the question before")
+        self.assertTrue(text.endswith(listed[0]), text)
+        page.screenshot("box-delete-kept")
+        self.answer("Delete")
+        self.box_saying("Which game do you want to open?", "the list again")
+        self.assertNotIn(listed[0], self.answers())
+        left = sorted(key for key in self.storage() if ".kept-" in key)
+        self.assertEqual(len(left), 1, left)
+        self.assertIn(AUTOSAVE, self.storage())
+        times = self.driver.execute_script("return JSON.parse(localStorage['zarnith.times'])")
+        self.assertEqual(sorted(times), sorted(key[len("zarnith."):] for key in self.storage()
+                                               if key.startswith(AUTOSAVE)))
+        # The autosave was written after the previous one, which the list's order shows.
+        self.assertGreater(times["autosave"], times["autosave.previous"])
+
+    def to_start_and_menu(self):
+        page = self.page
+        page.wait_shown("Start")
+        page.click("Start.water")
+        page.click("Start.ok")
+        page.wait_shown("sel")
+        self.leave_for("sel.sta", "Stats")
+        self.leave_for("Stats.back", "sel")
+
+    def test_a_game_opened_and_set_aside_in_turn_is_not_copied_again(self):
+        page = self.page
+        self.to_main_menu("Start.fire")
+        self.autosaved("on the Main Menu screen")
+        page.load()
+        self.greeted()
+        page.wait_box("the question")
+        self.answer("No")
+        page.wait(lambda: page.box()[0] == "information" and page.box(), "where the game is kept")
+        page.ok()
+        self.to_start_and_menu()
+        self.autosaved("water 5")
+        names = []
+        for turn in range(4):
+            wanted = "fire 5" if turn % 2 == 0 else "water 5"
+            page.menu("sel.File", "sel.openGame")
+            self.box_saying("Which game do you want to open?", "the list")
+            line = next(a for a in self.answers() if a.startswith(wanted))
+            self.answer(line)
+            while page.boxes():
+                page.ok()
+            page.wait_shown("sel")
+            self.autosaved(wanted)
+            names.append(sorted(self.storage()))
+        self.assertEqual(names[1], names[3])
+
+    def test_a_full_storage_still_offers_the_last_game_at_the_start(self):
+        page = self.page
+        self.to_main_menu("Start.fire")
+        saved = self.autosaved("on the Main Menu screen")
+        self.driver.execute_script(FILL)
+        page.load()
+        self.greeted()
+        _, _, text = self.box_saying("No more games can be kept here", "the question")
+        self.assertTrue(text.startswith(
+            "No more games can be kept here: the browser's storage is full. Open Game... can "
+            "delete the games kept.\nContinue the last game?\nfire 5"), text)
+        page.screenshot("box-full-continue")
+        self.answer("Yes")
+        page.wait_shown("sel")
+        self.assertEqual(self.storage()[AUTOSAVE], saved)
 
     def test_a_second_tab_may_play_without_autosaves(self):
         page = self.page

@@ -335,8 +335,25 @@ function fingerReach(scope, finger, index) {
 // A saved game with everything learned and open (every spell on the status screen and in a
 // battle, every level and floor): the most crowded screens the game has.
 const CROWDED = fs.readFileSync(path.join(ROOT, "fuzz/load_seeds/end.zsave"), "latin1");
-const OTHERS = ["battle", "deep", "main_menu"].map((name) =>
-  fs.readFileSync(path.join(ROOT, `fuzz/load_seeds/${name}.zsave`), "latin1"));
+// The saved game with the focus of its shown screen on another control, its checksum (FNV-1a,
+// 64 bits) written again: another point of the game, which Open Game... lists apart.
+function withFocus(text, focus) {
+  const changed = text.replace(/^(screen \S+ shown \S+ \S+ focus )\S+$/m, `$1${focus}`);
+  const body = changed.slice(0, changed.lastIndexOf("checksum "));
+  let hash = 0xcbf29ce484222325n;
+  for (const byte of Buffer.from(body, "latin1")) {
+    hash = ((hash ^ BigInt(byte)) * 0x100000001b3n) & 0xffffffffffffffffn;
+  }
+  return `${body}checksum ${hash.toString(16).padStart(16, "0")}\n`;
+}
+const seed = (name) => fs.readFileSync(path.join(ROOT, `fuzz/load_seeds/${name}.zsave`), "latin1");
+// Games at 23 points at least, none of them the crowded game's own: the main menu's buttons and
+// the battle's, each focused in turn (a focus no play could give is refused and not listed).
+const OTHERS = [
+  ...["W1", "Command2", "Command1"].map((focus) => withFocus(seed("battle"), focus)),
+  ...["deep", "main_menu", "end"].flatMap((name) =>
+    ["sta", "twr", "cam", "sh", "i", "Command1", "me"].map((focus) => withFocus(seed(name), focus))),
+].filter((text) => text !== CROWDED);
 const FINGER = 24;
 
 describe(`every control takes a finger (${BROWSER})`, () => {
@@ -365,14 +382,14 @@ describe(`every control takes a finger (${BROWSER})`, () => {
         await measure(`#${name}`, name);
       };
       try {
-        // The crowded game as the autosave, and 23 games kept beside it for Open Game...
+        // The crowded game as the autosave, and games kept beside it for Open Game...
         await page.load(host.url);
         await page.run((crowded, others) => {
           localStorage.setItem("zarnith.autosave", crowded);
-          for (let n = 0; n < 23; ++n) {
+          others.forEach((other, n) => {
             localStorage.setItem(`zarnith.autosave.kept-20260101-1200${String(n).padStart(2, "0")}`,
-              others[n % others.length]);
-          }
+              other);
+          });
         }, CROWDED, OTHERS);
         await page.page.reload();
         await page.until(() => Boolean(window.zarnith), "the game to start");
