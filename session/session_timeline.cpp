@@ -110,6 +110,9 @@ void Session::goBack(std::size_t point) {
         if (kept.empty())
             kept = to;
     }
+    if (kept.empty())
+        return tell(Question::Kind::Error,
+                    texts::cannotGoBack("the game as it stands cannot be set aside"));
     storage_->setAside(timelineNameOf(autosaveName), timelineNameOf(kept));
 
     Timeline back = timeline();
