@@ -407,7 +407,11 @@ std::string refusedState(const Snapshot& snapshot) {
 }
 
 std::uint64_t checksumOf(std::string_view bytes) {
-    std::uint64_t hash = 0xcbf29ce484222325ULL;
+    return checksumOf(bytes, 0xcbf29ce484222325ULL);
+}
+
+std::uint64_t checksumOf(std::string_view bytes, std::uint64_t from) {
+    std::uint64_t hash = from;
     for (char c : bytes) {
         hash ^= static_cast<unsigned char>(c);
         hash *= 0x100000001b3ULL;

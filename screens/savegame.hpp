@@ -59,6 +59,9 @@ int battlesWon(const Snapshot& snapshot);
 
 // The 64-bit FNV-1a hash of the bytes, as the checksum line writes it.
 std::uint64_t checksumOf(std::string_view bytes);
+// The same hash carried on over more bytes: checksumOf(b, checksumOf(a)) is checksumOf(a + b), so
+// that a text that grows at its end (the timeline) hashes only what it gained.
+std::uint64_t checksumOf(std::string_view bytes, std::uint64_t from);
 
 // Reads a saved game: the snapshot, or nothing with the reason in `problem` ("line 7: unknown
 // control \"Stats.FY\""). Nothing in the text can do more than fail. Last, the state must be

@@ -20,6 +20,7 @@ namespace zarnith {
 enum class Command : std::uint8_t {
     SaveGame,
     OpenGame,
+    GoBack,
     Exit,
     ReadableColours,
     Zoom,
@@ -88,6 +89,9 @@ inline constexpr std::array<CommandRow, commandCount> commands = {{
      Performer::View, "Ctrl+S", "Ctrl+S", "", true},
     {Command::OpenGame, "openGame", "", "Open Game...", "File", false, Reach::MainMenu,
      Performer::Session, "Ctrl+O", "Ctrl+O", "", true},
+    // Go Back... is a key in every window, so that a battle can be taken back from inside it.
+    {Command::GoBack, "goBack", "", "Go Back...", "File", false, Reach::EveryScreen,
+     Performer::Session, "Ctrl+Z", "Ctrl+Z", "", true},
     {Command::Exit, "Exit", "Exit", "", "File", true, Reach::EveryScreen, Performer::Game, "Ctrl+Q",
      "Alt+X", browsersKeepIt, true},
     {Command::ReadableColours, "readableColours", "", "Readable Colours", viewMenu, false,

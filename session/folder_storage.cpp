@@ -2,6 +2,7 @@
 
 #include "model/files.hpp"
 #include "screens/savegame.hpp"
+#include "session/timeline.hpp"
 
 #include <cerrno>
 #include <csignal>
@@ -141,7 +142,12 @@ FolderStorage::~FolderStorage() {
         ::close(probe_);
 }
 
+// A game's timeline is the file beside its saved game (session/timeline.hpp).
 std::string FolderStorage::path(std::string_view name) const {
+    if (isTimelineName(name)) {
+        name.remove_suffix(timelineEnding.size());
+        return timelinePathBeside(folder_ + "/" + std::string(name) + std::string(suffix));
+    }
     return folder_ + "/" + std::string(name) + std::string(suffix);
 }
 
@@ -160,7 +166,7 @@ std::optional<std::string> FolderStorage::read(std::string_view name, std::strin
     struct stat status {};
     if (::lstat(file.c_str(), &status) != 0 && errno == ENOENT)
         return std::nullopt;
-    reason = readWholeFile(file, saveSizeLimit, text);
+    reason = readWholeFile(file, isTimelineName(name) ? timelineSizeLimit : saveSizeLimit, text);
     if (!reason.empty())
         return std::nullopt;
     return text;
@@ -319,6 +325,7 @@ std::string FolderStorage::endHolder() {
 
 void FolderStorage::sweep() {
     removePartialWrites(folder_, std::string(formatWord) + " ");
+    removePartialWrites(folder_, std::string(timelineFormatWord) + " ");
 }
 
 bool FolderStorage::listen(std::function<void()> news) {

@@ -81,6 +81,12 @@ void Recording::restart(Run& run, std::string_view file) {
           true);
 }
 
+void Recording::wentBack(Run& run, std::size_t point) {
+    note("goback " + std::to_string(point));
+    run_ = &run;
+    rounds_ = run.rounds();
+}
+
 void Recording::setSink(Sink sink) {
     sink_ = std::move(sink);
     if (sink_)

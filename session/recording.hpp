@@ -38,6 +38,11 @@ public:
     // another game stops there.
     void restart(Run& run, std::string_view file);
 
+    // Goes on over the run of a point of the game's timeline that the player went back to: the
+    // recording says so (`goback N`, the point's number as the console's `timeline` lists it),
+    // and a replay, whose console keeps the same timeline, goes back to the same game.
+    void wentBack(Run& run, std::size_t point);
+
     // From now on the sink hears every line as it is written; it hears what was written so
     // far at once.
     void setSink(Sink sink);

@@ -12,7 +12,6 @@ namespace zarnith {
 namespace {
 
 // The names a game is set aside under: the autosave's name, why, and when.
-constexpr std::string_view keptWord = "kept";
 constexpr std::string_view corruptWord = "corrupt";
 
 std::string localTime(std::int64_t seconds, const char* format) {
@@ -27,7 +26,8 @@ std::string localTime(std::int64_t seconds, const char* format) {
 // The names of games set aside for a reason: "autosave.kept-20261225-101112".
 bool isSetAside(std::string_view name, std::string_view why) {
     const std::string mark = "." + std::string(why) + "-";
-    return name.starts_with(autosaveName) && name.find(mark) != std::string_view::npos;
+    return name.starts_with(autosaveName) && name.find(mark) != std::string_view::npos &&
+           !isTimelineName(name);
 }
 
 bool isKept(std::string_view name) {
@@ -95,8 +95,10 @@ Refusal Session::roundBeforeInput() {
 }
 
 void Session::took(Refusal refusal) {
-    if (refusal == Refusal::None)
+    if (refusal == Refusal::None) {
         inputAt_ = run_->rounds();
+        hear();
+    }
 }
 
 Refusal Session::click(Control& control) {
@@ -155,6 +157,8 @@ bool Session::tick() {
     const bool changed = run_->tick();
     if (!changed)
         rest();
+    else
+        hear();
     return changed;
 }
 
@@ -228,6 +232,10 @@ void Session::rest() {
         return;
     }
     autosave();
+    // The autosave's text, when it was made for the run as it rests now, is the point's too.
+    hear(lookedAt_ == run_.get() && lookedAtRevision_ == run_->revision() ? &lastAutosave_
+                                                                           : nullptr);
+    writeTimeline();
     offerHint();
 }
 
@@ -347,7 +355,7 @@ void Session::locked() {
 // game). A game opened at start sets the autosave's game aside, as No would.
 void Session::begin() {
     if (startFile_) {
-        const StartFile file = std::move(*startFile_);
+        StartFile file = std::move(*startFile_);
         startFile_.reset();
         std::string reason = file.reason;
         std::optional<Snapshot> snapshot;
@@ -358,7 +366,7 @@ void Session::begin() {
                  [this](std::size_t) { begin(); });
             return;
         }
-        load(*snapshot, file.where);
+        load(*snapshot, file.where, std::move(file.timeline));
         if (autosaving_)
             setAsideAll(keptWord);
         else
@@ -371,8 +379,10 @@ void Session::begin() {
         play();
 }
 
-void Session::openAtStart(std::string bytes, std::string where, std::string reason) {
-    startFile_ = StartFile{std::move(bytes), std::move(where), std::move(reason)};
+void Session::openAtStart(std::string bytes, std::string where, std::string reason,
+                          Timeline timeline) {
+    startFile_ =
+        StartFile{std::move(bytes), std::move(where), std::move(reason), std::move(timeline)};
 }
 
 // The autosave, or the previous autosave when the autosave cannot be loaded: the first that
@@ -417,9 +427,10 @@ void Session::offer(std::string_view name, const Snapshot& snapshot, std::string
     text += last ? texts::continueLast(summaryOf(snapshot))
                  : texts::continueBefore(summaryOf(snapshot));
     ask(Question::Kind::Question, std::move(text), {texts::yes, texts::no},
-        [this, last, snapshot, where = storage_->where(name)](std::size_t choice) {
+        [this, last, snapshot, name = std::string(name),
+         where = storage_->where(name)](std::size_t choice) {
             if (choice == 0) {
-                load(snapshot, where);
+                load(snapshot, where, readTimeline(name));
                 // The autosave stands as it was loaded; the previous one, continued, is
                 // written as the autosave at the first change.
                 lastAutosave_ = last ? saveText(*run_) : std::string();
@@ -442,6 +453,10 @@ void Session::setAsideAll(std::string_view why) {
         if (kept.empty())
             kept = to;
     }
+    // The game's timeline goes with it; a game that never had one has none to move, and one
+    // kept already at the same point keeps its own.
+    if (!kept.empty())
+        storage_->setAside(timelineNameOf(autosaveName), timelineNameOf(kept));
     if (kept.empty()) {
         play();
         return;
@@ -707,7 +722,7 @@ void Session::listGames(bool deleting) {
 void Session::open(const std::string& name) {
     std::string reason;
     const std::optional<std::string> text = storage_->read(name, reason);
-    openGame(text ? *text : std::string(), storage_->where(name));
+    openGame(text ? *text : std::string(), storage_->where(name), readTimeline(name));
 }
 
 // Enter and Escape keep the game: only Delete itself deletes it.
@@ -724,13 +739,16 @@ void Session::confirmDeletion(const std::string& name, const std::string& line) 
                 tell(Question::Kind::Error, texts::cannotDelete(storage_->where(name), failed));
                 return;
             }
+            // Its timeline goes with it; the previous autosave's is its game's, which stays.
+            if (name.find(".previous.") == std::string::npos)
+                storage_->remove(timelineNameOf(name));
         }
         if (!keptGames().empty())
             listGames(false);
     });
 }
 
-void Session::openGame(std::string_view bytes, std::string_view where) {
+void Session::openGame(std::string_view bytes, std::string_view where, Timeline timeline) {
     std::string reason;
     const std::optional<Snapshot> snapshot = readSave(bytes, reason);
     if (!snapshot) {
@@ -740,7 +758,7 @@ void Session::openGame(std::string_view bytes, std::string_view where) {
     // The game the autosave holds is set aside, unless it is the one opened.
     const bool keepOld =
         autosaving_ && stage_ == Stage::Playing && !lastAutosave_.empty() && bytes != lastAutosave_;
-    load(*snapshot, where);
+    load(*snapshot, where, std::move(timeline));
     if (keepOld) {
         lastAutosave_.clear();
         stage_ = Stage::Waiting;
@@ -752,7 +770,7 @@ void Session::cannotOpen(std::string_view where, std::string_view reason) {
     tell(Question::Kind::Error, texts::cannotOpen(where, reason));
 }
 
-void Session::load(const Snapshot& snapshot, std::string_view where) {
+void Session::load(const Snapshot& snapshot, std::string_view where, Timeline timeline) {
     host_.runReplacing();
     auto restored = std::make_unique<Run>(static_cast<Host&>(*this), factory_);
     restore(*restored, snapshot);
@@ -760,6 +778,7 @@ void Session::load(const Snapshot& snapshot, std::string_view where) {
     inputAt_.reset();
     lookedAt_ = nullptr;
     recording_.restart(*run_, where);
+    timeline_.begin(*run_, std::move(timeline));
     host_.runReplaced();
 }
 

@@ -15,15 +15,20 @@
 //   copied again.
 // - Open Game... lists the games kept (the autosave, the previous one, those set aside), and
 //   deletes those set aside that the player picks.
+// - The game's timeline (session/timeline) is kept beside its autosave, and each game set aside
+//   keeps its own. Go Back... goes back to one of its points: the game as it stands is set aside
+//   first, so that nothing is lost, then the game goes on from the point, and its timeline too.
 // It talks to the player only through questions (session/question.hpp) that the front end shows
 // as the game's own boxes, and to the storage through session/storage.hpp.
 #pragma once
 
 #include "model/run.hpp"
 #include "session/commands.hpp"
+#include "session/hint_request.hpp"
 #include "session/question.hpp"
 #include "session/recording.hpp"
 #include "session/storage.hpp"
+#include "session/timeline_keeper.hpp"
 
 #include <cstdint>
 #include <functional>
@@ -56,10 +61,10 @@ public:
     // The front end's part of a command that the session let through (session/commands.hpp):
     // Save Game...'s file, the recording's, the colours, the zoom's step numbered `choice`.
     virtual void carryOut(Command /*command*/, std::size_t /*choice*/) {}
-    // The hint is wanted for the game in the saved game `state`: the front end works it out
-    // away from the thread that draws (tools/solve/hint) and hands the answer back with
+    // The hint is wanted for the game in `state`: the front end works it out away from the
+    // thread that draws (tools/solve/hint) and hands the answer back with
     // Session::hintFound(serial, ...). A later request, with a higher serial, replaces it.
-    virtual void workOutHint(std::uint64_t /*serial*/, const std::string& /*state*/) {}
+    virtual void workOutHint(std::uint64_t /*serial*/, const HintState& /*state*/) {}
     // Words for the player's screen reader alone, spoken at once and shown nowhere: where the
     // player is (Command::Whereabouts).
     virtual void say(const std::string& /*words*/) {}
@@ -77,6 +82,8 @@ struct KeptGame {
 // The storage's names of the autosaves.
 inline constexpr std::string_view autosaveName = "autosave";
 inline constexpr std::string_view previousAutosaveName = "autosave.previous";
+// A game is set aside under the autosave's name, why ("kept", "corrupt"), and when.
+inline constexpr std::string_view keptWord = "kept";
 
 class Session final : private Host {
 public:
@@ -95,7 +102,9 @@ public:
     // A saved game to open once the greeting has been answered, in place of the question: its
     // bytes, or the reason it could not be read. One that cannot be opened is refused in a box,
     // and the start goes on as without it. The autosave's game is set aside, as No would.
-    void openAtStart(std::string bytes, std::string where, std::string reason = {});
+    // The game goes on with the timeline given, the one kept beside the file.
+    void openAtStart(std::string bytes, std::string where, std::string reason = {},
+                     Timeline timeline = {});
 
     // The player's inputs, through the recording; refused while a question is open. Exit and a
     // close box keep the game before the run hears of them. The game takes one input a round:
@@ -161,11 +170,15 @@ public:
     // Opens a saved game's bytes that the player chose; `where` names it in what is said, and
     // in the recording, which starts again from it. A reason instead of bytes says why the
     // file could not be read. One that cannot be opened leaves the game as it was.
-    void openGame(std::string_view bytes, std::string_view where);
+    void openGame(std::string_view bytes, std::string_view where, Timeline timeline = {});
     void cannotOpen(std::string_view where, std::string_view reason);
     // Replaces the run with one restored from the snapshot (no box open); the recording starts
-    // again from `where`.
-    void load(const Snapshot& snapshot, std::string_view where);
+    // again from `where`, and the game goes on with the timeline given (a game opened from a
+    // file of its own has none yet).
+    void load(const Snapshot& snapshot, std::string_view where, Timeline timeline = {});
+
+    // The timeline of the game being played.
+    const Timeline& timeline() const { return timeline_.timeline(); }
 
     // The game's commands (session/commands.hpp). One is available while nothing holds the
     // player back (no box or question open, the run going on) on a screen that it is offered
@@ -178,7 +191,12 @@ public:
     // The hint the front end worked out for the request `serial`: shown in a box, unless the game
     // has moved since it was asked or another request came, when it is worked out again for the
     // state the game rests in next.
-    void hintFound(std::uint64_t serial, std::string_view hint);
+    // One that offers a way back (a game that can no longer be won) asks whether to go back to
+    // the point, where the game can go back; Yes goes back as Go Back... does.
+    void hintFound(std::uint64_t serial, const HintAnswer& answer);
+    void hintFound(std::uint64_t serial, std::string_view hint) {
+        hintFound(serial, HintAnswer{std::string(hint), {}, {}});
+    }
     // Whether a hint has been asked for and not yet shown.
     bool hintWanted() const { return hint_.wanted; }
 
@@ -190,7 +208,8 @@ public:
         std::uint64_t autosaves = 0;
         std::uint64_t refused = 0;
         std::uint64_t writes = 0;
-        std::size_t bytes = 0; // the size of the last autosave written
+        std::size_t bytes = 0;         // the size of the last autosave written
+        std::size_t timelineBytes = 0; // the size of the timeline last written
     };
     const Figures& figures() const { return figures_; }
 
@@ -234,6 +253,17 @@ private:
     void confirmDeletion(const std::string& name, const std::string& line);
     void play();
     void autosave();
+    // The run took an input or ran a round; at a rest, `restText` is its saved game if known.
+    void hear(const std::string* restText = nullptr);
+    void writeTimeline();
+    // The timeline kept with the game under the storage's name; one that cannot be read is set
+    // aside and the player told, and the game's timeline starts again.
+    Timeline readTimeline(std::string_view game);
+    // Go Back...: the list of points, the question that says what going back does, and the
+    // going back itself.
+    void chooseBackPoint();
+    void confirmBack(std::size_t point);
+    void goBack(std::size_t point);
     void keepOlderPrevious();
     // The game as it stands would not load again: it is not kept, and the player is told once,
     // until a later one is kept.
@@ -254,6 +284,7 @@ private:
     ScreenFactory factory_;
     std::unique_ptr<Run> run_;
     Recording recording_;
+    TimelineKeeper timeline_;
     std::vector<Question> questions_;
     std::vector<Then> thens_; // beside questions_
     std::uint64_t asked_ = 0;
@@ -273,6 +304,7 @@ private:
     Figures figures_;
     struct StartFile {
         std::string bytes, where, reason;
+        Timeline timeline;
     };
     std::optional<StartFile> startFile_;
     // The hint asked for: the request handed to the front end, and the run and revision whose

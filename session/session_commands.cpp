@@ -40,6 +40,9 @@ bool Session::available(Command command) const {
     }
     case Command::OpenGame:
         return storage_ != nullptr;
+    case Command::GoBack:
+        // Going back sets the game as it stands aside, so it needs a game that can be kept.
+        return autosaving_ && stage_ == Stage::Playing && !timeline().empty();
     case Command::SaveGame:
     case Command::ReadableColours:
     case Command::Zoom:
@@ -79,6 +82,9 @@ bool Session::perform(Command command, std::size_t choice) {
     case Command::OpenGame:
         chooseGame();
         break;
+    case Command::GoBack:
+        chooseBackPoint();
+        break;
     case Command::Hint:
         hint_.wanted = true;
         offerHint();
@@ -109,10 +115,10 @@ void Session::offerHint() {
     hint_.handedOut = true;
     hint_.run = run_.get();
     hint_.revision = run_->revision();
-    host_.workOutHint(++hint_.serial, saveText(*run_));
+    host_.workOutHint(++hint_.serial, {saveText(*run_), timeline().text()});
 }
 
-void Session::hintFound(std::uint64_t serial, std::string_view hint) {
+void Session::hintFound(std::uint64_t serial, const HintAnswer& answer) {
     if (!hint_.wanted || !hint_.handedOut || serial != hint_.serial)
         return;
     hint_.handedOut = false;
@@ -125,10 +131,21 @@ void Session::hintFound(std::uint64_t serial, std::string_view hint) {
     hint_.wanted = false;
     Question question;
     question.kind = Question::Kind::Information;
-    question.text = hint;
-    question.answers.emplace_back(texts::ok);
+    question.text = answer.text;
     question.title = hintTitle;
     question.unbidden = true;
+    if (answer.backTo && *answer.backTo < timeline().size() && available(Command::GoBack)) {
+        question.kind = Question::Kind::Question;
+        question.text += " " + answer.offer;
+        question.answers = {std::string(texts::yes), std::string(texts::no)};
+        question.escapeAnswer = 1;
+        ask(std::move(question), [this, point = *answer.backTo](std::size_t choice) {
+            if (choice == 0)
+                goBack(point);
+        });
+        return;
+    }
+    question.answers.emplace_back(texts::ok);
     ask(std::move(question), {});
 }
 

@@ -14,6 +14,22 @@
 
 namespace zarnith {
 
+// The timeline of the game under a name is kept under the name with this ending. The autosave and
+// the previous autosave, two states of one game, share the autosave's: "autosave.previous" and
+// "autosave.previous.kept-DATE" have "autosave.timeline" and "autosave.kept-DATE.timeline".
+inline constexpr std::string_view timelineEnding = ".timeline";
+inline std::string timelineNameOf(std::string_view game) {
+    constexpr std::string_view previous = ".previous";
+    std::string name(game);
+    if (const std::size_t at = name.find(previous);
+        at != std::string::npos && name.starts_with("autosave"))
+        name.erase(at, previous.size());
+    return name + std::string(timelineEnding);
+}
+inline bool isTimelineName(std::string_view name) {
+    return name.ends_with(timelineEnding);
+}
+
 struct StoredGame {
     std::string name;
     // When it was last written, in nanoseconds since 1970 (UTC). Of two names the storage wrote,

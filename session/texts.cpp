@@ -106,4 +106,25 @@ std::string cannotDelete(std::string_view where, std::string_view reason) {
     return join({"Cannot delete the kept game ", where, ": ", reason});
 }
 
+std::string goBackTo(std::string_view point) {
+    return join({"Go back to this point of the game?\n", point,
+                 "\nThe game as it stands now is kept as a game of its own, which Open Game... "
+                 "brings back, and this game goes on from that point."});
+}
+
+std::string wentBack(std::string_view where, std::string_view point) {
+    return join({"The game as it stood is kept as ", where,
+                 "; Open Game... brings it back. The game goes on from ", point, "."});
+}
+
+std::string cannotGoBack(std::string_view reason) {
+    return join({"The game cannot go back now: ", reason, "."});
+}
+
+std::string timelineDamaged(std::string_view where, std::string_view reason,
+                            std::string_view kept) {
+    return join({"The timeline of this game, kept in ", where, ", cannot be read: ", reason, "\n",
+                 keptLine(kept), "The game goes on, and its timeline starts again from here."});
+}
+
 } // namespace zarnith::texts

@@ -81,4 +81,15 @@ inline constexpr std::string_view deleteWhich = "Which kept game do you want to 
 std::string deleteSure(std::string_view game);
 std::string cannotDelete(std::string_view where, std::string_view reason);
 
+// Go Back...: the list of the timeline's points, the question that says what going back does,
+// and what became of the game as it stood.
+inline constexpr std::string_view goBackWhich =
+    "Which point of this game do you want to go back to? The most recent comes first.";
+inline constexpr std::string_view goBack = "Go Back";
+std::string goBackTo(std::string_view point);
+std::string wentBack(std::string_view where, std::string_view point);
+std::string cannotGoBack(std::string_view reason);
+// The timeline kept with a game that cannot be read, and where it is kept (or "").
+std::string timelineDamaged(std::string_view where, std::string_view reason, std::string_view kept);
+
 } // namespace zarnith::texts

@@ -6,6 +6,10 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QAction>
+#include <QApplication>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPainter>
 #include <QPointer>
 #include <QProxyStyle>
@@ -84,7 +88,107 @@ public:
         : QAccessibleWidget(widget, QAccessible::Notification) {}
 };
 
+// An entry of a menu, with what the eye sees of it besides its caption: an entry to tick that is
+// not ticked says so ("Readable Colours, not checked"; a ticked one is checked to AT-SPI, which
+// Orca says), and an entry that opens a menu of its own says that ("Zoom, menu"). Qt 6.4 hands
+// AT-SPI neither the checkable state nor a role for a submenu, and its menus number only plain
+// menu items among their children, so the words go into the name.
+class MenuEntryAccessible : public QAccessibleInterface, public QAccessibleActionInterface {
+public:
+    MenuEntryAccessible(QMenu* menu, QAction* action) : menu_(menu), action_(action) {}
+
+    bool isValid() const override { return menu_ && action_; }
+    QObject* object() const override { return action_; }
+    QWindow* window() const override { return menu_ ? menu_->windowHandle() : nullptr; }
+    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+    QAccessibleInterface* parent() const override {
+        return QAccessible::queryAccessibleInterface(menu_);
+    }
+    QAccessibleInterface* child(int index) const override {
+        return index == 0 && action_->menu() != nullptr
+                   ? QAccessible::queryAccessibleInterface(action_->menu())
+                   : nullptr;
+    }
+    int childCount() const override { return action_->menu() != nullptr ? 1 : 0; }
+    int indexOfChild(const QAccessibleInterface* child) const override {
+        return child != nullptr && action_->menu() != nullptr && child->object() == action_->menu()
+                   ? 0
+                   : -1;
+    }
+    QString text(QAccessible::Text kind) const override {
+        if (kind == QAccessible::Name) {
+            QString caption = QString(action_->text()).remove(u'&');
+            if (action_->menu() != nullptr)
+                caption += QStringLiteral(", menu");
+            else if (action_->isCheckable() && !action_->isChecked())
+                caption += QStringLiteral(", not checked");
+            return caption;
+        }
+        if (kind == QAccessible::Accelerator)
+            return action_->shortcut().toString(QKeySequence::NativeText);
+        return {};
+    }
+    void setText(QAccessible::Text, const QString&) override {}
+    QRect rect() const override {
+        const QRect place = menu_->actionGeometry(action_);
+        return {menu_->mapToGlobal(place.topLeft()), place.size()};
+    }
+    QAccessible::Role role() const override {
+        return action_->isSeparator() ? QAccessible::Separator : QAccessible::MenuItem;
+    }
+    QAccessible::State state() const override {
+        QAccessible::State state;
+        state.invisible = !menu_->isVisible() || !action_->isVisible();
+        state.focused = menu_->activeAction() == action_;
+        state.focusable = true;
+        state.disabled = action_->isSeparator() || !action_->isEnabled();
+        state.checkable = action_->isCheckable();
+        state.checked = action_->isChecked();
+        state.hasPopup = action_->menu() != nullptr;
+        return state;
+    }
+    void* interface_cast(QAccessible::InterfaceType kind) override {
+        return kind == QAccessible::ActionInterface ? static_cast<QAccessibleActionInterface*>(this)
+                                                    : nullptr;
+    }
+    QStringList actionNames() const override {
+        return action_->isEnabled() && !action_->isSeparator() ? QStringList{pressAction()}
+                                                               : QStringList{};
+    }
+    void doAction(const QString& name) override {
+        if (name != pressAction() || !action_->isEnabled())
+            return;
+        if (action_->menu() != nullptr)
+            menu_->setActiveAction(action_);
+        else
+            action_->trigger();
+    }
+    QStringList keyBindingsForAction(const QString&) const override {
+        return action_->shortcut().isEmpty()
+                   ? QStringList{}
+                   : QStringList{action_->shortcut().toString(QKeySequence::NativeText)};
+    }
+
+private:
+    QPointer<QMenu> menu_;
+    QPointer<QAction> action_;
+};
+
+// The menu that holds the entry; none for a menu bar's title, which stays Qt's.
+QMenu* menuHolding(QAction* action) {
+    for (QObject* holder : action->associatedObjects()) {
+        if (auto* menu = qobject_cast<QMenu*>(holder);
+            menu != nullptr && menu->actions().contains(action))
+            return menu;
+    }
+    return nullptr;
+}
+
 QAccessibleInterface* factory(const QString& key, QObject* object) {
+    if (auto* action = qobject_cast<QAction*>(object)) {
+        QMenu* menu = menuHolding(action);
+        return menu != nullptr ? new MenuEntryAccessible(menu, action) : nullptr;
+    }
     auto* widget = qobject_cast<QWidget*>(object);
     if (widget == nullptr)
         return nullptr;
@@ -145,6 +249,22 @@ private:
                                                                                       : nullptr;
     }
 
+    // A control of a window whose menu bar holds the keyboard: Qt gives it the focus back each
+    // time a menu closes, even on the way from one menu to the next, where Orca then named it
+    // instead of the next menu's entry ("Check your status push button" on Right from File).
+    // It is named again once the bar lets go (tellFocus).
+    static bool underOpenMenus(QObject* object) {
+        auto* widget = qobject_cast<QWidget*>(object);
+        if (widget == nullptr || qobject_cast<QMenu*>(widget) != nullptr ||
+            qobject_cast<QMenuBar*>(widget) != nullptr ||
+            qobject_cast<ScreenWindow*>(widget->window()) == nullptr)
+            return false;
+        const auto* bar =
+            qobject_cast<QMenuBar*>(static_cast<ScreenWindow*>(widget->window())->menuWidget());
+        return (bar != nullptr && bar->activeAction() != nullptr) ||
+               qobject_cast<QMenu*>(QApplication::activePopupWidget()) != nullptr;
+    }
+
     static bool kept(QAccessible::Event type) {
         return type == QAccessible::NameChanged || type == QAccessible::DescriptionChanged ||
                type == QAccessible::StateChanged || type == QAccessible::ObjectShow ||
@@ -154,6 +274,8 @@ private:
     void take(QAccessibleEvent* event) {
         QObject* object = event->object();
         const QAccessible::Event type = event->type();
+        if (type == QAccessible::Focus && underOpenMenus(object))
+            return;
         if (QWidget* window = hiddenScreenWindow(object)) {
             if (kept(type))
                 hold(object, type, event, window);
@@ -220,7 +342,61 @@ private:
     std::vector<Held> held_;
 };
 
+// The entry a menu highlights, told as the focus: Qt tells it as it highlights the first entry
+// of a menu that is opening, before the menu shows, when Orca does not listen to it yet.
+void tellActive(QMenu& menu) {
+    QAction* active = menu.activeAction();
+    if (!menu.isVisible() || active == nullptr)
+        return;
+    QAccessibleEvent event(&menu, QAccessible::Focus);
+    event.setChild(static_cast<int>(menu.actions().indexOf(active)));
+    QAccessible::updateAccessibility(&event);
+}
+
+// Hears a menu show and hide: a menu that shows tells its highlighted entry, and one that closes
+// back into the menu that opened it (Escape from Zoom) tells that menu's.
+class MenuHerald : public QObject {
+public:
+    explicit MenuHerald(QMenu& menu) : QObject(&menu) { menu.installEventFilter(this); }
+
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        auto* menu = static_cast<QMenu*>(watched);
+        if (event->type() == QEvent::Show)
+            later(menu);
+        else if (event->type() == QEvent::Hide)
+            later(opener(*menu));
+        return false;
+    }
+
+private:
+    static QMenu* opener(QMenu& menu) {
+        for (QObject* holder : menu.menuAction()->associatedObjects()) {
+            if (auto* other = qobject_cast<QMenu*>(holder); other != nullptr && other->isVisible())
+                return other;
+        }
+        return nullptr;
+    }
+    static void later(QMenu* menu) {
+        if (menu != nullptr)
+            QMetaObject::invokeMethod(
+                menu, [menu] { tellActive(*menu); }, Qt::QueuedConnection);
+    }
+};
+
 } // namespace
+
+void speakMenus(QMenuBar& bar) {
+    for (QMenu* menu : bar.findChildren<QMenu*>())
+        new MenuHerald(*menu);
+}
+
+void tellFocus(QWidget& widget) {
+    if (!widget.hasFocus() || !widget.isActiveWindow() ||
+        QApplication::activeModalWidget() != nullptr)
+        return;
+    QAccessibleEvent event(&widget, QAccessible::Focus);
+    QAccessible::updateAccessibility(&event);
+}
 
 QStyle* gameStyle() {
     return new FocusFrameStyle(QStyleFactory::create(QStringLiteral("Fusion")));
@@ -244,8 +420,15 @@ void describeWindow(ScreenWindow& window) {
         describe(*widget);
 }
 
+// A button or option button that takes no click now (the tower before the White Key, a level
+// not yet open, a spell not learned) is no stop of the keys, so a screen reader meets it only in
+// flat review, which reads names alone: its name says it is greyed, as the page's screen reader
+// says of it.
 void describe(ControlWidget& widget) {
-    const QString name = QString::fromStdString(spokenName(widget.control()));
+    const Kind kind = widget.control().kind();
+    QString name = QString::fromStdString(spokenName(widget.control()));
+    if ((kind == Kind::Button || kind == Kind::Option) && !widget.widget().isEnabled())
+        name += QStringLiteral(", grayed");
     if (widget.widget().accessibleName() != name)
         widget.widget().setAccessibleName(name);
 }

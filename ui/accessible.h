@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+class QMenuBar;
 class QStyle;
 class QWidget;
 
@@ -27,6 +28,13 @@ QStyle* gameStyle();
 void describeWindow(ScreenWindow& window);
 // The widget's spoken name, from the captions the model holds now; only a change is sent.
 void describe(ControlWidget& widget);
+
+// The window's menus speak as the keys go through them: a menu that opens names the entry it
+// highlights, and one that closes back into another names that one's.
+void speakMenus(QMenuBar& bar);
+// Names the focused control again, once the menu bar has let go of the keyboard (while the bar
+// held it, the control's focus was not told).
+void tellFocus(QWidget& widget);
 
 // Speaks the sentences once, politely, through the window's notification.
 void announce(ScreenWindow& window, const std::vector<std::string>& sentences);

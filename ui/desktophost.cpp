@@ -9,6 +9,7 @@
 #include "questionbox.h"
 #include "screens/game_screen.hpp"
 #include "screenwindow.h"
+#include "session/timeline_file.hpp"
 #include "zoomfit.h"
 
 #include <QApplication>
@@ -291,9 +292,12 @@ void DesktopHost::commandChosen(Command command, std::size_t choice) {
 
 void DesktopHost::provide(Command command, Part part) {
     parts_[static_cast<std::size_t>(command)] = std::move(part);
+    // What one part brings may offer another command too (Go Back... keeps games as Open Game...).
     for (auto& window : windows_) {
-        if (window)
-            window->setOffered(command, offers(command));
+        for (const CommandRow& row : commands) {
+            if (window)
+                window->setOffered(row.command, offers(row.command));
+        }
     }
 }
 
@@ -308,6 +312,9 @@ bool DesktopHost::offers(Command command) const {
     case Command::OpenGame:
     case Command::SaveRecording:
         return static_cast<bool>(parts_[static_cast<std::size_t>(command)]);
+    case Command::GoBack:
+        // Going back keeps the game as it stood among the kept games, which Open Game... lists.
+        return offers(Command::OpenGame);
     case Command::Hint:
         return static_cast<bool>(hintWorker_);
     default:
@@ -332,7 +339,7 @@ void DesktopHost::carryOut(Command command, std::size_t choice) {
     }
 }
 
-void DesktopHost::workOutHint(std::uint64_t serial, const std::string& state) {
+void DesktopHost::workOutHint(std::uint64_t serial, const HintState& state) {
     if (hintWorker_)
         hintWorker_(serial, state);
 }
@@ -343,8 +350,16 @@ void DesktopHost::say(const std::string& words) {
         announce(*windows_[static_cast<std::size_t>(shown->id())], {words});
 }
 
+// The game goes on with the timeline kept beside its file, when one is there and can be read.
 void DesktopHost::restore(const Snapshot& snapshot, const QString& file) {
-    session_.load(snapshot, QFile::encodeName(file).toStdString());
+    const std::string path = QFile::encodeName(file).toStdString();
+    std::string problem;
+    std::optional<Timeline> timeline = readTimelineBeside(path, problem);
+    session_.load(snapshot, path, timeline ? std::move(*timeline) : Timeline());
+}
+
+void DesktopHost::restore(const Snapshot& snapshot, const QString& where, Timeline timeline) {
+    session_.load(snapshot, QFile::encodeName(where).toStdString(), std::move(timeline));
 }
 
 void DesktopHost::runReplacing() {

@@ -49,6 +49,8 @@ public:
     // of the old run are closed unanswered. The recording starts again from the saved game in
     // `file`.
     void restore(const Snapshot& snapshot, const QString& file);
+    // The same, with the timeline given: a replay's game gone back to a point of it.
+    void restore(const Snapshot& snapshot, const QString& where, Timeline timeline);
     // The session's open question, if any.
     QuestionBox* question() const { return questions_.empty() ? nullptr : questions_.back(); }
 
@@ -63,7 +65,7 @@ public:
     // part nobody gives is not offered.
     using Part = std::function<void(std::size_t choice)>;
     void provide(Command command, Part part);
-    using HintWorker = std::function<void(std::uint64_t serial, const std::string& state)>;
+    using HintWorker = std::function<void(std::uint64_t serial, const HintState& state)>;
     void provideHints(HintWorker worker);
     bool offers(Command command) const;
 
@@ -84,7 +86,7 @@ public:
     void chooseFile() override;
     void withdrawn(const Question& question) override;
     void carryOut(Command command, std::size_t choice) override;
-    void workOutHint(std::uint64_t serial, const std::string& state) override;
+    void workOutHint(std::uint64_t serial, const HintState& state) override;
     void say(const std::string& words) override;
 
     // Brings every window in line with the model.

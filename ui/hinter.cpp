@@ -10,7 +10,7 @@ namespace zarnith {
 Hinter::Hinter(DesktopHost& host, QObject* parent)
     : QObject(parent), host_(host), thread_([this] { work(); }) {
     host_.provideHints(
-        [this](std::uint64_t serial, const std::string& state) { ask(serial, state); });
+        [this](std::uint64_t serial, const HintState& state) { ask(serial, state); });
 }
 
 Hinter::~Hinter() {
@@ -29,7 +29,7 @@ bool Hinter::working() const {
     return busy_ || next_.has_value();
 }
 
-void Hinter::ask(std::uint64_t serial, const std::string& state) {
+void Hinter::ask(std::uint64_t serial, const HintState& state) {
     {
         const std::lock_guard lock(mutex_);
         next_ = Request{serial, state};
@@ -51,16 +51,17 @@ void Hinter::work() {
             next_.reset();
             busy_ = true;
         }
-        std::string hint = solve::hintForSavedGame(request.state);
+        HintAnswer answer = solve::hintForSavedGame(request.state);
         // Back on the thread that draws; dropped if the worker has gone by then.
         QMetaObject::invokeMethod(
-            this, [this, serial = request.serial, hint = std::move(hint)] { found(serial, hint); },
+            this,
+            [this, serial = request.serial, answer = std::move(answer)] { found(serial, answer); },
             Qt::QueuedConnection);
     }
 }
 
-void Hinter::found(std::uint64_t serial, const std::string& hint) {
-    host_.session().hintFound(serial, hint);
+void Hinter::found(std::uint64_t serial, const HintAnswer& answer) {
+    host_.session().hintFound(serial, answer);
     host_.sync();
 }
 

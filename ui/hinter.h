@@ -6,6 +6,8 @@
 // latest request is worked out: one that waits is replaced by a later one.
 #pragma once
 
+#include "session/hint_request.hpp"
+
 #include <QObject>
 
 #include <condition_variable>
@@ -36,11 +38,11 @@ public:
 private:
     struct Request {
         std::uint64_t serial = 0;
-        std::string state;
+        HintState state;
     };
-    void ask(std::uint64_t serial, const std::string& state);
+    void ask(std::uint64_t serial, const HintState& state);
     void work();
-    void found(std::uint64_t serial, const std::string& hint);
+    void found(std::uint64_t serial, const HintAnswer& answer);
 
     DesktopHost& host_;
     mutable std::mutex mutex_;

@@ -13,6 +13,7 @@
 #include "savegames.h"
 #include "screens/savegame.hpp"
 #include "session/folder_storage.hpp"
+#include "session/timeline_file.hpp"
 #include "signalwatch.h"
 
 #include <QApplication>
@@ -146,8 +147,14 @@ int main(int argc, char* argv[]) {
     zarnith::FolderStorage storage(QFile::encodeName(zarnith::SaveGames::folder()).toStdString());
     zarnith::DesktopHost host(nullptr, &storage);
     const zarnith::SaveGames saves(host);
-    if (!line.saved.empty())
-        host.session().openAtStart(line.savedBytes, line.saved, line.savedProblem);
+    if (!line.saved.empty()) {
+        // The game goes on with the timeline kept beside its file, when that one can be read.
+        std::string problem;
+        std::optional<zarnith::Timeline> timeline =
+            zarnith::readTimelineBeside(line.saved, problem);
+        host.session().openAtStart(line.savedBytes, line.saved, line.savedProblem,
+                                   timeline ? std::move(*timeline) : zarnith::Timeline());
+    }
     // SIGTERM and SIGINT end the game as Exit does, the game kept first.
     const zarnith::SignalWatch signalWatch(host);
     const zarnith::Hinter hinter(host); // Help > Hint (F2)

@@ -134,6 +134,8 @@ void Replayer::advance() {
             goesOn = answer(number);
         else if (command == "load" && words->size() == 2)
             goesOn = load(number, words->back().text);
+        else if (command == "goback" && words->size() == 2)
+            goesOn = goBack(number, words->back().text);
         else
             goesOn = perform(number, line);
         if (!goesOn)
@@ -220,7 +222,23 @@ bool Replayer::load(std::uint64_t number, const std::string& path) {
         return false;
     }
     host_.restore(*snapshot, QFile::decodeName(path.c_str()));
-    console_.attach(host_.run());
+    console_.attach(host_.run(), host_.session().timeline());
+    return true;
+}
+
+// The game went back to a point of its timeline, which the console keeps as the game's was: the
+// host goes on in the point's game, and the console with it.
+bool Replayer::goBack(std::uint64_t number, const std::string& point) {
+    Timeline from;
+    std::string problem;
+    const auto snapshot = console_.pointOf(point, from, problem);
+    if (!snapshot) {
+        stop(QStringLiteral("error line %1: %2").arg(number).arg(QString::fromStdString(problem)),
+             verdictSoFar(script::ExitStatus::Error));
+        return false;
+    }
+    host_.restore(*snapshot, QStringLiteral("point %1").arg(QString::fromStdString(point)), from);
+    console_.attach(host_.run(), std::move(from));
     return true;
 }
 

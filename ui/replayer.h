@@ -82,6 +82,7 @@ private:
     bool perform(std::uint64_t number, const std::string& line);
     // `load FILE`: the run goes on from the saved game.
     bool load(std::uint64_t number, const std::string& path);
+    bool goBack(std::uint64_t number, const std::string& point);
     // Answers the innermost box on screen, as the player did.
     bool answer(std::uint64_t number);
     void stop(const QString& report, const Verdict& verdict);

@@ -192,6 +192,7 @@ void ScreenWindow::buildMenus() {
     // The bar's own keys stay its own; once it lets go, the control that had the focus gets
     // it back (see eventFilter).
     menuBar()->installEventFilter(this);
+    speakMenus(*menuBar());
     // A menu closed with Escape leaves Qt's bar holding the keyboard with nothing highlighted,
     // where Enter opens the menu again: once the last menu of the bar has closed, by any way
     // out, the bar lets go.
@@ -383,6 +384,8 @@ void ScreenWindow::leaveClosedMenus() {
         return; // the player went on to another menu
     menuBar()->setActiveAction(nullptr);
     syncFocus();
+    if (QWidget* focused = focusWidget())
+        tellFocus(*focused);
 }
 
 // Qt moves the focus on its own when the focused widget goes away; the run keeps its own, which

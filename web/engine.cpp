@@ -172,7 +172,9 @@ void writeRgb(Json& json, Rgb colour) {
 // turn to.
 void writeReadable(Json& json, const Control& control) {
     const Look& look = control.decl().look;
-    if (look.text.kind != Paint::Kind::Fixed)
+    // A caption in a colour of its own, or in the highlight's (the campaign's "Doube click the
+    // level you'll enter").
+    if (look.text.kind != Paint::Kind::Fixed && look.text.kind != Paint::Kind::Highlight)
         return;
     // The page draws the menu text colour as black and the highlight as the game's blue.
     const auto solid = [](const Paint& paint) -> std::optional<Rgb> {
@@ -197,11 +199,12 @@ void writeReadable(Json& json, const Control& control) {
             break;
         }
     }
+    const Rgb text = *solid(look.text);
     json.key("readable");
-    writeRgb(json, contrast::readableOn(look.text.rgb, ground));
+    writeRgb(json, contrast::readableOn(text, ground));
     json.key("readableOnBlack");
-    writeRgb(json, own ? contrast::readableOn(look.text.rgb, ground)
-                       : contrast::readableOn(look.text.rgb, Rgb{0, 0, 0}));
+    writeRgb(json, own ? contrast::readableOn(text, ground)
+                       : contrast::readableOn(text, Rgb{0, 0, 0}));
 }
 
 // What a screen reader needs of a control (screens/access.hpp): its spoken name now, the frame

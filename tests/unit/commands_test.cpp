@@ -24,8 +24,8 @@ public:
     void carryOut(Command command, std::size_t choice) override {
         carried.emplace_back(command, choice);
     }
-    void workOutHint(std::uint64_t serial, const std::string& state) override {
-        hints.emplace_back(serial, state);
+    void workOutHint(std::uint64_t serial, const HintState& state) override {
+        hints.emplace_back(serial, state.game);
     }
     void say(const std::string& words) override { said.push_back(words); }
     std::vector<std::pair<Command, std::size_t>> carried;
@@ -117,7 +117,8 @@ TEST(Commands, AvailableWhereTheyAreOffered) {
           Command::SaveRecording, Command::Whereabouts}},
         {"Shop", {Command::Exit, Command::HowToPlay, Command::Hint, Command::Whereabouts}},
         {"Inst", {Command::Exit, Command::Hint, Command::Whereabouts}},
-        {"Bat", {Command::Exit, Command::Hint, Command::Whereabouts}},
+        // In a battle the timeline holds the point before it, which Go Back... goes back to.
+        {"Bat", {Command::GoBack, Command::Exit, Command::Hint, Command::Whereabouts}},
     };
     Game game;
     const auto check = [&] {

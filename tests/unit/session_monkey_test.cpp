@@ -73,7 +73,16 @@ TEST(SessionMonkey, EveryGameLeftBehindIsKept) {
         }
         for (const auto& [name, entry] : shelf->texts) {
             std::string problem;
-            EXPECT_TRUE(readSave(entry.text, problem).has_value()) << name << ": " << problem;
+            if (!isTimelineName(name)) {
+                EXPECT_TRUE(readSave(entry.text, problem).has_value()) << name << ": " << problem;
+                continue;
+            }
+            // Every point of every timeline kept is a game that loads.
+            const std::optional<Timeline> timeline = Timeline::read(entry.text, problem);
+            ASSERT_TRUE(timeline.has_value()) << name << ": " << problem;
+            for (std::size_t i = 0; i < timeline->size(); ++i)
+                EXPECT_TRUE(readSave(timeline->gameAt(i), problem).has_value())
+                    << name << " point " << i + 1 << ": " << problem;
         }
         EXPECT_GT(shelf->writes, 0) << "seed " << seed;
     }

@@ -5,6 +5,7 @@
 #include "screens/catalogue.hpp"
 #include "screens/game_screen.hpp"
 #include "screens/savegame.hpp"
+#include "session/timeline_file.hpp"
 #include "tools/script/words.hpp"
 
 #include <algorithm>
@@ -91,7 +92,9 @@ bool TextSource::next(std::string& line) {
 
 Console::Console(LineSource& source, std::ostream& out) : source_(&source), out_(out) {}
 
-Console::Console(Run& run, std::ostream& out) : out_(out), run_(&run) {}
+Console::Console(Run& run, std::ostream& out) : out_(out), run_(&run) {
+    timeline_.begin(run, {});
+}
 
 Console::~Console() = default;
 
@@ -100,6 +103,7 @@ ExitStatus Console::play() {
     run_ = owned_.get();
     if (start_ != nullptr) {
         restore(*run_, *start_);
+        timeline_.begin(*run_, {});
     } else {
         holding_ = true;
         run_->start();
@@ -146,12 +150,16 @@ void Console::release(const std::string& line) {
 // changes nothing shows that the next would change nothing either. One that changes something
 // leaves the run unsettled, and the line is an error.
 void Console::save(const std::string& path) {
-    if (!run_->settled() && !run_->ended() && run_->boxes().empty())
+    if (!run_->settled() && !run_->ended() && run_->boxes().empty()) {
         run_->tick();
+        timeline_.heard(*run_);
+    }
     if (const std::string why = unsettledBecause(*run_); !why.empty())
         throw ScriptError("cannot save " + path + ": " + why);
     if (const std::string why = writeSavedGame(path, saveText(*run_)); !why.empty())
         throw ScriptError("cannot save " + path + ": " + why);
+    if (const std::string why = writeTimelineBeside(path, timeline()); !why.empty())
+        throw ScriptError("cannot save the timeline of " + path + ": " + why);
 }
 
 // The file is read and checked whole before the run is replaced; the old run, with any box
@@ -163,10 +171,63 @@ void Console::load(const std::string& path) {
         throw ScriptError("cannot load " + path + ": " + problem);
     if (!owned_)
         throw ScriptError("cannot load " + path + ": the run is the front end's");
+    std::optional<Timeline> timeline = readTimelineBeside(path, problem);
+    if (!timeline)
+        throw ScriptError("cannot load " + path + ": " + problem);
     auto restored = std::make_unique<Run>(*this, makeScreen);
     restore(*restored, *snapshot);
     owned_ = std::move(restored);
     run_ = owned_.get();
+    timeline_.begin(*run_, std::move(*timeline));
+}
+
+// The point numbered as `timeline` lists it, from the first; the game goes on from there, its
+// timeline with it.
+std::optional<Snapshot> Console::pointOf(const std::string& number, Timeline& from,
+                                         std::string& problem) const {
+    long point = 0;
+    try {
+        point = count(number);
+    } catch (const ScriptError& error) {
+        problem = error.message;
+        return std::nullopt;
+    }
+    if (point < 1 || static_cast<std::size_t>(point) > timeline().size()) {
+        problem = "no point " + number + " in the timeline, which has " +
+                  std::to_string(timeline().size());
+        return std::nullopt;
+    }
+    const auto at = static_cast<std::size_t>(point - 1);
+    std::optional<Snapshot> snapshot = readSave(timeline().gameAt(at), problem);
+    if (!snapshot) {
+        problem = "cannot go back to point " + number + ": " + problem;
+        return std::nullopt;
+    }
+    from = timeline();
+    from.keepUpTo(at);
+    return snapshot;
+}
+
+void Console::goBack(const std::string& number) {
+    Timeline back;
+    std::string problem;
+    const std::optional<Snapshot> snapshot = pointOf(number, back, problem);
+    if (!snapshot)
+        throw ScriptError(problem);
+    if (!owned_)
+        throw ScriptError("cannot go back: the run is the front end's");
+    auto restored = std::make_unique<Run>(*this, makeScreen);
+    restore(*restored, *snapshot);
+    owned_ = std::move(restored);
+    run_ = owned_.get();
+    timeline_.begin(*run_, std::move(back));
+}
+
+void Console::listTimeline() {
+    if (timeline().empty())
+        out_ << "timeline empty\n";
+    for (std::size_t i = timeline().size(); i-- > 0;)
+        out_ << "point " << i + 1 << ' ' << quoted(describe(timeline().point(i))) << '\n';
 }
 
 void Console::readLines() {
@@ -258,6 +319,7 @@ void Console::execute(const std::string& line) {
         if (refusal != Refusal::None)
             throw ScriptError("cannot " + command + " " + target.name + ": " +
                               std::string(refusalText(refusal)));
+        timeline_.heard(run);
         return;
     }
     if (command == "key" || command == "close") {
@@ -282,6 +344,7 @@ void Console::execute(const std::string& line) {
         if (refusal != Refusal::None)
             throw ScriptError((isKey ? "cannot press " + words[2] + " on " : "cannot close ") +
                               words[1] + ": " + std::string(refusalText(refusal)));
+        timeline_.heard(run);
         return;
     }
     if (command == "tick") {
@@ -290,7 +353,9 @@ void Console::execute(const std::string& line) {
         const long rounds = words.size() == 2 ? count(words[1]) : 1;
         // A round that changes nothing proves that the rest would change nothing either.
         for (long i = 0; i < rounds && !run.ended(); ++i) {
-            if (!run.tick())
+            const bool changed = run.tick();
+            timeline_.heard(run);
+            if (!changed)
                 break;
         }
         return;
@@ -300,6 +365,7 @@ void Console::execute(const std::string& line) {
         if (run.boxes().empty())
             throw ScriptError("no message box is open");
         run.dismiss();
+        timeline_.heard(run);
         return;
     }
     if (command == "save" || command == "load") {
@@ -308,6 +374,16 @@ void Console::execute(const std::string& line) {
             save(words[1]);
         else
             load(words[1]);
+        return;
+    }
+    if (command == "timeline") {
+        arguments(words, 1, "timeline");
+        listTimeline();
+        return;
+    }
+    if (command == "goback") {
+        arguments(words, 2, "goback N");
+        goBack(words[1]);
         return;
     }
     if (command == "print") {

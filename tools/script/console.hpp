@@ -5,10 +5,12 @@
 #include "model/host.hpp"
 #include "model/run.hpp"
 #include "model/snapshot.hpp"
+#include "session/timeline_keeper.hpp"
 
 #include <cstdint>
 #include <iosfwd>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -63,10 +65,20 @@ public:
 
     // A console over a front end's run goes on in the run that the front end has put in its
     // place (the front end carries out `load` itself).
-    void attach(Run& run) { run_ = &run; }
+    void attach(Run& run, Timeline timeline = {}) {
+        run_ = &run;
+        timeline_.begin(run, std::move(timeline));
+    }
+    // What `goback N` goes back to: the saved game of point N, with the timeline from there in
+    // `from`; nothing, with the line's error in `problem`, when there is no such point.
+    std::optional<Snapshot> pointOf(const std::string& number, Timeline& from,
+                                    std::string& problem) const;
 
     // The run being played, while play() runs. `load` replaces it.
     const Run* run() const { return run_; }
+    // The timeline of the game it plays, kept as the session keeps a game's: `timeline` lists
+    // its points, `goback N` goes back to one, and `save` and `load` keep it beside the file.
+    const Timeline& timeline() const { return timeline_.timeline(); }
     std::uint64_t passed() const { return passed_; }
     std::uint64_t failed() const { return failed_; }
 
@@ -82,6 +94,8 @@ private:
     void release(const std::string& line);
     void save(const std::string& path);
     void load(const std::string& path);
+    void goBack(const std::string& number);
+    void listTimeline();
     void expect(const std::vector<std::string>& words);
     void check(bool held, const std::string& expected, const std::string& got);
     void fail(const std::string& reason);
@@ -91,6 +105,7 @@ private:
     std::unique_ptr<Run> owned_;
     const Snapshot* start_ = nullptr;
     Run* run_ = nullptr;
+    TimelineKeeper timeline_;
     std::uint64_t line_ = 0;
     std::uint64_t passed_ = 0;
     std::uint64_t failed_ = 0;

@@ -2,6 +2,7 @@
 
 #include "tools/solve/book.hpp"
 #include "tools/solve/plan.hpp"
+#include "tools/solve/way_back.hpp"
 #include "tools/solve/words.hpp"
 
 #include <exception>
@@ -105,8 +106,11 @@ Hint hintOf(const Snapshot& state, const HintBudget& budget) {
                 turn = rest->turn;
             } else {
                 held.plan.clear();
-                if (!result.why.empty())
-                    return said("The final level can no longer be won: " + result.why + ".");
+                if (!result.why.empty()) {
+                    Hint stuck = said("The final level can no longer be won: " + result.why + ".");
+                    stuck.stuck = true;
+                    return stuck;
+                }
                 // No way within the budget: the step towards the most promising state reached.
                 if (!result.lead || result.lead->moves.empty())
                     return said("No hint can be found from here.");
@@ -125,6 +129,18 @@ Hint hintOf(const Snapshot& state, const HintBudget& budget) {
         held.plan.clear();
         return said("No hint can be found from here.");
     }
+}
+
+HintWithWayBack hintOf(const Snapshot& state, const Timeline& timeline, const HintBudget& budget) {
+    HintWithWayBack answer{hintOf(state, budget), {}, {}};
+    if (!answer.hint.stuck || timeline.empty())
+        return answer;
+    answer.backTo = latestWinnablePoint(timeline, state, budget);
+    if (answer.backTo)
+        answer.offer = "Go back to " +
+                       describeAgo(timeline.point(*answer.backTo), timeline.last()) +
+                       ", from where it can?";
+    return answer;
 }
 
 std::string hintFor(const Snapshot& state) {

@@ -9,8 +9,10 @@
 
 #include "model/run.hpp"
 #include "model/snapshot.hpp"
+#include "session/timeline.hpp"
 #include "tools/solve/search.hpp"
 
+#include <optional>
 #include <string>
 
 namespace zarnith::solve {
@@ -26,9 +28,21 @@ struct Hint {
     Lines lines;          // what the text tells, as console lines from the state it was asked in
     bool ends = false;    // the lines end a battle (a victory, a Retreat or a defeat)
     std::size_t told = 0; // the battle's turns that the text tells
+    bool stuck = false;   // the final level is proved out of reach from the state
 };
 
 Hint hintOf(const Snapshot& state, const HintBudget& budget = {});
+
+// The hint for a game with its timeline: a stuck game's answer offers to go back to the latest
+// point from which the final level can still be won, "Go back to before Level2, 3 battles ago,
+// from where it can?".
+struct HintWithWayBack {
+    Hint hint;
+    std::optional<std::size_t> backTo; // the point offered, numbered from the timeline's first
+    std::string offer;                 // the sentence that offers it
+};
+HintWithWayBack hintOf(const Snapshot& state, const Timeline& timeline,
+                       const HintBudget& budget = {});
 
 // The hint's words for the run as it is now.
 std::string hintFor(const Run& run);

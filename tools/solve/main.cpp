@@ -5,6 +5,7 @@
 // or no way was found without a proof that there is none, 1 when the goal is proved out of
 // reach, 2 for a file that cannot be loaded or a usage error.
 #include "screens/savegame.hpp"
+#include "session/timeline_file.hpp"
 #include "tools/solve/book.hpp"
 #include "tools/solve/bound.hpp"
 #include "tools/solve/follow.hpp"
@@ -175,7 +176,24 @@ int main(int argc, char** argv) {
             sim.settle(nullptr);
             loaded = sim.snapshot();
         }
-        std::cout << hintOf(*loaded, budget).text << "\n";
+        // With the timeline kept beside the file, a game that can no longer be won gets the
+        // game's offer to go back, and the point's number as the console's `timeline` lists it.
+        zarnith::Timeline timeline;
+        if (!file.empty()) {
+            std::string problem;
+            std::optional<zarnith::Timeline> beside = zarnith::readTimelineBeside(file, problem);
+            if (!beside)
+                std::fprintf(stderr, "zarnith-solve: %s: %s\n", file.c_str(), problem.c_str());
+            else
+                timeline = std::move(*beside);
+        }
+        const HintWithWayBack answer = hintOf(*loaded, timeline, budget);
+        std::cout << answer.hint.text;
+        if (answer.backTo)
+            std::cout << " " << answer.offer;
+        std::cout << "\n";
+        if (answer.backTo)
+            std::cerr << "point to go back to: " << *answer.backTo + 1 << "\n";
         return std::cout ? 0 : 2;
     }
     const SearchResult result = search(loaded ? &*loaded : nullptr, options);

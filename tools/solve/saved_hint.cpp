@@ -5,12 +5,20 @@
 
 namespace zarnith::solve {
 
-std::string hintForSavedGame(std::string_view text) {
+HintAnswer hintForSavedGame(const HintState& state) {
     std::string problem;
-    const auto snapshot = readSave(text, problem);
+    const auto snapshot = readSave(state.game, problem);
     if (!snapshot)
-        return "The game cannot be read for a hint: " + problem + ".";
-    return hintFor(*snapshot);
+        return {"The game cannot be read for a hint: " + problem + ".", {}, {}};
+    std::optional<Timeline> timeline;
+    if (!state.timeline.empty())
+        timeline = Timeline::read(state.timeline, problem);
+    HintWithWayBack found = hintOf(*snapshot, timeline ? *timeline : Timeline());
+    return {std::move(found.hint.text), found.backTo, std::move(found.offer)};
+}
+
+std::string hintForSavedGame(std::string_view text) {
+    return hintForSavedGame(HintState{std::string(text), {}}).text;
 }
 
 } // namespace zarnith::solve

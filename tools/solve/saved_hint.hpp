@@ -4,11 +4,16 @@
 // the reason in a sentence instead.
 #pragma once
 
+#include "session/hint_request.hpp"
+
 #include <string>
 #include <string_view>
 
 namespace zarnith::solve {
 
+// With the game's timeline: a game that can no longer be won gets the way back to the latest
+// point from which it can (tools/solve/way_back). A timeline that cannot be read offers none.
+HintAnswer hintForSavedGame(const HintState& state);
 std::string hintForSavedGame(std::string_view text);
 
 } // namespace zarnith::solve

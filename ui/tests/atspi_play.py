@@ -229,6 +229,19 @@ def check_speech(said):
           f"Orca: the victory's box, its text once ({said[at:at + 3] if at >= 0 else None})")
     check(count("Spells panel.") >= 1, "Orca: the spells' frame is named as the focus enters it")
     check(count("Instructions frame.") >= 1, "Orca: How to play")
+    # The menus, each entry named as the keys reach it, with its state.
+    menus = ["File.", "Save Game...", "Readable Colours, not checked.", "Zoom, menu.",
+             "100% checked.", "Zoom, menu."]
+    at = next((i for i in range(len(said)) if said[i:i + len(menus)] == menus), -1)
+    check(at >= 0, f"Orca: the menus by keyboard ({said[said.index('File.'):][:8] if 'File.' in said else None})")
+    after = said[at + len(menus):at + len(menus) + 4] if at >= 0 else []
+    check(any(s.endswith("push button.") for s in after),
+          f"Orca: Escape from the menus names the focused control ({after})")
+    # Ticked, it is checked, as View opens on it twice before it is unticked again.
+    check(count("Readable Colours checked.") == 2, "Orca: Readable Colours, once ticked, checked")
+    # A control that takes no click is read in flat review, greyed: the tower, still closed.
+    check(count("Train at the tower, grayed") == 1,
+          "Orca: flat review reads the closed tower as greyed")
     # Flat review of the battle, right after its arrival: its lines, not "blank".
     arrival = f"notification {ARRIVAL}."
     review = said.index(arrival) + 1 if arrival in said else len(said)
@@ -298,7 +311,7 @@ MAIN_MENU = [
     ("label", "Current MP 5", [], [], None, None),
     ("label", "Money 10 dollars", [], [], None, None),
     ("push button", "Check your status", ["focused", "enabled"], [], None, None),
-    ("push button", "Train at the tower", [], ["enabled"], None, None),
+    ("push button", "Train at the tower, grayed", [], ["enabled"], None, None),
     ("push button", "Enter the campaign", ["enabled"], [], None, None),
     ("push button", "Rest", ["enabled"], [], None, None),
     ("menu bar", "", [], [], None, None),
@@ -353,6 +366,9 @@ def main():
         key("Tab", "Return")
         expect_tree(app, "main-menu", "frame", "Main Menu", MAIN_MENU)
         shot("main-menu")
+        # Flat review, down to the tower's button, which takes no key.
+        if ORCA:
+            key("KP_Up", "KP_Page_Up", "KP_Page_Up", "KP_Page_Up")
 
         # A purchase: the shop's copies of the money and the count follow it, and the
         # notification tells both, once.
@@ -377,7 +393,7 @@ def main():
                     [("panel", "Campaign level", [], [], None, None),
                      ("radio button", "Level1, Sanctuary of Life", ["focused", "checked"], [],
                       "Campaign level", None),
-                     ("radio button", "Level2, Temple of water", [], ["enabled"],
+                     ("radio button", "Level2, Temple of water, grayed", [], ["enabled"],
                       "Campaign level", None)])
         key("Return")
         expect_tree(app, "taunt", "alert", "Holy Sage ", TAUNT)
@@ -451,6 +467,12 @@ def main():
         told = news_since(mark)
         check(told == [DEFEAT], f"defeat: its cost is told once ({told})")
         orca_idle()
+        # The menus by keyboard: F10 opens File, Right goes on to View's first entry, an entry to
+        # tick says whether it is ticked, Zoom that it opens a menu, and Escape from Zoom's steps
+        # says Zoom again; Escape from View names the control that has the focus.
+        key("F10", "Down", "Right", "Down", "Right", "Escape", "Escape")
+        key("alt+v", "Return", "alt+v", "Escape")
+        key("alt+v", "Return")
         # How to play, with F1; then the close box, which is Exit on every screen.
         key("F1")
         expect_tree(app, "how-to-play", "frame", "Instructions",

@@ -151,6 +151,8 @@ bool TestCommands::done(Command command, ScreenId from) const {
     case Command::OpenGame:
         return qobject_cast<QuestionBox*>(QApplication::activeModalWidget()) != nullptr ||
                qobject_cast<QFileDialog*>(QApplication::activeModalWidget()) != nullptr;
+    case Command::GoBack:
+        return qobject_cast<QuestionBox*>(QApplication::activeModalWidget()) != nullptr;
     case Command::Whereabouts: {
         // Spoken as the news is: the window's notification shows the sentence.
         const QWidget* news = host_->window(from)->findChild<QWidget*>(QStringLiteral("news"));
@@ -186,7 +188,10 @@ void TestCommands::keysOnEveryScreen() {
     launch(screen);
     ScreenWindow* window = host_->window(screen);
     const bool offered = offeredOn(which, screen);
-    QCOMPARE(host_->session().available(which), offered);
+    // Go Back... acts once the game's timeline has a point to go back to: a battle has begun.
+    const bool acts = offered && (which != Command::GoBack || !host_->session().timeline().empty());
+    QCOMPARE(which == Command::GoBack && screen == ScreenId::Bat, which == Command::GoBack && acts);
+    QCOMPARE(host_->session().available(which), acts);
     QAction* action = window->actionFor(which);
     QCOMPARE(action != nullptr, offered);
     const QKeySequence key =
@@ -202,7 +207,7 @@ void TestCommands::keysOnEveryScreen() {
     QVERIFY(!done(which, screen));
     const std::string recorded = host_->recording().text();
     QTest::keySequence(window, key);
-    if (offered) {
+    if (acts) {
         QTRY_VERIFY(done(which, screen));
     } else {
         passTimerRounds();

@@ -205,9 +205,11 @@ void TestSaveGames::fileMenuEntries() {
     QStringList entries;
     for (QAction* action : file->actions())
         entries << (action->isSeparator() ? QStringLiteral("--") : action->text());
-    QCOMPARE(entries, QStringList({"&Save Game...", "&Open Game...", "--", "&Exit"}));
+    QCOMPARE(entries,
+             QStringList({"&Save Game...", "&Open Game...", "&Go Back...", "--", "&Exit"}));
     QCOMPARE(file->actions()[0]->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_S));
     QCOMPARE(file->actions()[1]->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_O));
+    QCOMPARE(file->actions()[2]->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Z));
     // The game's own screens keep their controls: the entries are the window's.
     QVERIFY(host_->run().existing(ScreenId::sel)->find("saveGame") == nullptr);
     // Both dialogs open in the save folder.

@@ -316,16 +316,17 @@ export async function toMainMenu(page, element = "Start.water") {
 
 // The campaign's first level, entered with a double click (or a double tap), fought with Flare
 // until the Holy Sage falls; returns the boxes seen, and ends on the main menu.
-// onBattle runs once the battle is on show behind no box.
-export async function winLevelOne(page, { onBattle = async () => {} } = {}) {
+// onBattle runs once the battle is on show behind no box, onBox with each box as it opens.
+export async function winLevelOne(page, { onBattle = async () => {}, onBox = async () => {} } = {}) {
   await page.click("sel.cam");
   await page.waitShown("camp");
   await page.doubleClick("camp.Option1");
-  await page.waitBox("the Holy Sage's taunt");
+  const taunt = await page.waitBox("the Holy Sage's taunt");
   await page.until(() => {
     const bat = document.getElementById("Bat");
     return bat && !bat.hidden;
   }, "the battle behind the taunt");
+  await onBox(taunt);
   await page.ok();
   await page.waitShown("Bat");
   await onBattle();
@@ -353,6 +354,7 @@ export async function winLevelOne(page, { onBattle = async () => {} } = {}) {
       continue;
     }
     seen.push(next);
+    await onBox(next);
     if (next[2] === VICTORY_TEXT) {
       await page.ok();
       await page.waitShown("sel");
