@@ -7,6 +7,10 @@
 #include <QGridLayout>
 #include <QKeyEvent>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QStyle>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -45,6 +49,25 @@ QMessageBox::StandardButton standardFor(std::string_view answer) {
     return QMessageBox::NoButton;
 }
 
+// The text in lines of at most `width` pixels, broken after a comma where it must be.
+QString wrapped(const QString& text, const QFontMetrics& metrics, int width) {
+    if (metrics.horizontalAdvance(text) <= width)
+        return text;
+    QStringList lines;
+    QString line;
+    for (const QString& part : text.split(QStringLiteral(", "))) {
+        const QString longer = line.isEmpty() ? part : line + QStringLiteral(", ") + part;
+        if (!line.isEmpty() && metrics.horizontalAdvance(longer + QLatin1Char(',')) > width) {
+            lines << line + QLatin1Char(',');
+            line = part;
+        } else {
+            line = longer;
+        }
+    }
+    lines << line;
+    return lines.join(QLatin1Char('\n'));
+}
+
 qint64 steadyMs() {
     using namespace std::chrono;
     return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
@@ -64,10 +87,18 @@ QuestionBox::QuestionBox(const zarnith::Question& question, QWidget* parent, Clo
     setTextFormat(Qt::PlainText);
     QVBoxLayout* list = nullptr;
     if (listed_ > 0) {
-        auto* holder = new QWidget(this);
+        // The list scrolls where the screen has no room for it whole.
+        scroll_ = new QScrollArea(this);
+        scroll_->setObjectName(QStringLiteral("answerScroll"));
+        scroll_->setWidgetResizable(true);
+        scroll_->setFrameShape(QFrame::NoFrame);
+        scroll_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        scroll_->setFocusPolicy(Qt::NoFocus);
+        auto* holder = new QWidget;
         holder->setObjectName(QStringLiteral("answerList"));
         list = new QVBoxLayout(holder);
         list->setContentsMargins(0, 0, 0, 0);
+        scroll_->setWidget(holder);
         placeList();
     }
     for (std::size_t i = 0; i < question.answers.size(); ++i) {
@@ -78,6 +109,7 @@ QuestionBox::QuestionBox(const zarnith::Question& question, QWidget* parent, Clo
             // is the one that Enter presses.
             auto* push = new QPushButton(text, this);
             push->setAutoDefault(true);
+            listedTexts_.push_back(text);
             connect(push, &QPushButton::clicked, this, [this, push] { choose(push); });
             list->addWidget(push);
             button = push;
@@ -111,7 +143,7 @@ QuestionBox::QuestionBox(const zarnith::Question& question, QWidget* parent, Clo
 
 // The list goes where the row of buttons was, and the row below it.
 void QuestionBox::placeList() {
-    auto* holder = findChild<QWidget*>(QStringLiteral("answerList"));
+    QWidget* holder = scroll_;
     auto* grid = qobject_cast<QGridLayout*>(layout());
     auto* row = findChild<QDialogButtonBox*>();
     const int at = grid != nullptr && row != nullptr ? grid->indexOf(row) : -1;
@@ -126,11 +158,59 @@ void QuestionBox::placeList() {
     }
 }
 
+// The message box sizes itself again whenever its layout asks: the list is fitted after it.
+bool QuestionBox::event(QEvent* event) {
+    const bool done = QMessageBox::event(event);
+    if (event->type() == QEvent::LayoutRequest && isVisible())
+        fitList();
+    return done;
+}
+
 void QuestionBox::showEvent(QShowEvent* event) {
     QMessageBox::showEvent(event);
+    fitList();
     shownAt_ = clock_();
     if (!answers_.empty())
         answers_[default_]->setFocus(Qt::OtherFocusReason);
+}
+
+// The message box sizes itself for its text and caps its width well within the screen, so that
+// long answers would be cut and a long list would run off the screen: the box takes the width
+// its listed answers need, as far as the screen allows (an answer wider than that is broken into
+// lines), and the list scrolls within the screen's height.
+void QuestionBox::fitList() {
+    if (scroll_ == nullptr)
+        return;
+    const QRect room = screen()->availableGeometry();
+    // Room for the window manager's frame and title around the box.
+    const int frame = 3 * fontMetrics().height();
+    const int bar = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, scroll_);
+    const int besides = width() - scroll_->width();
+    const int widest = room.width() - frame - besides - bar;
+    for (std::size_t i = 0; i < listed_; ++i) {
+        auto* button = answers_[i];
+        const int padding =
+            button->sizeHint().width() - button->fontMetrics().horizontalAdvance(button->text());
+        button->setText(wrapped(button->text(), button->fontMetrics(), widest - padding));
+    }
+    QWidget* holder = scroll_->widget();
+    holder->adjustSize();
+    const QSize content = holder->sizeHint();
+    const int others = height() - scroll_->height();
+    const int one = answers_.front()->sizeHint().height();
+    const int tall = std::min(content.height(), std::max(one, room.height() - frame - others));
+    const bool scrolls = tall < content.height();
+    scroll_->setVerticalScrollBarPolicy(scrolls ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+    scroll_->setFixedHeight(tall);
+    const int wide = std::min(room.width() - frame,
+                              std::max(width(), besides + content.width() + (scrolls ? bar : 0)));
+    setFixedSize(wide, others + tall);
+    // Kept on the screen, the title bar within reach.
+    QRect place = frameGeometry();
+    place.moveLeft(std::clamp(place.left(), room.left(), room.right() - place.width() + 1));
+    place.moveTop(std::clamp(place.top(), room.top(),
+                             std::max(room.top(), room.bottom() - place.height() + 1)));
+    move(place.topLeft() + (pos() - frameGeometry().topLeft()));
 }
 
 // Escape gives the session's answer; Up and Down go through the answers as Tab does.
@@ -165,6 +245,13 @@ bool QuestionBox::takesKeys() const {
 }
 
 bool QuestionBox::eventFilter(QObject* watched, QEvent* event) {
+    // The answer that has the focus is always in view.
+    if (event->type() == QEvent::FocusIn && scroll_ != nullptr) {
+        for (std::size_t i = 0; i < listed_; ++i) {
+            if (watched == answers_[i])
+                scroll_->ensureWidgetVisible(answers_[i], 0, 0);
+        }
+    }
     switch (event->type()) {
     case QEvent::KeyPress:
     case QEvent::KeyRelease:

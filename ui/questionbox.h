@@ -3,19 +3,22 @@
 // and one button per answer. The session says which answer has the focus as it appears and
 // which Escape gives; Enter and Space answer with the button that has the focus, as the arrow
 // keys and Tab move it. A list of answers (Open Game...'s kept games) stands one under another
-// above the others. A box that comes on its own (the hint) takes no key for the guard's moment
-// after it appears (session/presses.hpp). It does not wait: `answered` comes once the player has
-// chosen.
+// above the others, as wide as its answers and scrolling within the screen's height, the
+// focused answer in view. A box that comes on its own (the hint) takes no key for the guard's
+// moment after it appears (session/presses.hpp). It does not wait: `answered` comes once the player
+// has chosen.
 #pragma once
 
 #include "session/question.hpp"
 
 #include <QMessageBox>
+#include <QStringList>
 
 #include <functional>
 #include <vector>
 
 class QAbstractButton;
+class QScrollArea;
 
 namespace zarnith {
 
@@ -37,17 +40,21 @@ signals:
     void answered(std::size_t choice);
 
 protected:
+    bool event(QEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void placeList();
+    void fitList();
     void choose(QAbstractButton* button);
     // Whether the keys reach the box yet.
     bool takesKeys() const;
 
     std::vector<QAbstractButton*> answers_;
+    QScrollArea* scroll_ = nullptr; // holds the listed answers, if any
+    QStringList listedTexts_;       // their texts before they are fitted to the screen
     std::size_t listed_ = 0;
     std::size_t default_ = 0;
     std::size_t escape_ = 0;
