@@ -162,14 +162,15 @@ void Replayer::timerEvent(QTimerEvent* event) {
     advance();
 }
 
+// The rounds go through the session, which keeps the game's timeline from them as it would for
+// the player (a replay keeps no game, so it writes nothing).
 bool Replayer::runRounds() {
-    Run& run = host_.run();
     for (; beatRoundsLeft_ > 0 && roundsLeft_ > 0; --beatRoundsLeft_, --roundsLeft_) {
-        if (run.ended()) {
+        if (host_.run().ended()) {
             roundsLeft_ = 0;
             break;
         }
-        run.tick();
+        host_.session().tick();
     }
     host_.sync();
     return roundsLeft_ == 0;
@@ -226,12 +227,13 @@ bool Replayer::load(std::uint64_t number, const std::string& path) {
     return true;
 }
 
-// The game went back to a point of its timeline, which the console keeps as the game's was: the
-// host goes on in the point's game, and the console with it.
+// The game went back to a point of its timeline, which the replay's session keeps as the game's
+// was, hearing the same rounds: the host goes on in the point's game, and the console with it.
 bool Replayer::goBack(std::uint64_t number, const std::string& point) {
     Timeline from;
     std::string problem;
-    const auto snapshot = console_.pointOf(point, from, problem);
+    const auto snapshot =
+        script::Console::pointOf(host_.session().timeline(), point, from, problem);
     if (!snapshot) {
         stop(QStringLiteral("error line %1: %2").arg(number).arg(QString::fromStdString(problem)),
              verdictSoFar(script::ExitStatus::Error));

@@ -183,8 +183,8 @@ void Console::load(const std::string& path) {
 
 // The point numbered as `timeline` lists it, from the first; the game goes on from there, its
 // timeline with it.
-std::optional<Snapshot> Console::pointOf(const std::string& number, Timeline& from,
-                                         std::string& problem) const {
+std::optional<Snapshot> Console::pointOf(const Timeline& timeline, const std::string& number,
+                                         Timeline& from, std::string& problem) {
     long point = 0;
     try {
         point = count(number);
@@ -192,18 +192,18 @@ std::optional<Snapshot> Console::pointOf(const std::string& number, Timeline& fr
         problem = error.message;
         return std::nullopt;
     }
-    if (point < 1 || static_cast<std::size_t>(point) > timeline().size()) {
-        problem = "no point " + number + " in the timeline, which has " +
-                  std::to_string(timeline().size());
+    if (point < 1 || static_cast<std::size_t>(point) > timeline.size()) {
+        problem =
+            "no point " + number + " in the timeline, which has " + std::to_string(timeline.size());
         return std::nullopt;
     }
     const auto at = static_cast<std::size_t>(point - 1);
-    std::optional<Snapshot> snapshot = readSave(timeline().gameAt(at), problem);
+    std::optional<Snapshot> snapshot = readSave(timeline.gameAt(at), problem);
     if (!snapshot) {
         problem = "cannot go back to point " + number + ": " + problem;
         return std::nullopt;
     }
-    from = timeline();
+    from = timeline;
     from.keepUpTo(at);
     return snapshot;
 }
@@ -211,7 +211,7 @@ std::optional<Snapshot> Console::pointOf(const std::string& number, Timeline& fr
 void Console::goBack(const std::string& number) {
     Timeline back;
     std::string problem;
-    const std::optional<Snapshot> snapshot = pointOf(number, back, problem);
+    const std::optional<Snapshot> snapshot = pointOf(timeline(), number, back, problem);
     if (!snapshot)
         throw ScriptError(problem);
     if (!owned_)

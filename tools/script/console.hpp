@@ -69,10 +69,11 @@ public:
         run_ = &run;
         timeline_.begin(run, std::move(timeline));
     }
-    // What `goback N` goes back to: the saved game of point N, with the timeline from there in
-    // `from`; nothing, with the line's error in `problem`, when there is no such point.
-    std::optional<Snapshot> pointOf(const std::string& number, Timeline& from,
-                                    std::string& problem) const;
+    // What `goback N` goes back to in the timeline: the saved game of point N, with the timeline
+    // from there in `from`; nothing, with the line's error in `problem`, when there is no such
+    // point. A replay in the windows goes back in its session's timeline.
+    static std::optional<Snapshot> pointOf(const Timeline& timeline, const std::string& number,
+                                           Timeline& from, std::string& problem);
 
     // The run being played, while play() runs. `load` replaces it.
     const Run* run() const { return run_; }

@@ -88,6 +88,7 @@ private slots:
     void commandLine();
     void recordsALevel1Battle();
     void replaysInTheWindows();
+    void replaysAGameThatWentBack();
     void viewerCannotPlayAlong();
     void replayStopsWhereTheGameDiffers_data();
     void replayStopsWhereTheGameDiffers();
@@ -267,6 +268,83 @@ void TestRecording::replaysInTheWindows() {
     // Every box was on the screen; the answerer's clicks on them did not get through, or the
     // game would have gone another way.
     QCOMPARE(static_cast<long>(answerer_->take().size()), oks);
+}
+
+// A recording that says the game went back (`goback N`) replays in the windows: the replay's
+// console keeps the game's timeline, and the windows go on in the point's game.
+void TestRecording::replaysAGameThatWentBack() {
+    const std::string text = "ok\n"
+                             "click Start.ok\n"
+                             "tick 3\n"
+                             "expect shown sel\n"
+                             "expect Stats.WX = \"5\"\n"
+                             "expect Bat.HP = \"5\"\n"
+                             "expect exists towr\n"
+                             "expect exists inv\n"
+                             "expect absent camp\n"
+                             "\n"
+                             "# Fight the Holy Sage.\n"
+                             "click sel.cam\n"
+                             "tick 5\n"
+                             "dblclick camp.Option1\n"
+                             "expect box none \"Holy Sage \" \"I am the holy sage,You will be "
+                             "blessed if you defeat me\"\n"
+                             "tick\n"
+                             "expect Bat.ONA = \"Holy Sage\"\n"
+                             "ok\n"
+                             "expect Bat.OH = \"8\"\n"
+                             "click Bat.W1\n"
+                             "ok\n"
+                             "expect Bat.OH = \"6\"\n"
+                             "tick 2\n"
+                             "expect box warning \"Opponent attacks\" \"The enemy used strike\"\n"
+                             "ok\n"
+                             "click Bat.W1\n"
+                             "ok\n"
+                             "expect Bat.OH = \"4\"\n"
+                             "tick 2\n"
+                             "expect box warning \"Opponent attacks\" \"The enemy used strike\"\n"
+                             "ok\n"
+                             "click Bat.W1\n"
+                             "ok\n"
+                             "expect Bat.OH = \"2\"\n"
+                             "tick 2\n"
+                             "expect box warning \"Opponent attacks\" \"The enemy used strike\"\n"
+                             "ok\n"
+                             "click Bat.W1\n"
+                             "ok\n"
+                             "expect Bat.OH = \"0\"\n"
+                             "tick 2\n"
+                             "expect box warning \"Holy Sage\" \"Good.Now take this key and this "
+                             "bag to continue your journey\"\n"
+                             "ok\n"
+                             "expect shown sel\n"
+                             "tick\n"
+                             "tick 5\n"
+                             "goback 1\n"
+                             "expect shown camp\n"
+                             "expect camp.lv = \"1\"\n"
+                             "expect Bat.HP = \"5\"\n"
+                             "click camp.Command1\n"
+                             "tick 5\n"
+                             "click sel.Exit\n"
+                             "ok\n"
+                             "expect ended\n";
+    answerer_->take();
+    DesktopHost host;
+    Replayer replayer(host, lines(text), 100);
+    QSignalSpy finished(&replayer, &Replayer::finished);
+    replayer.start();
+    QTRY_COMPARE_WITH_TIMEOUT(finished.count(), 1, 60000);
+    QVERIFY2(replayer.report().isEmpty(), qPrintable(replayer.report()));
+    QCOMPARE(finished.at(0).at(0).toInt(), 0);
+    QVERIFY(host.run().ended());
+    // The game went on from the point before the battle, and its timeline from there.
+    QCOMPARE(host.session().timeline().size(), std::size_t{1});
+    QCOMPARE(describe(host.session().timeline().point(0)),
+             std::string("Before Level1, battle 1: water 5, HP 5 of 5, money 10"));
+    const Replay headless = replay(text);
+    QCOMPARE(headless.status, ExitStatus::Held);
 }
 
 // During a replay the viewer's clicks do not reach the game, and closing a window ends the replay

@@ -126,8 +126,11 @@ class Saves(PageTest):
         self.answer("No")
         icon, _, text = page.wait(lambda: page.box()[0] == "information" and page.box(),
                                   "where the game is kept")
-        kept = [key for key in self.storage() if key.startswith(AUTOSAVE + ".kept-")]
+        # The game set aside, and its timeline with it (which is no game of its own).
+        kept = [key for key in self.storage()
+                if key.startswith(AUTOSAVE + ".kept-") and not key.endswith(".timeline")]
         self.assertEqual(len(kept), 1, self.storage().keys())
+        self.assertIn(kept[0] + ".timeline", self.storage())
         self.assertEqual(text, f"The last game is kept as {kept[0]}; Open Game... brings it back.")
         page.screenshot("box-kept")
         page.ok()
@@ -341,7 +344,8 @@ class Saves(PageTest):
         page.ok()
         self.to_start_and_menu()
         self.autosaved("water 5")
-        kept = sorted(key for key in self.storage() if ".kept-" in key)
+        kept = sorted(key for key in self.storage()
+                      if ".kept-" in key and not key.endswith(".timeline"))
         self.assertEqual(len(kept), 2, kept)  # the game and the autosave before it
         page.menu("sel.File", "sel.openGame")
         _, _, text = self.box_saying("Which game do you want to open?", "the list")
@@ -362,7 +366,8 @@ class Saves(PageTest):
         self.answer("Delete")
         self.box_saying("Which game do you want to open?", "the list again")
         self.assertNotIn(listed[0], self.answers())
-        left = sorted(key for key in self.storage() if ".kept-" in key)
+        left = sorted(key for key in self.storage()
+                      if ".kept-" in key and not key.endswith(".timeline"))
         self.assertEqual(len(left), 1, left)
         self.assertIn(AUTOSAVE, self.storage())
         times = self.driver.execute_script("return JSON.parse(localStorage['zarnith.times'])")
