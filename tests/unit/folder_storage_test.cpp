@@ -121,11 +121,14 @@ TEST(FolderStorage, BytesThatAreNotUtf8GoToDiskAsTheyAre) {
 }
 
 // A session that autosaves at every rest, killed at random moments: whatever is in the folder
-// loads, and the next session's start leaves no temporary behind.
+// loads, the timeline beside the autosave with every point of it, and the next session's start
+// leaves no temporary behind. The game goes into Level1's battle and leaves it by Retreat, over
+// and over, so that the timeline grows with each.
 TEST(FolderStorage, KilledAtAnyMomentOfItsAutosavesEveryFileLoads) {
     Folder folder;
     std::mt19937 random(20261225);
     int temporariesSeen = 0;
+    std::size_t points = 0;
     for (int attempt = 0; attempt < 40; ++attempt) {
         const pid_t child = ::fork();
         ASSERT_GE(child, 0);
@@ -138,18 +141,24 @@ TEST(FolderStorage, KilledAtAnyMomentOfItsAutosavesEveryFileLoads) {
             session.dismiss();
             while (session.tick()) {
             }
-            // A question (the last game) is answered at once, Yes, or OK.
+            // A question (the last game) is answered at once, Yes, or OK, and so is a box.
             while (true) {
                 while (!session.questions().empty())
                     session.answer(0);
                 Screen* shown = session.run().shown();
-                if (shown != nullptr) {
-                    const char* name = shown->id() == ScreenId::Start   ? "ok"
-                                       : shown->id() == ScreenId::sel   ? "sta"
-                                       : shown->id() == ScreenId::Stats ? "back"
-                                                                        : nullptr;
-                    if (name != nullptr)
-                        session.click(*shown->find(name));
+                if (!session.run().boxes().empty()) {
+                    session.dismiss();
+                } else if (shown != nullptr) {
+                    const char* name = shown->id() == ScreenId::Start  ? "ok"
+                                       : shown->id() == ScreenId::sel  ? "cam"
+                                       : shown->id() == ScreenId::camp ? "Option1"
+                                       : shown->id() == ScreenId::Bat  ? "Command1"
+                                                                       : nullptr;
+                    if (name != nullptr && session.click(*shown->find(name)) == Refusal::None &&
+                        shown->id() == ScreenId::camp) {
+                        session.tick();
+                        session.secondClick(*shown->find(name));
+                    }
                 }
                 while (session.tick()) {
                 }
@@ -164,9 +173,21 @@ TEST(FolderStorage, KilledAtAnyMomentOfItsAutosavesEveryFileLoads) {
                 ++temporariesSeen;
                 continue;
             }
+            std::string problem;
+            if (name.ends_with(".ztimeline")) {
+                std::string text;
+                ASSERT_EQ(readWholeFile(folder.path + "/" + name, timelineSizeLimit, text), "");
+                const std::optional<Timeline> timeline = Timeline::read(text, problem);
+                ASSERT_TRUE(timeline.has_value())
+                    << name << ": " << problem << " (attempt " << attempt << ")";
+                points = std::max(points, timeline->size());
+                for (std::size_t i = 0; i < timeline->size(); ++i)
+                    EXPECT_TRUE(readSave(timeline->gameAt(i), problem).has_value())
+                        << name << " point " << i + 1 << ": " << problem;
+                continue;
+            }
             if (!name.ends_with(".zsave"))
                 continue;
-            std::string problem;
             EXPECT_TRUE(loadGame(folder.path + "/" + name, problem).has_value())
                 << name << ": " << problem << " (attempt " << attempt << ")";
         }
@@ -179,6 +200,8 @@ TEST(FolderStorage, KilledAtAnyMomentOfItsAutosavesEveryFileLoads) {
     for (const std::string& name : folder.files())
         EXPECT_FALSE(isPartialWrite(name)) << name;
     RecordProperty("temporaries", temporariesSeen);
+    // The battles came: the timeline kept points across the kills.
+    EXPECT_GT(points, 10u);
 }
 
 } // namespace
